@@ -1,0 +1,46 @@
+# Shared build settings and the helpers every layer uses.
+
+add_library(kestal_options INTERFACE)
+target_compile_options(kestal_options INTERFACE -Wall -Wextra)
+if(KESTAL_WERROR)
+  target_compile_options(kestal_options INTERFACE -Werror)
+endif()
+if(KESTAL_SANITIZE)
+  target_compile_options(kestal_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                  -fno-sanitize-recover=undefined)
+  target_link_options(kestal_options INTERFACE -fsanitize=address,undefined)
+endif()
+# Every include is written from the repository root: "framework/GameObject.h".
+target_include_directories(kestal_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+# kestal_layer(<name> [DEPS <targets>...])
+# A layer is every .cpp below its folder; files appear without editing CMake.
+function(kestal_layer name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC kestal_options ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE kestal_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# kestal_test_program(<layer> [DEPS <targets>...])
+# One GoogleTest program per layer, from tests/<layer>/*.cpp. Suites whose
+# name contains "Scene" drive whole frames and are labelled "scene"; the
+# rest are "unit".
+function(kestal_test_program layer)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target ${layer}_tests)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${layer} ${ARG_DEPS} kestal_test_support GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE KESTAL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${target} TEST_FILTER "-*Scene*.*" PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target} TEST_FILTER "*Scene*.*" PROPERTIES LABELS scene DISCOVERY_TIMEOUT 60)
+endfunction()

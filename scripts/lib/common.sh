@@ -1,0 +1,37 @@
+# Shared by scripts/play, scripts/test and .ci/run: install the Debian
+# packages the build needs (only the missing ones) and configure a preset.
+
+KESTAL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+KESTAL_PACKAGES=(
+    build-essential cmake ninja-build pkg-config git
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+    nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev rapidjson-dev
+    clang libclang-rt-14-dev
+    fonts-dejavu-core fonts-noto-cjk
+    xvfb xdotool
+)
+
+kestal_install_packages() {
+    local missing=()
+    local pkg
+    for pkg in "${KESTAL_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# kestal_build <preset> [extra cmake arguments...]
+kestal_build() {
+    local preset="$1"
+    shift
+    local extra=()
+    [ -n "${CI:-}" ] && extra+=(-DKESTAL_WERROR=ON)
+    cmake --preset "$preset" "${extra[@]}" "$@" >/dev/null
+    cmake --build --preset "$preset" -j "$(nproc)"
+}
