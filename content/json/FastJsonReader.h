@@ -1,0 +1,46 @@
+#pragma once
+
+#include "content/json/JsonValue.h"
+
+#include <optional>
+#include <string_view>
+
+namespace kestal {
+
+// One pass over a regular text, building the tree as it goes. It accepts the
+// lenient forms that read without any warning (bare words, trailing commas,
+// repeated keys, a top-level list, text after the root) and gives up on
+// anything else, leaving it to LenientJsonReader, which reports exactly what
+// is wrong. So it never has to decide a warning itself: giving up is always
+// safe, accepting is only allowed where both readers agree.
+class FastJsonReader {
+public:
+    struct Result {
+        bool read = false;
+        std::optional<JsonMap> root;
+    };
+
+    static Result Read(std::string_view text, bool caseInsensitive);
+
+private:
+    enum class Next { Member, Closed, Broken };
+
+    FastJsonReader(std::string_view text, bool caseInsensitive);
+
+    bool ReadRoot(std::optional<JsonMap>& root);
+    bool ReadValue(JsonValue& out, std::size_t depth);
+    bool ReadMap(JsonMap& out, std::size_t depth);
+    bool ReadList(JsonList& out, std::size_t depth);
+    bool ReadQuoted(std::string& out);
+    bool ReadBare(std::string& out, char terminator);
+    void SkipSpace();
+    Next NextMember(char closer);
+    bool SkipSeparator(char closer);
+
+    const char* _begin;
+    const char* _cursor;
+    const char* _end;
+    bool _caseInsensitive;
+};
+
+} // namespace kestal

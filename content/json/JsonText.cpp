@@ -1,0 +1,119 @@
+#include "content/json/JsonText.h"
+
+namespace kestal {
+
+void JsonText::LowerAscii(std::string& text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+}
+
+std::size_t JsonText::SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0 && lead < 0xF8)
+        return 4;
+    if (lead >= 0xE0 && lead < 0xF0)
+        return 3;
+    if (lead >= 0xC0 && lead < 0xE0)
+        return 2;
+    return 1;
+}
+
+std::string_view JsonText::CharacterAt(std::string_view text, std::size_t offset) {
+    if (offset >= text.size())
+        return {};
+    return text.substr(offset, SequenceLength(static_cast<unsigned char>(text[offset])));
+}
+
+std::optional<std::uint32_t> JsonText::ReadHex4(std::string_view text, std::size_t offset) {
+    if (offset + 4 > text.size())
+        return std::nullopt;
+    std::uint32_t value = 0;
+    for (std::size_t i = offset; i < offset + 4; ++i) {
+        const char c = text[i];
+        std::uint32_t digit;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<std::uint32_t>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            digit = static_cast<std::uint32_t>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            digit = static_cast<std::uint32_t>(c - 'A' + 10);
+        else
+            return std::nullopt;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+void JsonText::AppendUtf8(std::uint32_t codePoint, std::string& out) {
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (codePoint >> 18));
+        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+std::optional<std::size_t> JsonText::AppendEscape(std::string_view text, std::size_t offset,
+                                                  std::string& out) {
+    switch (text[offset]) {
+    case 'n':
+        out += '\n';
+        return offset + 1;
+    case 'r':
+        out += '\r';
+        return offset + 1;
+    case 't':
+        out += '\t';
+        return offset + 1;
+    case 'b':
+        out += '\b';
+        return offset + 1;
+    case 'f':
+        out += '\f';
+        return offset + 1;
+    case '"':
+        out += '"';
+        return offset + 1;
+    case '\\':
+        out += '\\';
+        return offset + 1;
+    case '/':
+        out += '/';
+        return offset + 1;
+    case 'u':
+        break;
+    default:
+        return std::nullopt;
+    }
+    const auto unit = ReadHex4(text, offset + 1);
+    if (!unit)
+        return std::nullopt;
+    std::size_t next = offset + 5;
+    constexpr std::uint32_t replacement = 0xFFFD;
+    if (*unit >= 0xDC00 && *unit <= 0xDFFF) {
+        AppendUtf8(replacement, out);
+    } else if (*unit >= 0xD800 && *unit <= 0xDBFF) {
+        const bool lowFollows = next + 1 < text.size() && text[next] == '\\' && text[next + 1] == 'u';
+        const auto low = lowFollows ? ReadHex4(text, next + 2) : std::nullopt;
+        if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
+            AppendUtf8(0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00), out);
+            next += 6;
+        } else {
+            AppendUtf8(replacement, out);
+        }
+    } else {
+        AppendUtf8(*unit, out);
+    }
+    return next;
+}
+
+} // namespace kestal

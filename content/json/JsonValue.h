@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/OrderedMap.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace kestal {
+
+class JsonValue;
+using JsonList = std::vector<JsonValue>;
+using JsonMap = OrderedMap<JsonValue>;
+
+// One value of a JSON text as the lenient reader returns it: a map, a list
+// or a string. Numbers, booleans and null are never typed here; they stay
+// the text they were written as and the caller decides what they mean.
+class JsonValue {
+public:
+    JsonValue() = default;
+    JsonValue(std::string text) : _value(std::move(text)) {}
+    JsonValue(std::string_view text) : _value(std::string(text)) {}
+    JsonValue(const char* text) : _value(std::string(text)) {}
+    JsonValue(JsonList list) : _value(std::move(list)) {}
+    JsonValue(JsonMap map) : _value(std::move(map)) {}
+
+    bool IsString() const { return std::holds_alternative<std::string>(_value); }
+    bool IsList() const { return std::holds_alternative<JsonList>(_value); }
+    bool IsMap() const { return std::holds_alternative<JsonMap>(_value); }
+
+    // Null when the value has another shape.
+    const std::string* AsString() const { return std::get_if<std::string>(&_value); }
+    const JsonList* AsList() const { return std::get_if<JsonList>(&_value); }
+    JsonList* AsList() { return std::get_if<JsonList>(&_value); }
+    const JsonMap* AsMap() const { return std::get_if<JsonMap>(&_value); }
+    JsonMap* AsMap() { return std::get_if<JsonMap>(&_value); }
+
+    bool operator==(const JsonValue& other) const { return _value == other._value; }
+
+private:
+    std::variant<std::string, JsonList, JsonMap> _value;
+};
+
+} // namespace kestal

@@ -1,0 +1,63 @@
+#include "content/json/JsonWarnings.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace kestal {
+
+void JsonWarnings::Add(std::string text, std::optional<std::size_t> offset) {
+    if (_count++ < MaxKept)
+        _kept.push_back({std::move(text), offset});
+}
+
+namespace {
+
+struct LineAndColumn {
+    std::size_t line = 1;
+    std::size_t column = 1;
+};
+
+// Advances over one byte of UTF-8. Continuation bytes add nothing; a
+// four-byte sequence is two UTF-16 units.
+void Advance(LineAndColumn& position, unsigned char byte) {
+    if (byte == '\n') {
+        ++position.line;
+        position.column = 1;
+    } else if (byte == '\t') {
+        position.column += 4;
+    } else if (byte >= 0xF0) {
+        position.column += 2;
+    } else if (byte < 0x80 || byte >= 0xC0) {
+        position.column += 1;
+    }
+}
+
+} // namespace
+
+std::vector<std::string> JsonWarnings::Format(std::string_view text) const {
+    std::vector<std::size_t> byOffset(_kept.size());
+    std::iota(byOffset.begin(), byOffset.end(), std::size_t{0});
+    std::stable_sort(byOffset.begin(), byOffset.end(), [&](std::size_t a, std::size_t b) {
+        return _kept[a].offset.value_or(0) < _kept[b].offset.value_or(0);
+    });
+
+    std::vector<std::string> lines(_kept.size());
+    LineAndColumn position;
+    std::size_t walked = 0;
+    for (const std::size_t index : byOffset) {
+        const Warning& warning = _kept[index];
+        lines[index] = warning.text;
+        if (!warning.offset)
+            continue;
+        const std::size_t target = std::min(*warning.offset, text.size());
+        for (; walked < target; ++walked)
+            Advance(position, static_cast<unsigned char>(text[walked]));
+        lines[index] += " (at line " + std::to_string(position.line) + ", column " +
+                        std::to_string(position.column) + ")";
+    }
+    if (_count > _kept.size())
+        lines.push_back("(" + std::to_string(_count - _kept.size()) + " more warnings not shown)");
+    return lines;
+}
+
+} // namespace kestal

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "content/json/JsonValue.h"
+#include "content/json/JsonWarnings.h"
+
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kestal {
+
+// The exact reader for irregular texts: it reads what it can and records
+// every irregularity, with the same results and warnings however broken the
+// text is. Each map or list is bounded by its matching closing bracket,
+// found by a bracket walk from its opening bracket; a walk started at an
+// outer bracket passes every inner one, so its findings are remembered and
+// replayed for the inner brackets instead of walking the text again for
+// each level of nesting.
+class LenientJsonReader {
+public:
+    static std::optional<JsonMap> Read(std::string_view text, bool caseInsensitive, JsonWarnings& warnings);
+
+private:
+    struct Match {
+        std::size_t end;
+        std::size_t walk;
+        std::size_t firstWarning;
+        std::size_t lastWarning;
+    };
+
+    LenientJsonReader(std::string_view text, bool caseInsensitive, JsonWarnings& warnings);
+
+    std::optional<JsonMap> ReadRoot();
+    std::size_t FindMatchingEnd(std::size_t open);
+    void WalkBrackets(std::size_t open);
+    JsonValue ReadNested(std::size_t open, std::size_t depth, std::size_t& next);
+    JsonMap ReadMap(std::size_t open, std::size_t end, std::size_t depth);
+    JsonList ReadList(std::size_t open, std::size_t end, std::size_t depth);
+    std::string ReadString(std::size_t& index, char terminator, std::size_t end);
+    std::string ReadQuoted(std::size_t& index);
+    std::string ReadBare(std::size_t& index, char terminator, std::size_t end);
+    std::string Found(std::size_t offset) const;
+
+    std::string_view _text;
+    bool _caseInsensitive;
+    JsonWarnings& _warnings;
+    std::unordered_map<std::size_t, Match> _matches;
+    std::vector<std::vector<JsonWarnings::Warning>> _walkWarnings;
+};
+
+} // namespace kestal

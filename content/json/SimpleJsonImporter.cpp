@@ -1,0 +1,28 @@
+#include "content/json/SimpleJsonImporter.h"
+
+#include "content/json/FastJsonReader.h"
+#include "content/json/JsonText.h"
+#include "content/json/LenientJsonReader.h"
+
+namespace kestal {
+
+std::optional<JsonMap> SimpleJsonImporter::Import(std::string_view json, bool caseInsensitive) {
+    // A byte order mark is how some editors label UTF-8, not part of the text.
+    if (json.starts_with("\xEF\xBB\xBF"))
+        json.remove_prefix(3);
+    if (json.size() > JsonText::MaxTextBytes)
+        throw SimpleJsonException({"Text too large: " + std::to_string(json.size()) +
+                                   " bytes, the limit is " + std::to_string(JsonText::MaxTextBytes)});
+
+    FastJsonReader::Result fast = FastJsonReader::Read(json, caseInsensitive);
+    if (fast.read)
+        return std::move(fast.root);
+
+    JsonWarnings warnings;
+    std::optional<JsonMap> root = LenientJsonReader::Read(json, caseInsensitive, warnings);
+    if (!warnings.Empty())
+        throw SimpleJsonException(warnings.Format(json));
+    return root;
+}
+
+} // namespace kestal

@@ -1,0 +1,244 @@
+#include "content/json/SimpleJsonImporter.h"
+
+#include "content/json/FastJsonReader.h"
+#include "content/json/LenientJsonReader.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+
+namespace kestal {
+namespace {
+
+// A compact rendering of a tree so that expectations fit on one line:
+// maps as {k=v;...}, lists as [a|b], strings in quotes.
+std::string Render(const JsonValue& value);
+
+std::string Render(const JsonMap& map) {
+    std::string out = "{";
+    for (const auto& [key, value] : map)
+        out += (out.size() > 1 ? ";" : "") + key + "=" + Render(value);
+    return out + "}";
+}
+
+std::string Render(const JsonValue& value) {
+    if (const auto* text = value.AsString())
+        return "\"" + *text + "\"";
+    if (const auto* map = value.AsMap())
+        return Render(*map);
+    std::string out = "[";
+    for (const auto& item : *value.AsList())
+        out += (out.size() > 1 ? "|" : "") + Render(item);
+    return out + "]";
+}
+
+std::string Render(const std::optional<JsonMap>& root) {
+    return root ? Render(*root) : "null";
+}
+
+struct ReadCase {
+    std::string name;
+    std::string json;
+    bool caseInsensitive;
+    std::string expected;
+};
+
+class SimpleJsonImporterReads : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(SimpleJsonImporterReads, WithoutWarning) {
+    const ReadCase& c = GetParam();
+    std::optional<JsonMap> root;
+    ASSERT_NO_THROW(root = SimpleJsonImporter::Import(c.json, c.caseInsensitive));
+    EXPECT_EQ(Render(root), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LenientForms, SimpleJsonImporterReads,
+    testing::ValuesIn(std::vector<ReadCase>{
+        {"BareWordsAndTrailingComma", "{ a : b, c:d, }", false, R"({a="b";c="d"})"},
+        {"LastDuplicateKeyWins", R"({"a":"1","b":"x","a":"2"})", false, R"({a="2";b="x"})"},
+        {"TopLevelListIsWrapped", R"(["x", "y"])", false, R"({SimpleJSON=["x"|"y"]})"},
+        {"EmptyTopLevelListIsNull", "[ ]", false, "null"},
+        {"EmptyTextIsNull", "", false, "null"},
+        {"BlankTextIsNull", " \r\n\t ", false, "null"},
+        {"EmptyObjectIsAnEmptyMap", "{}", false, "{}"},
+        {"TextAfterRootIgnored", "{a:b} and then some words ]", false, R"({a="b"})"},
+        {"ScalarsStayText", "{n: -12.5, t: true, z: null}", false, R"({n="-12.5";t="true";z="null"})"},
+        {"NestedShapes", R"({a:[1,[2,{b:c}],],d:{}})", false, R"({a=["1"|["2"|{b="c"}]];d={}})"},
+        {"EscapedBackslashBeforeClosingQuote", R"({"a":"x\\"})", false, R"({a="x\"})"},
+        {"QuotedEscapesReadOnce", R"({"a":"\\n\t\"q\"\/"})", false, "{a=\"\\n\t\"q\"/\"}"},
+        {"UnicodeEscapes", R"({"a":"\u00e9\u4e2d\ud83d\ude00"})", false,
+         "{a=\"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\"}"},
+        {"LoneSurrogateBecomesReplacement", R"({"a":"\ud83dx"})", false, "{a=\"\xEF\xBF\xBDx\"}"},
+        {"RawLineBreakInsideQuotes", "{\"a\":\"one\ntwo\"}", false, "{a=\"one\ntwo\"}"},
+        {"BracketsInsideQuotes", R"({"a":"[{]}"})", false, R"({a="[{]}"})"},
+        {"ColonInsideBareValue", "{url:a:b}", false, R"({url="a:b"})"},
+        {"BracketsInsideBareWord", "{a:x[y]z}", false, R"({a="x[y]z"})"},
+        {"BareWordBackslashesDecoded", R"({a:x\ny\\z})", false, "{a=\"x\ny\\z\"}"},
+        {"ByteOrderMarkSkipped", "\xEF\xBB\xBF{a:b}", false, R"({a="b"})"},
+        {"KeysLoweredAtEveryDepth", R"({Label:{Inner:Value},List:[{DEEP:X}]})", true,
+         R"({label={inner="Value"};list=[{deep="X"}]})"},
+        {"KeysKeptWithoutTheFlag", "{Label:V}", false, R"({Label="V"})"},
+    }),
+    [](const auto& info) { return info.param.name; });
+
+struct WarningCase {
+    std::string name;
+    std::string json;
+    std::vector<std::string> warnings;
+};
+
+class SimpleJsonImporterWarns : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(SimpleJsonImporterWarns, WithExactWarnings) {
+    const WarningCase& c = GetParam();
+    try {
+        SimpleJsonImporter::Import(c.json, false);
+        FAIL() << "no exception";
+    } catch (const SimpleJsonException& e) {
+        EXPECT_EQ(e.Warnings(), c.warnings);
+        std::string expected = "Failed to fully parse JSON:";
+        for (const auto& warning : c.warnings)
+            expected += "\n" + warning;
+        EXPECT_EQ(std::string(e.what()), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, SimpleJsonImporterWarns,
+    testing::ValuesIn(std::vector<WarningCase>{
+        {"RootNotABracket",
+         "  x",
+         {"Unexpected character: found 'x', was expecting '{' or '[' (at line 1, column 3)"}},
+        {"MissingColon",
+         R"({"a" "b"})",
+         {"Unexpected character in hashtable key: found '\"', was expecting ':' (at line 1, column 6)",
+          "Unexpected character in hashtable key: found 'b', was expecting ':' (at line 1, column 7)",
+          "Unexpected character in hashtable key: found '\"', was expecting ':' (at line 1, column 8)",
+          "Missing value for hashtable key: 'a' (at line 1, column 8)"}},
+        {"TabCountsFour",
+         "{\"a\":\"b\"\n\t\"c\"}",
+         {"Unexpected character in hashtable: found '\"', was expecting ',' (at line 2, column 5)",
+          "Missing value for hashtable key: 'c' (at line 2, column 7)"}},
+        {"ColumnsCountUtf16Units",
+         "{\"\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87\":1 \xF0\x9F\x98\x80:2}",
+         {"Unexpected character in hashtable: found '\xF0\x9F\x98\x80', was expecting ',' (at line 1, column "
+          "11)"}},
+        {"MissingComma",
+         "{a:1 b:2}",
+         {"Unexpected character in hashtable: found 'b', was expecting ',' (at line 1, column 6)"}},
+        {"MissingCommaInList",
+         "[1 2]",
+         {"Unexpected character in array list: found '2', was expecting ',' (at line 1, column 4)"}},
+        {"EmptyKey", R"({"":1})", {"Empty hashtable key (at line 1, column 4)"}},
+        {"MissingValueAfterKey", "{a}", {"Missing value for hashtable key: 'a' (at line 1, column 2)"}},
+        {"MissingValueAfterColon", "{a:}", {"Missing value for hashtable key: 'a' (at line 1, column 3)"}},
+        {"EmptyBareValue", "{a:,b:1}", {"Empty unquoted string (at line 1, column 4)"}},
+        {"DoubleCommaInList", "[1,,2]", {"Empty unquoted string (at line 1, column 4)"}},
+        {"QuoteInBareWord",
+         R"({a:b"c"})",
+         {"Found '\"' in unquoted string (at line 1, column 5)",
+          "Found '\"' in unquoted string (at line 1, column 7)"}},
+        {"UnknownEscapeHasNoPosition", R"({"a":"\x"})", {"Unknown escaped sequence: '\\x'"}},
+        {"ShortUnicodeEscape", R"({"a":"\u12"})", {"Unknown escaped sequence: '\\u'"}},
+        {"MissingClosingBracket", R"({"a":"b")", {"Missing closing character for '{' (at line 1, column 9)"}},
+        {"UnterminatedString",
+         R"({"a":"b})",
+         {"Missing closing character for '{' (at line 1, column 9)",
+          "Missing closing '\"' for string (at line 1, column 9)"}},
+        {"TextEndsAfterBackslash",
+         "{\"a\":\"b\\",
+         {"Missing closing character for '{' (at line 1, column 9)",
+          "Missing closing '\"' for string (at line 1, column 9)",
+          "Unterminated escape sequence (at line 1, column 9)"}},
+        // The walk from the outer brace and the walk from the inner bracket
+        // both pass the wrong closer, so its warning comes once per level.
+        {"WrongCloserReportedPerLevel",
+         "{\"a\":[1}",
+         {"Invalid closing character: found '}', was expecting ']' (at line 1, column 8)",
+          "Missing closing character for '{' (at line 1, column 9)",
+          "Invalid closing character: found '}', was expecting ']' (at line 1, column 8)"}},
+    }),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SimpleJsonImporter, NestingPastTheCapIsRefused) {
+    const std::string deep = std::string(300, '[') + "x" + std::string(300, ']');
+    try {
+        SimpleJsonImporter::Import(deep, false);
+        FAIL() << "no exception";
+    } catch (const SimpleJsonException& e) {
+        EXPECT_EQ(e.Warnings(),
+                  std::vector<std::string>{"Nesting deeper than 256 levels (at line 1, column 257)"});
+    }
+    const std::string atCap = std::string(256, '[') + "x" + std::string(256, ']');
+    EXPECT_NO_THROW(SimpleJsonImporter::Import(atCap, false));
+}
+
+TEST(SimpleJsonImporter, HostileTextKeepsAThousandWarnings) {
+    std::string text = "{a";
+    for (int i = 0; i < 5000; ++i)
+        text += " b";
+    text += "}";
+    try {
+        SimpleJsonImporter::Import(text, false);
+        FAIL() << "no exception";
+    } catch (const SimpleJsonException& e) {
+        ASSERT_EQ(e.Warnings().size(), 1001u);
+        EXPECT_EQ(e.Warnings().back(), "(4001 more warnings not shown)");
+    }
+}
+
+TEST(SimpleJsonImporter, TextOverTheSizeCapIsRefusedUnread) {
+    const std::string huge(64u * 1024u * 1024u + 1u, ' ');
+    EXPECT_THROW(SimpleJsonImporter::Import(huge, false), SimpleJsonException);
+}
+
+TEST(SimpleJsonImporter, TextOfAStandardWriterReadsBackIdentical) {
+    nlohmann::ordered_json save;
+    save["name"] = "R.O. \"Quill\" \\n not a break\\";
+    save["control"] = std::string("bell\x07 and tab\t and line\n");
+    save["unicode"] = "\xC3\xA9t\xC3\xA9 \xF0\x9F\x8C\x99 \xE4\xB8\xAD";
+    save["slash"] = "a/b\\/c";
+    save["nested"] = {{"list", {"1", "", "three"}}, {"empty", nlohmann::ordered_json::object()}};
+    for (const bool ascii : {false, true}) {
+        const std::string text = save.dump(2, ' ', ascii);
+        const auto root = SimpleJsonImporter::Import(text, false);
+        ASSERT_TRUE(root);
+        EXPECT_EQ(*root->Find("name")->AsString(), save["name"].get<std::string>());
+        EXPECT_EQ(*root->Find("control")->AsString(), save["control"].get<std::string>());
+        EXPECT_EQ(*root->Find("unicode")->AsString(), save["unicode"].get<std::string>());
+        EXPECT_EQ(*root->Find("slash")->AsString(), save["slash"].get<std::string>());
+        EXPECT_EQ(Render(*root->Find("nested")), R"({list=["1"|""|"three"];empty={}})");
+    }
+}
+
+// Whatever the fast reader accepts, the exact reader must read to the same
+// tree without a warning; otherwise the two would answer differently for the
+// same text. Random texts over a JSON-like alphabet probe the boundary.
+TEST(SimpleJsonImporter, FastReaderAgreesWithTheExactReader) {
+    const std::string alphabet = "{}[]{}[]::,,,\"\"\"\\ \n\tabu0-";
+    std::mt19937 random(20260101);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(1, 24);
+    int accepted = 0;
+    for (int round = 0; round < 200000; ++round) {
+        std::string text;
+        for (int i = length(random); i > 0; --i)
+            text += alphabet[pick(random)];
+        for (const bool caseInsensitive : {false, true}) {
+            const FastJsonReader::Result fast = FastJsonReader::Read(text, caseInsensitive);
+            if (!fast.read)
+                continue;
+            ++accepted;
+            JsonWarnings warnings;
+            const auto exact = LenientJsonReader::Read(text, caseInsensitive, warnings);
+            ASSERT_TRUE(warnings.Empty()) << text << "\n" << warnings.Format(text)[0];
+            ASSERT_EQ(Render(fast.root), Render(exact)) << text;
+        }
+    }
+    EXPECT_GT(accepted, 1000);
+}
+
+} // namespace
+} // namespace kestal
