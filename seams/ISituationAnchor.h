@@ -44,6 +44,11 @@ public:
     virtual std::shared_ptr<SlotSpecification> GetPrimarySlotSpecificationForVerb() const = 0;
     virtual void DisplayBaseIcon(const IVerb& verb) = 0;
     virtual void DisplayOverrideIcon(const std::string& icon) = 0;
+
+    // The token as the scene sees it, for what the rules place at the token
+    // (image burns, the map visit). Null for a token that is no scene object.
+    virtual DraggableToken* AsDraggableToken() { return nullptr; }
+    virtual fw::GameObject* SceneObject() { return nullptr; }
 };
 
 } // namespace kestal

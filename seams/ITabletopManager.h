@@ -20,6 +20,9 @@
 
 namespace kestal {
 
+// Kinds of work in progress during which the game refuses to save.
+enum class NonSaveableType { Drag = 0, Voderu = 1, Greedy = 2, WindowAnim = 3 };
+
 // The game scene's operations that the rules call.
 class ITabletopManager {
 public:
@@ -71,6 +74,11 @@ public:
     virtual void PurgeElement(const std::string& elementId, int maxToPurge) = 0;
     virtual void HaltVerb(const std::string& verbId, int maxToHalt) = 0;
     virtual void DeleteVerb(const std::string& verbId, int maxToDelete) = 0;
+    // Saving waits while any kind is requested (a card flying into a greedy slot, say).
+    virtual void RequestNonSaveableState(NonSaveableType type, bool forbidSaves) {
+        (void)type;
+        (void)forbidSaves;
+    }
 };
 
 KESTAL_SERVICE_NAME(ITabletopManager)
