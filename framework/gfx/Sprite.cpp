@@ -1,0 +1,149 @@
+#include "framework/gfx/Sprite.h"
+
+#include "framework/Assets.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace kestal::fw {
+
+namespace {
+
+std::shared_ptr<SDL_Surface> OwnSurface(SDL_Surface* surface) {
+    return surface ? std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface) : nullptr;
+}
+
+// Paints a square RGBA surface from a coverage function of the pixel
+// centre (0..1 alpha), white everywhere else.
+std::shared_ptr<SDL_Surface> Paint(int size, const std::function<float(float, float)>& coverage) {
+    auto surface = OwnSurface(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        return nullptr;
+    }
+    for (int y = 0; y < size; ++y) {
+        auto* row = reinterpret_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < size; ++x) {
+            const float alpha = std::clamp(coverage(x + 0.5f, y + 0.5f), 0.0f, 1.0f);
+            row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+            row[x * 4 + 3] = static_cast<Uint8>(alpha * 255.0f + 0.5f);
+        }
+    }
+    return surface;
+}
+
+// Antialiased edge: full inside the distance, fading over one pixel.
+float Edge(float distanceInside) {
+    return std::clamp(distanceInside + 0.5f, 0.0f, 1.0f);
+}
+
+std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>& Cache() {
+    static std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> cache;
+    return cache;
+}
+
+std::shared_ptr<const Sprite> Cached(const std::string& key,
+                                     const std::function<std::shared_ptr<const Sprite>()>& make) {
+    auto& cache = Cache();
+    if (auto found = cache.find(key); found != cache.end()) {
+        return found->second;
+    }
+    auto sprite = make();
+    cache.emplace(key, sprite);
+    return sprite;
+}
+
+} // namespace
+
+Sprite::Sprite(std::shared_ptr<SDL_Surface> pixels, Borders borders)
+    : _pixels(std::move(pixels)), _borders(borders) {}
+
+int Sprite::Width() const {
+    return _pixels ? _pixels->w : 0;
+}
+int Sprite::Height() const {
+    return _pixels ? _pixels->h : 0;
+}
+
+SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) const {
+    if (!_pixels || !renderer) {
+        return nullptr;
+    }
+    if (_textureOwner != renderer || !_texture) {
+        _textureOwner = renderer;
+        _texture.reset();
+        if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, _pixels.get())) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            _texture.reset(texture, SDL_DestroyTexture);
+        }
+    }
+    return _texture.get();
+}
+
+std::shared_ptr<const Sprite> Sprite::Load(std::string_view path) {
+    return Cached("png:" + std::string(path), [path]() -> std::shared_ptr<const Sprite> {
+        const auto file = Assets::FindFile(path, {".png"});
+        if (!file) {
+            return nullptr;
+        }
+        auto loaded = OwnSurface(IMG_Load(file->string().c_str()));
+        if (!loaded) {
+            return nullptr;
+        }
+        auto pixels = OwnSurface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        return pixels ? std::make_shared<const Sprite>(pixels) : nullptr;
+    });
+}
+
+std::shared_ptr<const Sprite> Sprite::RoundedRect(int radius) {
+    radius = std::clamp(radius, 1, 256);
+    return Cached("rounded:" + std::to_string(radius), [radius] {
+        const int size = radius * 2 + 2;
+        const float r = static_cast<float>(radius);
+        auto pixels = Paint(size, [size, r](float x, float y) {
+            // Distance from the nearest corner centre, or 0 along the straight edges.
+            const float cx = std::clamp(x, r, size - r);
+            const float cy = std::clamp(y, r, size - r);
+            return Edge(r - std::hypot(x - cx, y - cy));
+        });
+        const float border = r;
+        return std::make_shared<const Sprite>(pixels, Borders{border, border, border, border});
+    });
+}
+
+std::shared_ptr<const Sprite> Sprite::Circle() {
+    return Cached("circle", [] {
+        constexpr int size = 128;
+        constexpr float r = size / 2.0f;
+        return std::make_shared<const Sprite>(
+            Paint(size, [](float x, float y) { return Edge(r - std::hypot(x - r, y - r)); }));
+    });
+}
+
+std::shared_ptr<const Sprite> Sprite::Ring(float thickness) {
+    const int hundredths = std::clamp(static_cast<int>(std::lround(thickness * 100.0f)), 1, 100);
+    return Cached("ring:" + std::to_string(hundredths), [hundredths] {
+        constexpr int size = 128;
+        constexpr float r = size / 2.0f;
+        const float inner = r * (1.0f - hundredths / 100.0f);
+        return std::make_shared<const Sprite>(Paint(size, [inner](float x, float y) {
+            const float d = std::hypot(x - r, y - r);
+            return std::min(Edge(r - d), Edge(d - inner));
+        }));
+    });
+}
+
+std::shared_ptr<const Sprite> Sprite::White() {
+    return Cached("white",
+                  [] { return std::make_shared<const Sprite>(Paint(4, [](float, float) { return 1.0f; })); });
+}
+
+void Sprite::ResetForTests() {
+    Cache().clear();
+}
+
+} // namespace kestal::fw

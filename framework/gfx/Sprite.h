@@ -1,0 +1,60 @@
+#pragma once
+
+#include "framework/gfx/Vec2.h"
+
+#include <memory>
+#include <string_view>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace kestal::fw {
+
+// The edges of a sliced sprite, in pixels, that keep their size when the
+// sprite is stretched.
+struct SpriteBorders {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool operator==(const SpriteBorders&) const = default;
+};
+
+// A picture to draw: RGBA pixels with the borders (left, bottom, right, top
+// in pixels) that stay unscaled when it is drawn sliced. Sprites come from
+// PNG resources or are drawn procedurally here, so simple shapes need no
+// art files.
+class Sprite {
+public:
+    using Borders = SpriteBorders;
+
+    Sprite(std::shared_ptr<SDL_Surface> pixels, Borders borders = Borders());
+
+    // A PNG resource by path without extension; null, without a log line,
+    // when it is missing or unreadable. Cached by path.
+    static std::shared_ptr<const Sprite> Load(std::string_view path);
+    // A filled rounded rectangle whose corners keep their radius (pixels)
+    // at any size, a filled circle, and a ring whose thickness is a fraction
+    // of the radius.
+    static std::shared_ptr<const Sprite> RoundedRect(int radius);
+    static std::shared_ptr<const Sprite> Circle();
+    static std::shared_ptr<const Sprite> Ring(float thickness);
+    // One white pixel: plain rectangles.
+    static std::shared_ptr<const Sprite> White();
+    static void ResetForTests();
+
+    int Width() const;
+    int Height() const;
+    Vec2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
+    const Borders& Border() const { return _borders; }
+    bool HasBorder() const { return _borders != Borders{}; }
+
+    // The texture for a renderer, made on first use.
+    SDL_Texture* TextureFor(SDL_Renderer* renderer) const;
+
+private:
+    std::shared_ptr<SDL_Surface> _pixels;
+    Borders _borders;
+    mutable SDL_Renderer* _textureOwner = nullptr;
+    mutable std::shared_ptr<SDL_Texture> _texture;
+};
+
+} // namespace kestal::fw

@@ -1,0 +1,277 @@
+#include "framework/gfx/TextLayout.h"
+
+#include "framework/gfx/FontCache.h"
+
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+
+namespace kestal::fw {
+
+namespace {
+
+enum class TokenKind { Word, Space, Newline };
+
+struct Token {
+    TokenKind kind;
+    std::string text;
+    const TextStyle* style;
+    // A character of a script without spaces: it stands alone so a line can
+    // break on either side of it.
+    bool solitary = false;
+};
+
+std::size_t CodepointLength(unsigned char lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    if ((lead >> 5) == 0x6) {
+        return 2;
+    }
+    if ((lead >> 4) == 0xE) {
+        return 3;
+    }
+    return (lead >> 3) == 0x1E ? 4 : 1;
+}
+
+char32_t Decode(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (bytes.size() == 1) {
+        return lead;
+    }
+    char32_t value = lead & (0x7F >> bytes.size());
+    for (std::size_t i = 1; i < bytes.size(); ++i) {
+        value = (value << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
+    }
+    return value;
+}
+
+// Scripts written without spaces: a line may break before any of these.
+bool BreaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+void Tokenise(const TextSpan& span, std::vector<Token>& tokens) {
+    const std::string_view text = span.text;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length =
+            std::min(CodepointLength(static_cast<unsigned char>(text[at])), text.size() - at);
+        const std::string_view piece = text.substr(at, length);
+        const char32_t c = Decode(piece);
+        at += length;
+        const TokenKind kind = c == '\n'                 ? TokenKind::Newline
+                               : (c == ' ' || c == '\t') ? TokenKind::Space
+                                                         : TokenKind::Word;
+        const bool solitary = BreaksAnywhere(c);
+        const bool joins = kind != TokenKind::Newline && !solitary && !tokens.empty() &&
+                           tokens.back().kind == kind && tokens.back().style == &span.style &&
+                           !tokens.back().solitary;
+        if (joins) {
+            tokens.back().text += kind == TokenKind::Space ? " " : piece;
+        } else {
+            tokens.push_back(
+                Token{kind, kind == TokenKind::Space ? " " : std::string(piece), &span.style, solitary});
+        }
+    }
+}
+
+struct Face {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+class Setter {
+public:
+    Setter(const TextSettings& settings, float fontSize, float boxWidth)
+        : _settings(settings), _fontSize(fontSize), _boxWidth(boxWidth) {}
+
+    TextLayoutResult Set(const std::vector<Token>& tokens) {
+        for (const Token& token : tokens) {
+            Place(token);
+        }
+        EndLine();
+        TextLayoutResult result;
+        result.runs = std::move(_runs);
+        result.size = {_widest, _top};
+        result.fontSize = _fontSize;
+        result.lineCount = _lines;
+        return result;
+    }
+
+private:
+    Face FaceFor(const TextStyle& style) const {
+        const float size = style.size > 0.0f ? style.size : _fontSize * style.sizeScale;
+        Face face;
+        face.pixelSize = std::max(1, static_cast<int>(std::lround(size * _settings.pixelScale)));
+        face.bold = _settings.bold || style.bold;
+        face.italic = _settings.italic || style.italic;
+        face.font = _settings.font ? FontCache::Get(*_settings.font, face.pixelSize, face.bold, face.italic)
+                                   : nullptr;
+        return face;
+    }
+
+    float Measure(const Face& face, const std::string& text) const {
+        int width = 0;
+        int height = 0;
+        if (face.font) {
+            TTF_SizeUTF8(face.font, text.c_str(), &width, &height);
+        }
+        return static_cast<float>(width) / _settings.pixelScale;
+    }
+
+    float LineHeight(const Face& face) const {
+        const int skip = face.font ? TTF_FontLineSkip(face.font) : face.pixelSize;
+        return static_cast<float>(skip) / _settings.pixelScale;
+    }
+
+    void Place(const Token& token) {
+        const Face face = FaceFor(*token.style);
+        _lineHeight = std::max(_lineHeight, LineHeight(face));
+        if (token.kind == TokenKind::Newline) {
+            EndLine();
+            return;
+        }
+        const float width = Measure(face, token.text);
+        if (token.kind == TokenKind::Space) {
+            if (!_line.empty()) {
+                Append(token, face, width);
+            }
+            return;
+        }
+        if (_settings.wrap && !_line.empty() && _x + width > _boxWidth + 0.01f) {
+            EndLine();
+            _lineHeight = LineHeight(face);
+        }
+        Append(token, face, width);
+    }
+
+    void Append(const Token& token, const Face& face, float width) {
+        const bool sameRun = !_line.empty() && _line.back().style == *token.style &&
+                             _line.back().pixelSize == face.pixelSize && _line.back().bold == face.bold &&
+                             _line.back().italic == face.italic;
+        if (sameRun) {
+            _line.back().text += token.text;
+            _line.back().width += width;
+        } else {
+            TextRun run;
+            run.text = token.text;
+            run.font = _settings.font;
+            run.pixelSize = face.pixelSize;
+            run.bold = face.bold;
+            run.italic = face.italic;
+            run.style = *token.style;
+            run.x = _x;
+            run.width = width;
+            run.height = LineHeight(face);
+            _line.push_back(std::move(run));
+        }
+        _x += width;
+    }
+
+    // Trailing spaces take no room, so a right or centred line is placed by
+    // its visible width.
+    float TrimTrailingSpace() {
+        while (!_line.empty()) {
+            TextRun& last = _line.back();
+            const std::size_t end = last.text.find_last_not_of(' ');
+            if (end == std::string::npos) {
+                _x -= last.width;
+                _line.pop_back();
+                continue;
+            }
+            if (end + 1 < last.text.size()) {
+                const float before = last.width;
+                last.text.erase(end + 1);
+                last.width = Measure(FaceFor(last.style), last.text);
+                _x -= before - last.width;
+            }
+            break;
+        }
+        return _x;
+    }
+
+    void EndLine() {
+        const float width = TrimTrailingSpace();
+        const float height =
+            (_lineHeight > 0.0f ? _lineHeight : LineHeight(FaceFor(TextStyle{}))) * _settings.lineSpacing;
+        float shift = 0.0f;
+        if (_settings.horizontal == HorizontalAlign::Center) {
+            shift = (_boxWidth - width) / 2.0f;
+        } else if (_settings.horizontal == HorizontalAlign::Right) {
+            shift = _boxWidth - width;
+        }
+        for (TextRun& run : _line) {
+            run.x += shift;
+            // Runs of a smaller size sit on the line's baseline.
+            run.y = _top + (height - run.height);
+            _runs.push_back(std::move(run));
+        }
+        _widest = std::max(_widest, width);
+        _top += height;
+        ++_lines;
+        _line.clear();
+        _x = 0.0f;
+        _lineHeight = 0.0f;
+    }
+
+    const TextSettings& _settings;
+    float _fontSize;
+    float _boxWidth;
+    std::vector<TextRun> _runs;
+    std::vector<TextRun> _line;
+    float _x = 0.0f;
+    float _top = 0.0f;
+    float _lineHeight = 0.0f;
+    float _widest = 0.0f;
+    int _lines = 0;
+};
+
+void AlignVertically(TextLayoutResult& result, const TextSettings& settings, float boxHeight) {
+    float shift = 0.0f;
+    if (settings.vertical == VerticalAlign::Middle) {
+        shift = (boxHeight - result.size.y) / 2.0f;
+    } else if (settings.vertical == VerticalAlign::Bottom) {
+        shift = boxHeight - result.size.y;
+    }
+    for (TextRun& run : result.runs) {
+        run.y += shift;
+    }
+}
+
+bool Fits(const TextLayoutResult& result, Vec2 box) {
+    return result.size.y <= box.y + 0.01f && result.size.x <= box.x + 0.01f;
+}
+
+} // namespace
+
+TextLayoutResult TextLayout::Build(std::string_view text, const TextSettings& settings, Vec2 boxSize) {
+    std::vector<TextSpan> spans = settings.richText
+                                      ? RichText::Parse(text)
+                                      : std::vector<TextSpan>{TextSpan{std::string(text), TextStyle{}}};
+    std::vector<Token> tokens;
+    for (const TextSpan& span : spans) {
+        Tokenise(span, tokens);
+    }
+    TextLayoutResult result;
+    if (settings.autoSize) {
+        // Whole sizes from the largest down: the first that fits wins, and
+        // the smallest is used when none does.
+        const float smallest = std::min(settings.minSize, settings.maxSize);
+        for (float size = std::floor(settings.maxSize);; size -= 1.0f) {
+            result = Setter(settings, std::max(size, smallest), boxSize.x).Set(tokens);
+            if (size <= smallest || Fits(result, boxSize)) {
+                break;
+            }
+        }
+    } else {
+        result = Setter(settings, settings.fontSize, boxSize.x).Set(tokens);
+    }
+    AlignVertically(result, settings, boxSize.y);
+    return result;
+}
+
+} // namespace kestal::fw
