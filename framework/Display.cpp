@@ -1,0 +1,112 @@
+#include "framework/Display.h"
+
+#include <optional>
+
+namespace kestal::fw {
+
+namespace {
+
+struct ResolutionRequest {
+    int width;
+    int height;
+    bool fullscreen;
+};
+
+struct DisplayState {
+    int width = 540;
+    int height = 960;
+    float dpi = 96.0f;
+    std::optional<SafeArea> safeArea;
+    bool fullscreen = false;
+    std::optional<ResolutionRequest> request;
+    int targetFrameRate = -1;
+    bool vsync = false;
+    int qualityLevel = 2;
+    bool neverSleep = false;
+};
+
+DisplayState state;
+
+} // namespace
+
+int Display::ScreenWidth() {
+    return state.width;
+}
+int Display::ScreenHeight() {
+    return state.height;
+}
+float Display::Dpi() {
+    return state.dpi;
+}
+
+SafeArea Display::Safe() {
+    return state.safeArea.value_or(SafeArea{0, 0, state.width, state.height});
+}
+
+ScreenOrientation Display::Orientation() {
+    return state.width > state.height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+}
+
+bool Display::Fullscreen() {
+    return state.fullscreen;
+}
+
+void Display::SetResolution(int width, int height, bool fullscreen) {
+    state.request = ResolutionRequest{width, height, fullscreen};
+}
+
+void Display::SetFullscreen(bool fullscreen) {
+    SetResolution(state.width, state.height, fullscreen);
+}
+
+bool Display::TakeResolutionRequest(int& width, int& height, bool& fullscreen) {
+    if (!state.request)
+        return false;
+    width = state.request->width;
+    height = state.request->height;
+    fullscreen = state.request->fullscreen;
+    state.fullscreen = fullscreen;
+    state.request.reset();
+    return true;
+}
+
+int Display::TargetFrameRate() {
+    return state.targetFrameRate;
+}
+void Display::SetTargetFrameRate(int framesPerSecond) {
+    state.targetFrameRate = framesPerSecond;
+}
+bool Display::VSync() {
+    return state.vsync;
+}
+void Display::SetVSync(bool on) {
+    state.vsync = on;
+}
+int Display::QualityLevel() {
+    return state.qualityLevel;
+}
+void Display::SetQualityLevel(int level) {
+    state.qualityLevel = level;
+}
+bool Display::NeverSleep() {
+    return state.neverSleep;
+}
+void Display::SetNeverSleep(bool on) {
+    state.neverSleep = on;
+}
+
+void Display::SetScreen(int width, int height, float dpi) {
+    state.width = width;
+    state.height = height;
+    state.dpi = dpi;
+}
+
+void Display::SetSafeArea(SafeArea area) {
+    state.safeArea = area;
+}
+
+void Display::ResetForTests() {
+    state = DisplayState{};
+}
+
+} // namespace kestal::fw

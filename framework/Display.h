@@ -1,0 +1,48 @@
+#pragma once
+
+namespace kestal::fw {
+
+struct SafeArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+// Display facts and settings. The backend keeps the size current; on a
+// desktop the safe area is the whole window and the orientation follows the
+// window's shape. Frame rate, vertical sync and quality are requests the
+// backend honours where it can.
+class Display {
+public:
+    static int ScreenWidth();
+    static int ScreenHeight();
+    static float Dpi();
+    static SafeArea Safe();
+    static ScreenOrientation Orientation();
+    static bool Fullscreen();
+    // Asks the backend for a window size and mode; applied at the next frame.
+    static void SetResolution(int width, int height, bool fullscreen);
+    static void SetFullscreen(bool fullscreen);
+    static bool TakeResolutionRequest(int& width, int& height, bool& fullscreen);
+
+    // -1 means "as fast as the platform likes".
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+    static bool VSync();
+    static void SetVSync(bool on);
+    static int QualityLevel();
+    static void SetQualityLevel(int level);
+    static bool NeverSleep();
+    static void SetNeverSleep(bool on);
+
+    // The backend reports the drawable size and safe area.
+    static void SetScreen(int width, int height, float dpi = 96.0f);
+    static void SetSafeArea(SafeArea area);
+
+    static void ResetForTests();
+};
+
+} // namespace kestal::fw

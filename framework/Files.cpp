@@ -1,0 +1,104 @@
+#include "framework/Files.h"
+
+#include "framework/Log.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <unistd.h>
+
+namespace kestal::fw {
+
+namespace {
+
+// One writer at a time: the temporary file's name is fixed per target, so
+// a stale one left by a crash is simply overwritten next time.
+std::mutex writeMutex;
+std::function<bool(const std::filesystem::path&)> beforeRenameHook;
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+bool WriteAndSync(const std::filesystem::path& path, std::string_view text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// Makes the rename itself durable; failure here is not worth failing the
+// write for, since the new file is already in place.
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+std::optional<std::string> ReadAllText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return std::move(text).str();
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
+    std::lock_guard lock(writeMutex);
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    if (!WriteAndSync(temporary, text)) {
+        Log(LogLevel::Warning, "Could not write " + temporary.string() + ": " + std::strerror(errno));
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    if (beforeRenameHook && !beforeRenameHook(temporary))
+        return false;
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        Log(LogLevel::Warning, "Could not replace " + path.string() + ": " + error.message());
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    SyncFolder(path.parent_path());
+    return true;
+}
+
+bool FileExists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+bool DeleteFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::remove(path, error);
+}
+
+void SetBeforeRenameHookForTests(std::function<bool(const std::filesystem::path&)> hook) {
+    std::lock_guard lock(writeMutex);
+    beforeRenameHook = std::move(hook);
+}
+
+} // namespace kestal::fw

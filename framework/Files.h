@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestal::fw {
+
+// Whole-file access for the files the game writes (saves, settings,
+// config.ini). Resources are read through Assets instead.
+std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+
+// Writes to a temporary file in the same folder, flushes it to disk and
+// renames it over the target, so a crash or a full disk leaves either the old
+// file or the new one, never half of one. Returns false, with the old file
+// untouched, on any failure.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+
+bool FileExists(const std::filesystem::path& path);
+bool DeleteFile(const std::filesystem::path& path);
+
+// Tests simulate a crash between the write and the rename: when the hook
+// returns false the write stops there, as if the process had died.
+void SetBeforeRenameHookForTests(std::function<bool(const std::filesystem::path& temporary)> hook);
+
+} // namespace kestal::fw

@@ -1,0 +1,171 @@
+#include "framework/JsonWriter.h"
+
+#include "framework/NumberText.h"
+
+#include <cmath>
+
+namespace kestal::fw {
+
+namespace {
+
+constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
+
+// Length of the valid UTF-8 sequence starting at text[at], or 0.
+size_t ValidSequenceLength(std::string_view text, size_t at) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(at);
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        if (lead == 0xED)
+            high = 0x9F; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F;
+    } else
+        return 0;
+    if (at + length > text.size())
+        return 0;
+    if (byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (size_t i = 2; i < length; ++i) {
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+bool IsKeptAscii(unsigned char c) {
+    return c >= 0x20 || c == '\n' || c == '\r' || c == '\t';
+}
+
+void WriteString(std::string& out, std::string_view text) {
+    out += '"';
+    for (char c : JsonWriter::CleanString(text)) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void WriteNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    float asFloat = static_cast<float>(value);
+    out += static_cast<double>(asFloat) == value ? FormatFloat(asFloat) : FormatDouble(value);
+}
+
+void NewLine(std::string& out, int indent, int depth) {
+    if (indent < 0)
+        return;
+    out += '\n';
+    out.append(static_cast<size_t>(indent * depth), ' ');
+}
+
+void WriteValue(std::string& out, const nlohmann::ordered_json& value, int indent, int depth) {
+    using Type = nlohmann::ordered_json::value_t;
+    switch (value.type()) {
+    case Type::null:
+    case Type::discarded:
+        out += "null";
+        return;
+    case Type::boolean:
+        out += value.get<bool>() ? "true" : "false";
+        return;
+    case Type::number_integer:
+        out += std::to_string(value.get<std::int64_t>());
+        return;
+    case Type::number_unsigned:
+        out += std::to_string(value.get<std::uint64_t>());
+        return;
+    case Type::number_float:
+        WriteNumber(out, value.get<double>());
+        return;
+    case Type::string:
+        WriteString(out, value.get_ref<const std::string&>());
+        return;
+    case Type::binary:
+        out += "null";
+        return;
+    case Type::array:
+    case Type::object:
+        break;
+    }
+    bool isObject = value.is_object();
+    out += isObject ? '{' : '[';
+    bool first = true;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        if (!first)
+            out += ',';
+        first = false;
+        NewLine(out, indent, depth + 1);
+        if (isObject) {
+            WriteString(out, it.key());
+            out += indent < 0 ? ":" : ": ";
+        }
+        WriteValue(out, *it, indent, depth + 1);
+    }
+    if (!first)
+        NewLine(out, indent, depth);
+    out += isObject ? '}' : ']';
+}
+
+} // namespace
+
+std::string JsonWriter::CleanString(std::string_view text) {
+    std::string clean;
+    clean.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        auto c = static_cast<unsigned char>(text[at]);
+        if (c < 0x80) {
+            if (IsKeptAscii(c) && c != 0x7F)
+                clean += static_cast<char>(c);
+            ++at;
+            continue;
+        }
+        size_t length = ValidSequenceLength(text, at);
+        if (length == 0) {
+            clean += replacementCharacter;
+            ++at;
+        } else {
+            clean.append(text.substr(at, length));
+            at += length;
+        }
+    }
+    return clean;
+}
+
+std::string JsonWriter::Write(const nlohmann::ordered_json& value, int indent) {
+    std::string out;
+    WriteValue(out, value, indent, 0);
+    return out;
+}
+
+} // namespace kestal::fw

@@ -1,0 +1,47 @@
+#include "framework/Files.h"
+
+#include "framework/Log.h"
+#include "tests/framework/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace kestal::fw {
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetBeforeRenameHookForTests(nullptr); }
+
+    testing::TempFolder folder;
+    std::filesystem::path file = folder.Path() / "save.json";
+};
+
+TEST_F(FilesTest, WritesReplacesAndDeletes) {
+    EXPECT_FALSE(ReadAllText(file));
+    ASSERT_TRUE(WriteFileAtomically(file, "first"));
+    ASSERT_TRUE(WriteFileAtomically(file, "second"));
+    EXPECT_EQ(ReadAllText(file), "second");
+    EXPECT_FALSE(FileExists(folder.Path() / "save.json.tmp"));
+    EXPECT_TRUE(DeleteFile(file));
+    EXPECT_FALSE(FileExists(file));
+}
+
+TEST_F(FilesTest, CrashBeforeRenameLeavesThePreviousFile) {
+    ASSERT_TRUE(WriteFileAtomically(file, "old"));
+    SetBeforeRenameHookForTests([](const std::filesystem::path&) { return false; });
+    EXPECT_FALSE(WriteFileAtomically(file, "new"));
+    SetBeforeRenameHookForTests(nullptr);
+    EXPECT_EQ(ReadAllText(file), "old");
+    // The stale temporary file of the "crashed" write does not block the next.
+    ASSERT_TRUE(WriteFileAtomically(file, "newer"));
+    EXPECT_EQ(ReadAllText(file), "newer");
+}
+
+TEST_F(FilesTest, UnwritableFolderFailsWithoutTouchingAnything) {
+    ScopedLogCapture log;
+    EXPECT_FALSE(WriteFileAtomically(folder.Path() / "missing" / "save.json", "text"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Could not write"));
+}
+
+} // namespace
+} // namespace kestal::fw
