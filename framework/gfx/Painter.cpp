@@ -1,0 +1,194 @@
+#include "framework/gfx/Painter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kestal::fw {
+
+namespace {
+
+// A point of the quad by its fractions across (u, from the left edge) and
+// up (v, from the bottom edge).
+Vec2 Bilinear(const Quad& q, float u, float v) {
+    const Vec2 bottom = Vec2::Lerp(q[0], q[3], u);
+    const Vec2 top = Vec2::Lerp(q[1], q[2], u);
+    return Vec2::Lerp(bottom, top, v);
+}
+
+SDL_Color ToSdl(const Colour& c) {
+    return SDL_Color{Colour::ToByte(c.r), Colour::ToByte(c.g), Colour::ToByte(c.b), Colour::ToByte(c.a)};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
+    const Vec2 max{std::min(a.x + a.width, b.x + b.width), std::min(a.y + a.height, b.y + b.height)};
+    return Rect::MinMax(min, {std::max(min.x, max.x), std::max(min.y, max.y)});
+}
+
+} // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {
+    RefreshSize();
+}
+
+void Painter::RefreshSize() {
+    if (_renderer) {
+        SDL_GetRendererOutputSize(_renderer, &_width, &_height);
+    }
+}
+
+void Painter::Clear(const Colour& colour) {
+    _triangles = 0;
+    _clips.clear();
+    ApplyClip();
+    const SDL_Color c = ToSdl(colour);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(_renderer);
+}
+
+void Painter::Submit(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                     const std::vector<int>& indices, const Colour& colour) {
+    if (colour.a <= 0.0f) {
+        return;
+    }
+    const SDL_Color c = ToSdl(colour);
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices.size());
+    const float height = static_cast<float>(_height);
+    for (const Vertex& v : vertices) {
+        out.push_back(
+            SDL_Vertex{SDL_FPoint{v.position.x, height - v.position.y}, c, SDL_FPoint{v.uv.x, v.uv.y}});
+    }
+    SDL_RenderGeometry(_renderer, texture, out.data(), static_cast<int>(out.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    _triangles += static_cast<int>(indices.size() / 3);
+}
+
+void Painter::FillQuad(const Quad& quad, const Colour& colour) {
+    static const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    Submit(nullptr, {{quad[0], {}}, {quad[1], {}}, {quad[2], {}}, {quad[3], {}}}, indices, colour);
+}
+
+void Painter::DrawTexture(SDL_Texture* texture, const Quad& quad, const Colour& colour, const Rect& uv) {
+    if (!texture) {
+        return;
+    }
+    static const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    const float u0 = uv.x;
+    const float u1 = uv.x + uv.width;
+    const float v0 = uv.y;
+    const float v1 = uv.y + uv.height;
+    Submit(texture, {{quad[0], {u0, v1}}, {quad[1], {u0, v0}}, {quad[2], {u1, v0}}, {quad[3], {u1, v1}}},
+           indices, colour);
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Quad& quad, Vec2 quadSize, const Colour& colour,
+                         float borderScale) {
+    SDL_Texture* texture = sprite.TextureFor(_renderer);
+    if (!texture || quadSize.x <= 0.0f || quadSize.y <= 0.0f) {
+        return;
+    }
+    const Sprite::Borders& b = sprite.Border();
+    const Vec2 size = sprite.Size();
+    // When the quad is smaller than both borders, they shrink together.
+    const float fit = std::min({1.0f, quadSize.x / std::max((b.left + b.right) * borderScale, 1e-3f),
+                                quadSize.y / std::max((b.bottom + b.top) * borderScale, 1e-3f)});
+    const float scale = borderScale * fit;
+    const std::array<float, 4> us{0.0f, b.left * scale / quadSize.x, 1.0f - b.right * scale / quadSize.x,
+                                  1.0f};
+    const std::array<float, 4> vs{0.0f, b.bottom * scale / quadSize.y, 1.0f - b.top * scale / quadSize.y,
+                                  1.0f};
+    const std::array<float, 4> tu{0.0f, b.left / size.x, 1.0f - b.right / size.x, 1.0f};
+    const std::array<float, 4> tv{1.0f, 1.0f - b.bottom / size.y, b.top / size.y, 0.0f};
+    std::vector<Vertex> vertices;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            vertices.push_back({Bilinear(quad, us[column], vs[row]), {tu[column], tv[row]}});
+        }
+    }
+    std::vector<int> indices;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int at = row * 4 + column;
+            indices.insert(indices.end(), {at, at + 4, at + 5, at, at + 5, at + 1});
+        }
+    }
+    Submit(texture, vertices, indices, colour);
+}
+
+void Painter::DrawRadial(const Sprite& sprite, const Quad& quad, const Colour& colour, float fill) {
+    SDL_Texture* texture = sprite.TextureFor(_renderer);
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    if (!texture || fill <= 0.0f) {
+        return;
+    }
+    // A fan from the centre; each step at most a few degrees, and points on
+    // the edge of the square found by pushing the direction out to it.
+    const int steps = std::max(1, static_cast<int>(std::ceil(fill * 64.0f)));
+    std::vector<Vertex> vertices{{Bilinear(quad, 0.5f, 0.5f), {0.5f, 0.5f}}};
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = fill * 2.0f * std::numbers::pi_v<float> * i / steps;
+        Vec2 direction{std::sin(angle), std::cos(angle)};
+        direction = direction / std::max(std::abs(direction.x), std::abs(direction.y));
+        const float u = 0.5f + direction.x / 2.0f;
+        const float v = 0.5f + direction.y / 2.0f;
+        vertices.push_back({Bilinear(quad, u, v), {u, 1.0f - v}});
+    }
+    std::vector<int> indices;
+    for (int i = 1; i <= steps; ++i) {
+        indices.insert(indices.end(), {0, i, i + 1});
+    }
+    Submit(texture, vertices, indices, colour);
+}
+
+void Painter::PushClip(const Rect& screen) {
+    _clips.push_back(_clips.empty() ? screen : Intersect(_clips.back(), screen));
+    ApplyClip();
+}
+
+void Painter::PopClip() {
+    if (!_clips.empty()) {
+        _clips.pop_back();
+    }
+    ApplyClip();
+}
+
+bool Painter::ClippedAway(const Rect& screen) const {
+    return !_clips.empty() && !_clips.back().Overlaps(screen);
+}
+
+void Painter::ApplyClip() const {
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const Rect& clip = _clips.back();
+    const SDL_Rect sdl{static_cast<int>(std::floor(clip.x)),
+                       static_cast<int>(std::floor(_height - clip.y - clip.height)),
+                       static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
+    SDL_RenderSetClipRect(_renderer, &sdl);
+}
+
+bool Painter::SavePng(const std::filesystem::path& file) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        return false;
+    }
+    bool saved = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                      surface->pitch) == 0 &&
+                 IMG_SavePNG(surface, file.string().c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+Colour Painter::PixelAt(int x, int y) const {
+    Uint8 rgba[4] = {0, 0, 0, 0};
+    const SDL_Rect one{x, _height - 1 - y, 1, 1};
+    SDL_RenderReadPixels(_renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+    return Colour::FromBytes(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+} // namespace kestal::fw
