@@ -271,6 +271,7 @@ TextLayoutResult TextLayout::Build(std::string_view text, const TextSettings& se
         result = Setter(settings, settings.fontSize, boxSize.x).Set(tokens);
     }
     AlignVertically(result, settings, boxSize.y);
+    result.unitsPerPixel = 1.0f / settings.pixelScale;
     return result;
 }
 

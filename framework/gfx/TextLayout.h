@@ -57,6 +57,8 @@ struct TextLayoutResult {
     Vec2 size;
     float fontSize = 0.0f;
     int lineCount = 0;
+    // Canvas units per raster pixel of the runs.
+    float unitsPerPixel = 1.0f;
 };
 
 // Sets text into a box: markup, wrapping at spaces (and between CJK

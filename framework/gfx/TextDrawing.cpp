@@ -1,0 +1,21 @@
+#include "framework/gfx/TextDrawing.h"
+
+namespace kestal::fw {
+
+void TextDrawing::Draw(Painter& painter, const TextLayoutResult& layout, const Colour& colour,
+                       const BoxToQuad& toQuad) {
+    for (const TextRun& run : layout.runs) {
+        const TextRunCache::Entry& entry = painter.TextRuns().Get(run);
+        if (!entry.texture) {
+            continue;
+        }
+        // The raster may be a little wider than the measured advance
+        // (italic overhang); draw it at its own size.
+        const float scale = layout.unitsPerPixel;
+        const Rect box(run.x, run.y, entry.width * scale, entry.height * scale);
+        const Colour tint = run.style.colour ? *run.style.colour * colour : colour;
+        painter.DrawTexture(entry.texture.get(), toQuad(box), tint);
+    }
+}
+
+} // namespace kestal::fw
