@@ -1,0 +1,104 @@
+#include "content/LanguageManager.h"
+
+#include "content/Config.h"
+#include "content/KestalUtility.h"
+#include "content/LanguageTable.h"
+#include "framework/Application.h"
+#include "framework/StoredSettings.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kestal {
+
+namespace {
+
+std::unique_ptr<fw::Signal<>>& LanguageChangedSignal() {
+    static auto signal = std::make_unique<fw::Signal<>>();
+    return signal;
+}
+
+std::string FromSystemLanguage(std::string_view systemLanguage) {
+    static constexpr std::pair<std::string_view, std::string_view> byName[] = {
+        {"Chinese", "zh-hans"},
+        {"ChineseSimplified", "zh-hans"},
+        {"ChineseTraditional", "zh-hans"},
+        {"French", "fr"},
+        {"German", "de"},
+        {"Japanese", "jp"},
+        {"Spanish", "es"},
+        {"Russian", "ru"},
+    };
+    for (const auto& [name, culture] : byName)
+        if (name == systemLanguage)
+            return std::string(culture);
+    return "";
+}
+
+std::string FromIsoCode(std::string_view isoCode) {
+    static constexpr std::pair<std::string_view, std::string_view> byCode[] = {
+        {"zh", "zh-hans"}, {"ru", "ru"}, {"de", "de"}, {"ja", "jp"}, {"es", "es"}, {"fr", "fr"},
+    };
+    for (const auto& [code, culture] : byCode)
+        if (code == isoCode)
+            return std::string(culture);
+    return "en";
+}
+
+} // namespace
+
+bool LanguageManager::IsSupportedCulture(std::string_view culture) {
+    return std::find(SupportedCultures.begin(), SupportedCultures.end(), culture) != SupportedCultures.end();
+}
+
+std::string LanguageManager::ChooseStartCulture(std::string_view systemLanguage, std::string_view isoCode,
+                                                const std::optional<std::string>& storedCulture,
+                                                const std::optional<std::string>& configCulture) {
+    std::string choice = FromSystemLanguage(systemLanguage);
+    if (choice.empty())
+        choice = FromIsoCode(isoCode);
+    if (storedCulture)
+        choice = IsSupportedCulture(*storedCulture) ? *storedCulture : "en";
+    if (configCulture)
+        choice = *configCulture;
+    return choice;
+}
+
+void LanguageManager::StartUp() {
+    std::optional<std::string> stored;
+    if (fw::StoredSettings::Has(CULTURE))
+        stored = fw::StoredSettings::GetString(CULTURE);
+    if (stored && !IsSupportedCulture(*stored))
+        KestalUtility::Log(
+            "Ignoring the stored culture '" + *stored + "', which the string table does not carry", 1);
+    const std::string culture =
+        ChooseStartCulture(fw::Application::SystemLanguage(), fw::Application::SystemLanguageCode(), stored,
+                           Config::Instance().culture);
+    LanguageTable::LoadCulture(culture);
+    LanguageChangeHasOccurred();
+}
+
+void LanguageManager::SetLanguage(std::string_view lang) {
+    if (IsSupportedCulture(lang)) {
+        fw::StoredSettings::SetString(CULTURE, lang);
+        LanguageTable::LoadCulture(lang);
+    } else {
+        KestalUtility::Log("Unsupported culture '" + std::string(lang) + "'; using en", 1);
+        LanguageTable::LoadCulture("en");
+    }
+    LanguageChangeHasOccurred();
+}
+
+void LanguageManager::LanguageChangeHasOccurred() {
+    LanguageChanged().Emit();
+}
+
+fw::Signal<>& LanguageManager::LanguageChanged() {
+    return *LanguageChangedSignal();
+}
+
+void LanguageManager::ResetForTests() {
+    LanguageChangedSignal() = std::make_unique<fw::Signal<>>();
+}
+
+} // namespace kestal

@@ -1,0 +1,61 @@
+#include "content/Config.h"
+
+#include "framework/Files.h"
+#include "tests/content/ServiceTestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace kestal {
+namespace {
+
+using testing::ServiceTest;
+
+class ConfigTest : public ServiceTest {};
+
+TEST_F(ConfigTest, AFirstStartCreatesTheFileAndKeepsTheDefaults) {
+    const Config& config = Config::Instance();
+    EXPECT_EQ(fw::ReadAllText(folder / "config.ini"), "skiplogo=0");
+    EXPECT_FALSE(config.skiplogo);
+    EXPECT_EQ(config.verbosity, 0);
+    EXPECT_EQ(KestalUtility::CurrentVerbosity(), 8);
+    EXPECT_FALSE(config.culture.has_value());
+    EXPECT_EQ(&Config::Instance(), &config);
+}
+
+struct ConfigCase {
+    const char* name;
+    const char* text;
+    bool skiplogo;
+    int verbosity;
+    bool cobalt;
+    std::optional<std::string> culture;
+};
+
+class ConfigTextTest : public ServiceTest, public ::testing::WithParamInterface<ConfigCase> {};
+
+TEST_P(ConfigTextTest, SubstringsSwitchTheFlags) {
+    std::ofstream(folder / "config.ini") << GetParam().text;
+    const Config& config = Config::Instance();
+    EXPECT_EQ(config.skiplogo, GetParam().skiplogo);
+    EXPECT_EQ(config.verbosity, GetParam().verbosity);
+    EXPECT_EQ(config.cobalt, GetParam().cobalt);
+    EXPECT_EQ(config.culture, GetParam().culture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConfigTextTest,
+                         ::testing::ValuesIn(std::vector<ConfigCase>{
+                             {"Empty", "", false, 0, false, std::nullopt},
+                             {"CommentedOutStillCounts", "#skiplogo=1", true, 0, false, std::nullopt},
+                             {"LongerValueStillCounts", "skiplogo=10\nverbosity=100", true, 10, false,
+                              std::nullopt},
+                             {"CapitalsDoNot", "SKIPLOGO=1\nCobalt=1", false, 0, false, std::nullopt},
+                             {"Cobalt", "cobalt=1", false, 0, true, std::nullopt},
+                             {"EnglishWinsOverRussian", "lang=ru\nlang=en", false, 0, false, "en"},
+                             {"Russian", "lang=ru", false, 0, false, "ru"},
+                             {"AnyChinese", "lang=zh-tw", false, 0, false, "zh-hans"},
+                             {"OtherLanguagesAreIgnored", "lang=fr", false, 0, false, std::nullopt},
+                         }),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace kestal
