@@ -2,6 +2,9 @@
 
 #include "content/json/JsonText.h"
 
+#include <cstring>
+#include <iterator>
+
 namespace kestal {
 
 FastJsonReader::FastJsonReader(std::string_view text, bool caseInsensitive)
@@ -89,11 +92,17 @@ bool FastJsonReader::ReadValue(JsonValue& out, std::size_t depth) {
     return true;
 }
 
+// Members gather on one shared stack while a map is read, and move into the
+// map, sized once, when it closes; nested maps stack above their parent's
+// members. That spares the growth of every map's storage.
 bool FastJsonReader::ReadMap(JsonMap& out, std::size_t depth) {
+    const std::size_t first = _members.size();
     for (;;) {
         const Next next = NextMember('}');
-        if (next != Next::Member)
-            return next == Next::Closed;
+        if (next == Next::Broken)
+            return false;
+        if (next == Next::Closed)
+            break;
         std::string key;
         if (!(*_cursor == '"' ? ReadQuoted(key) : ReadBare(key, ':')) || key.empty())
             return false;
@@ -109,42 +118,58 @@ bool FastJsonReader::ReadMap(JsonMap& out, std::size_t depth) {
         JsonValue value;
         if (!ReadValue(value, depth))
             return false;
-        out.Set(std::move(key), std::move(value));
+        _members.emplace_back(std::move(key), std::move(value));
         if (!SkipSeparator('}'))
             return false;
     }
+    out.Reserve(_members.size() - first);
+    for (std::size_t i = first; i < _members.size(); ++i)
+        out.Set(std::move(_members[i].first), std::move(_members[i].second));
+    _members.resize(first);
+    return true;
 }
 
 bool FastJsonReader::ReadList(JsonList& out, std::size_t depth) {
+    const std::size_t first = _items.size();
     for (;;) {
         const Next next = NextMember(']');
-        if (next != Next::Member)
-            return next == Next::Closed;
-        if (!ReadValue(out.emplace_back(), depth) || !SkipSeparator(']'))
+        if (next == Next::Broken)
             return false;
+        if (next == Next::Closed)
+            break;
+        JsonValue value;
+        if (!ReadValue(value, depth) || !SkipSeparator(']'))
+            return false;
+        _items.push_back(std::move(value));
     }
+    out.reserve(_items.size() - first);
+    std::move(_items.begin() + static_cast<std::ptrdiff_t>(first), _items.end(), std::back_inserter(out));
+    _items.resize(first);
+    return true;
 }
 
+// Strings without escapes, nearly all of them, are found with two byte
+// searches and copied at once.
 bool FastJsonReader::ReadQuoted(std::string& out) {
     const std::string_view text(_begin, static_cast<std::size_t>(_end - _begin));
-    const char* run = ++_cursor;
+    ++_cursor;
     for (;;) {
-        while (_cursor != _end && *_cursor != '"' && *_cursor != '\\')
-            ++_cursor;
-        if (_cursor == _end)
+        const auto* quote =
+            static_cast<const char*>(std::memchr(_cursor, '"', static_cast<std::size_t>(_end - _cursor)));
+        if (!quote)
             return false;
-        out.append(run, _cursor);
-        if (*_cursor == '"') {
-            ++_cursor;
+        const auto* backslash =
+            static_cast<const char*>(std::memchr(_cursor, '\\', static_cast<std::size_t>(quote - _cursor)));
+        if (!backslash) {
+            out.append(_cursor, quote);
+            _cursor = quote + 1;
             return true;
         }
-        if (_cursor + 1 == _end)
-            return false;
-        const auto next = JsonText::AppendEscape(text, static_cast<std::size_t>(_cursor + 1 - _begin), out);
+        out.append(_cursor, backslash);
+        const auto next = JsonText::AppendEscape(text, static_cast<std::size_t>(backslash + 1 - _begin), out);
         if (!next)
             return false;
         _cursor = _begin + *next;
-        run = _cursor;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace kestal {
 
@@ -41,6 +42,8 @@ private:
     const char* _cursor;
     const char* _end;
     bool _caseInsensitive;
+    std::vector<JsonMap::Entry> _members;
+    JsonList _items;
 };
 
 } // namespace kestal

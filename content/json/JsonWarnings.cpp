@@ -55,8 +55,12 @@ std::vector<std::string> JsonWarnings::Format(std::string_view text) const {
         lines[index] += " (at line " + std::to_string(position.line) + ", column " +
                         std::to_string(position.column) + ")";
     }
-    if (_count > _kept.size())
-        lines.push_back("(" + std::to_string(_count - _kept.size()) + " more warnings not shown)");
+    if (_count > _kept.size()) {
+        std::string more = "(";
+        more += std::to_string(_count - _kept.size());
+        more += " more warnings not shown)";
+        lines.push_back(std::move(more));
+    }
     return lines;
 }
 
