@@ -1,0 +1,187 @@
+#include "engine/SituationEffectExecutor.h"
+
+#include "content/KestalUtility.h"
+#include "content/NumberParsing.h"
+#include "content/Registry.h"
+#include "engine/Dealer.h"
+
+namespace kestal {
+namespace {
+
+const Context EffectContext(Context::ActionSource::SituationEffect);
+const Context ChangeToContext(Context::ActionSource::ChangeTo);
+
+bool Succeeds(const MorphDetails& morph, IDice& d) {
+    return morph.Chance >= d.Rolld100(nullptr);
+}
+
+} // namespace
+
+void SituationEffectExecutor::RunEffects(const ISituationEffectCommand& command,
+                                         IElementStacksManager& stacksManager, IGameEntityStorage& storage,
+                                         IDice& d) {
+    _compendium = Registry().Retrieve<ICompendium>();
+    const Recipe& recipe = *command.GetRecipe();
+    const AspectsDictionary recipeAspects = recipe.Aspects;
+    const AspectsDictionary storedAspects = stacksManager.GetTotalAspects(true);
+
+    RunMutationEffects(recipe, stacksManager);
+    RunXTriggers(stacksManager, recipeAspects, d);
+    RunXTriggers(stacksManager, storedAspects, d);
+    RunDeckEffects(command, stacksManager, storage);
+    RunElementChanges(command, stacksManager);
+    RunVerbEffects(recipe);
+    RunPurges(recipe);
+    ConsumeMarkedStacks(stacksManager);
+}
+
+void SituationEffectExecutor::RunMutationEffects(const Recipe& recipe, IElementStacksManager& stacksManager) {
+    for (const auto& mutation : recipe.MutationEffects)
+        for (const auto& stack : stacksManager.GetStacks())
+            if (stack->GetAspects(true).Contains(mutation.FilterOnAspectId))
+                stack->SetMutation(mutation.MutateAspectId, mutation.MutationLevel, mutation.Additive);
+}
+
+void SituationEffectExecutor::RunXTriggers(IElementStacksManager& stacksManager,
+                                           const AspectsDictionary& catalysts, IDice& d) {
+    for (const auto& stack : stacksManager.GetStacks()) {
+        if (stack->Defunct())
+            continue;
+        RunMutationXTriggers(*stack, stacksManager, catalysts, d);
+        RunOwnXTriggers(*stack, stacksManager, catalysts, d);
+    }
+}
+
+void SituationEffectExecutor::RunMutationXTriggers(IElementStack& stack, IElementStacksManager& stacksManager,
+                                                   const AspectsDictionary& catalysts, IDice& d) {
+    for (const auto& [mutationId, mutationLevel] : stack.GetCurrentMutations()) {
+        const auto mutationAspect = _compendium->GetElementById(mutationId);
+        if (!mutationAspect) {
+            KestalUtility::Log("Mutation aspect id doesn't exist: " + mutationId, 0);
+            continue;
+        }
+        for (const auto& [catalyst, morphs] : mutationAspect->XTriggers) {
+            if (!catalysts.Contains(catalyst))
+                continue;
+            for (const auto& morph : morphs) {
+                if (!Succeeds(morph, d))
+                    continue;
+                switch (morph.MorphEffect) {
+                case MorphEffectType::Transform:
+                    stack.SetMutation(mutationId, 0, false);
+                    stack.SetMutation(morph.Id, morph.Level * mutationLevel, true);
+                    break;
+                case MorphEffectType::Spawn:
+                    // Unlike a card's own cross-triggers, a mutation's are not
+                    // checked before the roll; an unknown card is still never made.
+                    if (!_compendium->GetElementById(morph.Id)) {
+                        KestalUtility::Log(
+                            "Tried to run an xtrigger with an element effect id that doesn't exist: " +
+                                morph.Id,
+                            0);
+                        break;
+                    }
+                    stacksManager.AddAndReturnStack(morph.Id, morph.Level, Source::Existing(),
+                                                    ChangeToContext);
+                    KestalUtility::Log("Spawn xtrigger " + catalyst + " on mutation " + mutationId +
+                                           " caused " + stack.EntityId() + " to spawn a new " + morph.Id,
+                                       0);
+                    break;
+                case MorphEffectType::Mutate:
+                    stack.SetMutation(morph.Id, morph.Level, true);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void SituationEffectExecutor::RunOwnXTriggers(IElementStack& stack, IElementStacksManager& stacksManager,
+                                              const AspectsDictionary& catalysts, IDice& d) {
+    // The triggers of the element the card has now, even if one of them
+    // transforms it part way through.
+    for (const auto& [catalyst, morphs] : stack.GetXTriggers()) {
+        if (!catalysts.Contains(catalyst))
+            continue;
+        for (const auto& morph : morphs) {
+            if (!_compendium->GetElementById(morph.Id)) {
+                KestalUtility::Log(
+                    "Tried to run an xtrigger with an element effect id that doesn't exist: " + morph.Id, 0);
+                continue;
+            }
+            if (!Succeeds(morph, d))
+                continue;
+            const std::string elementId = stack.EntityId();
+            switch (morph.MorphEffect) {
+            case MorphEffectType::Transform: {
+                // A card marked for consumption stays marked as what it became.
+                const bool marked = stack.MarkedForConsumption();
+                stack.Populate(morph.Id, stack.Quantity(), Source::Existing());
+                stack.SetMarkedForConsumption(marked);
+                KestalUtility::Log("Transform xtrigger " + catalyst + " caused " + elementId +
+                                       " to transform into " + morph.Id,
+                                   0);
+                break;
+            }
+            case MorphEffectType::Spawn:
+                stacksManager.AddAndReturnStack(morph.Id, morph.Level, Source::Existing(), ChangeToContext);
+                KestalUtility::Log(
+                    "Spawn xtrigger " + catalyst + " caused " + elementId + " to spawn a new " + morph.Id, 0);
+                break;
+            case MorphEffectType::Mutate:
+                stack.SetMutation(morph.Id, morph.Level, true);
+                break;
+            }
+        }
+    }
+}
+
+void SituationEffectExecutor::RunDeckEffects(const ISituationEffectCommand& command,
+                                             IElementStacksManager& stacksManager,
+                                             IGameEntityStorage& storage) {
+    const auto& deckEffects = command.GetDeckEffects();
+    if (deckEffects.empty())
+        return;
+    Dealer dealer(storage);
+    for (const auto& [deckId, draws] : deckEffects) {
+        auto deck = storage.GetDeckInstanceById(deckId);
+        if (!deck)
+            continue;
+        for (int i = 0; i < draws; ++i) {
+            const std::string card = dealer.Deal(*deck);
+            if (card.empty())
+                KestalUtility::Log("Failed to draw card '" + card + "' from deck '" + deckId + "'", 2);
+            else
+                stacksManager.ModifyElementQuantity(card, 1, Source::Fresh(), EffectContext);
+        }
+    }
+}
+
+void SituationEffectExecutor::RunElementChanges(const ISituationEffectCommand& command,
+                                                IElementStacksManager& stacksManager) {
+    for (const auto& [elementId, value] : command.GetElementChanges()) {
+        const std::optional<int> count = ParseIntAllowingBlanks(value);
+        const int quantity = count ? *count : stacksManager.GetTotalAspects(true).AspectValue(value);
+        stacksManager.ModifyElementQuantity(elementId, quantity, Source::Fresh(), EffectContext);
+    }
+}
+
+void SituationEffectExecutor::RunVerbEffects(const Recipe& recipe) {
+    for (const auto& [verbId, count] : recipe.HaltVerb)
+        _ttm.HaltVerb(verbId, count);
+    for (const auto& [verbId, count] : recipe.DeleteVerb)
+        _ttm.DeleteVerb(verbId, count);
+}
+
+void SituationEffectExecutor::RunPurges(const Recipe& recipe) {
+    for (const auto& [elementId, count] : recipe.Purge)
+        _ttm.PurgeElement(elementId, count);
+}
+
+void SituationEffectExecutor::ConsumeMarkedStacks(IElementStacksManager& stacksManager) {
+    for (const auto& stack : stacksManager.GetStacks())
+        if (stack->MarkedForConsumption())
+            stack->Retire(CardVFX::CardBurn);
+}
+
+} // namespace kestal

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/AspectsDictionary.h"
+#include "content/ICompendium.h"
+#include "content/IDice.h"
+#include "content/IGameEntityStorage.h"
+#include "content/ISituationEffectCommand.h"
+#include "engine/IElementStacksManager.h"
+#include "seams/ITabletopManager.h"
+
+namespace kestal {
+
+// Applies an executing recipe's effects to the cards stored in its situation,
+// always in the same order: mutations, cross-triggers catalysed by the
+// recipe's aspects, then by the cards' own aspects, deck draws, element
+// changes, verb halts and deletions, purges, and last the burning of cards
+// marked for consumption.
+class SituationEffectExecutor {
+public:
+    explicit SituationEffectExecutor(ITabletopManager& ttm) : _ttm(ttm) {}
+
+    // storage is the run's character (its decks); d the registered dice. Needs
+    // the ICompendium registered in the Registry.
+    void RunEffects(const ISituationEffectCommand& command, IElementStacksManager& stacksManager,
+                    IGameEntityStorage& storage, IDice& d);
+
+private:
+    void RunMutationEffects(const Recipe& recipe, IElementStacksManager& stacksManager);
+    void RunXTriggers(IElementStacksManager& stacksManager, const AspectsDictionary& catalysts, IDice& d);
+    void RunMutationXTriggers(IElementStack& stack, IElementStacksManager& stacksManager,
+                              const AspectsDictionary& catalysts, IDice& d);
+    void RunOwnXTriggers(IElementStack& stack, IElementStacksManager& stacksManager,
+                         const AspectsDictionary& catalysts, IDice& d);
+    void RunDeckEffects(const ISituationEffectCommand& command, IElementStacksManager& stacksManager,
+                        IGameEntityStorage& storage);
+    void RunElementChanges(const ISituationEffectCommand& command, IElementStacksManager& stacksManager);
+    void RunVerbEffects(const Recipe& recipe);
+    void RunPurges(const Recipe& recipe);
+    static void ConsumeMarkedStacks(IElementStacksManager& stacksManager);
+
+    ITabletopManager& _ttm;
+    std::shared_ptr<ICompendium> _compendium;
+};
+
+} // namespace kestal
