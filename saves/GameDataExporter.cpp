@@ -1,0 +1,200 @@
+#include "saves/GameDataExporter.h"
+
+#include "content/Legacy.h"
+#include "content/MetaInfo.h"
+#include "content/SaveConstants.h"
+#include "content/json/JsonValue.h"
+#include "engine/Character.h"
+#include "engine/IDeckInstance.h"
+#include "engine/SituationController.h"
+#include "framework/Analytics.h"
+#include "saves/CrossSceneState.h"
+
+#include <cmath>
+#include <limits>
+
+namespace kestal {
+
+namespace {
+
+// Situations beyond which an empty table, deck list or situation list means
+// the game lost something rather than being at its very start.
+constexpr std::size_t FewSituations = 3;
+constexpr std::string_view IntroJobMarker = "introjob";
+
+// The text of a non-finite number is not JSON; a save never holds one.
+double Finite(float value) {
+    return std::isfinite(value) ? value : 0.0;
+}
+
+int WholeSecondsRoundedUp(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0)
+        return 0;
+    const double rounded = std::ceil(static_cast<double>(seconds));
+    return rounded >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                      : static_cast<int>(rounded);
+}
+
+SaveTree StackSaveData(const IElementStack& stack) {
+    const TablePosition2 lastTablePos = stack.LastTablePos().value_or(TablePosition2{});
+    SaveTree data{{SaveConstants::SAVE_ELEMENTID, stack.EntityId()},
+                  {SaveConstants::SAVE_QUANTITY, stack.Quantity()},
+                  {SaveConstants::LIFETIME_REMAINING, WholeSecondsRoundedUp(stack.LifetimeRemaining())},
+                  {SaveConstants::MARKED_FOR_CONSUMPTION, stack.MarkedForConsumption()},
+                  {SaveConstants::SAVE_LASTTABLEPOS_X, Finite(lastTablePos.x)},
+                  {SaveConstants::SAVE_LASTTABLEPOS_Y, Finite(lastTablePos.y)}};
+    const OrderedMap<int> mutations = stack.GetCurrentMutations();
+    if (!mutations.empty()) {
+        SaveTree& saved = data[SaveConstants::SAVE_MUTATIONS] = SaveTree::object();
+        for (const auto& [aspectId, level] : mutations)
+            saved[aspectId] = level;
+    }
+    const OrderedMap<std::string> illuminations = stack.GetCurrentIlluminations();
+    if (!illuminations.empty()) {
+        SaveTree& saved = data[SaveConstants::SAVE_ILLUMINATIONS] = SaveTree::object();
+        for (const auto& [key, text] : illuminations)
+            saved[key] = text;
+    }
+    return data;
+}
+
+SaveTree CharacterSaveData(const Character* character) {
+    if (!character)
+        return SaveTree{{SaveConstants::SAVE_NAME, "none"}};
+    SaveTree data{{SaveConstants::SAVE_NAME, character->Name()},
+                  {SaveConstants::SAVE_PROFESSION, character->Profession()}};
+    if (const std::shared_ptr<Legacy> legacy = character->ActiveLegacy())
+        data[SaveConstants::SAVE_ACTIVELEGACY] = legacy->Id;
+    SaveTree& executions = data[SaveConstants::SAVE_EXECUTIONS] = SaveTree::object();
+    for (const auto& [recipeId, count] : character->GetAllExecutions())
+        executions[recipeId] = count;
+    const auto records = [](const IGameEntityStorage::LegacyEventRecords& all) {
+        SaveTree saved = SaveTree::object();
+        for (const auto& [id, value] : all)
+            saved[std::string(LegacyEventRecordIdName(id))] = value;
+        return saved;
+    };
+    data[SaveConstants::SAVE_PAST_LEVERS] = records(character->GetAllPastLegacyEventRecords());
+    data[SaveConstants::SAVE_FUTURE_LEVERS] = records(character->GetAllFutureLegacyEventRecords());
+    return data;
+}
+
+bool AnyIntroJobInStartingSlots(const std::vector<std::shared_ptr<SituationController>>* situations) {
+    if (!situations)
+        return false;
+    for (const std::shared_ptr<SituationController>& situation : *situations)
+        for (const std::shared_ptr<IElementStack>& stack : situation->GetStartingStacks())
+            if (stack && stack->EntityId().find(IntroJobMarker) != std::string::npos)
+                return true;
+    return false;
+}
+
+template <typename List> int CountOrNone(const List* list) {
+    return list ? static_cast<int>(list->size()) : -1;
+}
+
+} // namespace
+
+std::optional<SaveTree>
+GameDataExporter::GetSaveHashTable(const MetaInfo& metaInfo, const Character* character,
+                                   const std::vector<std::shared_ptr<IElementStack>>* stacks,
+                                   const std::vector<std::shared_ptr<SituationController>>* situations,
+                                   const std::vector<std::shared_ptr<IDeckInstance>>* decks) {
+    SaveTree htMeta{{SaveConstants::SAVE_VERSIONNUMBER, metaInfo.VersionNumber().ToString()}};
+    SaveTree htCharacter = CharacterSaveData(character);
+    SaveTree htStacks = stacks ? GetHashTableForStacks(*stacks) : SaveTree::object();
+    SaveTree htSituations = SaveTree::object();
+    if (situations)
+        for (const std::shared_ptr<SituationController>& situation : *situations) {
+            if (!situation || situation->IsRetired())
+                continue;
+            const std::string location = situation->SituationToken().SaveLocationInfo();
+            if (!location.empty())
+                htSituations[location] = GetSituationSaveData(*situation);
+        }
+    SaveTree htDecks = SaveTree::object();
+    if (decks)
+        for (const std::shared_ptr<IDeckInstance>& deck : *decks)
+            if (deck)
+                htDecks[deck->Id()] = ToSaveTree(JsonValue(deck->GetSaveData()));
+
+    const bool complete = !htSituations.empty() && !htStacks.empty() && !htDecks.empty();
+    const bool sound = complete || (situations ? situations->size() : 0) < FewSituations ||
+                       AnyIntroJobInStartingSlots(situations);
+    fw::AnalyticsEvent("autosave_report",
+                       {{"success", sound},
+                        {"stacks", CountOrNone(stacks)},
+                        {"stacks_save_loc", htStacks.empty() ? std::string("n/a") : htStacks.begin().key()},
+                        {"situations", CountOrNone(situations)},
+                        {"decks", CountOrNone(decks)}});
+    if (!sound)
+        return std::nullopt;
+
+    return SaveTree{{SaveConstants::SAVE_METAINFO, std::move(htMeta)},
+                    {SaveConstants::SAVE_CHARACTER_DETAILS, std::move(htCharacter)},
+                    {SaveConstants::SAVE_ELEMENTSTACKS, std::move(htStacks)},
+                    {SaveConstants::SAVE_SITUATIONS, std::move(htSituations)},
+                    {SaveConstants::SAVE_DECKS, std::move(htDecks)}};
+}
+
+SaveTree GameDataExporter::GetHashTableForStacks(const std::vector<std::shared_ptr<IElementStack>>& stacks) {
+    SaveTree table = SaveTree::object();
+    for (const std::shared_ptr<IElementStack>& stack : stacks) {
+        if (!stack || stack->Defunct())
+            continue;
+        // Each read of the location makes a new unique id, so it is read once.
+        const std::string location = stack->SaveLocationInfo();
+        if (!location.empty())
+            table[location] = StackSaveData(*stack);
+    }
+    return table;
+}
+
+SaveTree GameDataExporter::GetHashTableForSituationNotes(const SituationNotes& notes) {
+    SaveTree table = SaveTree::object();
+    for (const std::shared_ptr<ISituationNote>& note : notes)
+        if (note)
+            table[std::to_string(table.size() + 1)] =
+                SaveTree{{SaveConstants::SAVE_TITLE, note->Description()}};
+    return table;
+}
+
+SaveTree GameDataExporter::GetHashtableForExtragameState(std::shared_ptr<Legacy> withActiveLegacy) {
+    return CrossSceneState::GetSaveDataForCrossSceneState(withActiveLegacy);
+}
+
+SaveTree GameDataExporter::GetSituationSaveData(const SituationController& situation) {
+    SaveTree data = SaveTree::object();
+    for (const auto& [key, value] : situation.GetSaveData()) {
+        SaveTree& saved = data[key];
+        std::visit(
+            [&](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, float>)
+                    saved = Finite(v);
+                else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<IElementStack>>>)
+                    saved = GetHashTableForStacks(v);
+                else if constexpr (std::is_same_v<V, SituationNotes>)
+                    saved = GetHashTableForSituationNotes(v);
+                else
+                    saved = v;
+            },
+            value);
+    }
+    return data;
+}
+
+SaveTree GameDataExporter::ToSaveTree(const JsonValue& value) {
+    if (const std::string* text = value.AsString())
+        return *text;
+    SaveTree tree = value.IsList() ? SaveTree::array() : SaveTree::object();
+    if (const JsonList* list = value.AsList())
+        for (const JsonValue& item : *list)
+            tree.push_back(ToSaveTree(item));
+    if (const JsonMap* map = value.AsMap())
+        for (const auto& [key, item] : *map)
+            tree[key] = ToSaveTree(item);
+    return tree;
+}
+
+} // namespace kestal

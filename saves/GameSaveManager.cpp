@@ -1,0 +1,418 @@
+#include "saves/GameSaveManager.h"
+
+#include "content/Config.h"
+#include "content/KestalUtility.h"
+#include "content/Registry.h"
+#include "content/SaveConstants.h"
+#include "content/json/SimpleJsonImporter.h"
+#include "framework/Files.h"
+#include "framework/JsonWriter.h"
+#include "framework/PersistentData.h"
+#include "saves/IGameDataExporter.h"
+#include "saves/IGameDataImporter.h"
+#include "saves/SaveTimestamp.h"
+#include "seams/INotifier.h"
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <set>
+#include <utility>
+
+namespace kestal {
+
+namespace {
+
+constexpr int FailuresBeforeWarning = 3;
+constexpr int LogInfo = 0;
+constexpr int LogWarning = 1;
+constexpr int LogError = 2;
+
+struct SaveState {
+    int failedSaveCount = 0;
+    bool saveErrorWarningTriggered = false;
+    bool savePending = false;
+    bool lastState = false;
+    // Copies that could not be read or loaded. They may be a player's only
+    // record of a run, so the next write that would replace one moves it
+    // aside first instead.
+    std::set<int> slotsToKeepAside;
+    bool cloudToKeepAside = false;
+};
+
+SaveState& Shared() {
+    static SaveState state;
+    return state;
+}
+
+// Marks a save as being written until it ends or is dropped, so the flag is
+// cleared on every way out of a save task: its result, an exception, or the
+// task being abandoned half-way.
+class PendingSave {
+public:
+    PendingSave() { Shared().savePending = true; }
+    ~PendingSave() { End(); }
+    PendingSave(const PendingSave&) = delete;
+    PendingSave& operator=(const PendingSave&) = delete;
+
+    // Called just before the result is yielded; a later save may then start
+    // while this task still waits to be destroyed.
+    void End() {
+        if (std::exchange(_active, false))
+            Shared().savePending = false;
+    }
+
+private:
+    bool _active = true;
+};
+
+std::filesystem::path SlotPath(int index) {
+    return KestalUtility::GetGameSaveLocation(index);
+}
+
+// "save.txt.bad", or "save.txt.2.bad" and so on when earlier ones are kept.
+std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
+    std::filesystem::path aside = path;
+    aside += ".bad";
+    for (int n = 2; fw::FileExists(aside); ++n) {
+        aside = path;
+        aside += "." + std::to_string(n) + ".bad";
+    }
+    return aside;
+}
+
+std::string WriteText(const SaveTree& tree) {
+    return fw::JsonWriter::Write(tree);
+}
+
+} // namespace
+
+GameSaveManager::GameSaveManager(std::shared_ptr<IGameDataImporter> dataImporter,
+                                 std::shared_ptr<IGameDataExporter> dataExporter,
+                                 std::shared_ptr<ICloudSaveStore> cloud)
+    : _dataImporter(std::move(dataImporter)), _dataExporter(std::move(dataExporter)),
+      _cloud(std::move(cloud)) {}
+
+bool GameSaveManager::DoesGameSaveExist() const {
+    return fw::FileExists(SlotPath(0));
+}
+
+bool GameSaveManager::DoesGameSaveExistCloud() const {
+    return _cloud && !_cloud->ReadCloudSavedGame().empty();
+}
+
+std::optional<JsonMap> GameSaveManager::RetrieveHashedSaveFromFile(int index) {
+    const std::filesystem::path path = SlotPath(index);
+    if (!fw::FileExists(path))
+        throw std::runtime_error("No save file at " + path.string());
+    std::optional<std::string> text = fw::ReadAllText(path);
+    if (!text) {
+        KeepAside(SaveSource::Local, index);
+        throw std::runtime_error("Could not read the save file " + path.string());
+    }
+    try {
+        return SimpleJsonImporter::Import(*text, false);
+    } catch (const SimpleJsonException&) {
+        KeepAside(SaveSource::Local, index);
+        throw;
+    }
+}
+
+std::optional<JsonMap> GameSaveManager::RetrieveHashedSaveFromCloud() {
+    const std::string text = _cloud ? _cloud->ReadCloudSavedGame() : std::string();
+    try {
+        return SimpleJsonImporter::Import(text, false);
+    } catch (const SimpleJsonException&) {
+        KeepAside(SaveSource::Cloud, 0);
+        throw;
+    }
+}
+
+bool GameSaveManager::IsSavedGameActive(int index) {
+    const std::optional<SaveCopy> copy = ReadUsableCopy(SaveSource::Local, index);
+    return copy && copy->IsActive();
+}
+
+bool GameSaveManager::IsSavedGameActiveCloud() {
+    const std::optional<SaveCopy> copy = ReadUsableCopy(SaveSource::Cloud, 0);
+    return copy && copy->IsActive();
+}
+
+std::optional<SaveCopy> GameSaveManager::ReadUsableCopy(SaveSource source, int index) {
+    const bool local = source == SaveSource::Local;
+    if (local ? !fw::FileExists(SlotPath(index)) : !DoesGameSaveExistCloud())
+        return std::nullopt;
+    const std::string_view where = local ? "local save" : "cloud save";
+    std::optional<JsonMap> save;
+    try {
+        save = local ? RetrieveHashedSaveFromFile(index) : RetrieveHashedSaveFromCloud();
+    } catch (const std::exception& error) {
+        KestalUtility::Log(
+            "The " + std::string(where) +
+                " is unusable; it will be kept aside before anything replaces it: " + error.what(),
+            LogWarning);
+        return std::nullopt;
+    }
+    if (!save) {
+        KestalUtility::Log("The " + std::string(where) + " is blank", LogWarning);
+        return std::nullopt;
+    }
+    SaveCopy copy{source, index, std::move(*save), SaveTimestamp::Now()};
+    if (const JsonValue* stamp = copy.Save.Find(SaveConstants::SAVE_TIMESTAMP)) {
+        const std::string* text = stamp->AsString();
+        if (std::optional<std::string> parsed = SaveTimestamp::Parse(text ? *text : std::string()))
+            copy.Timestamp = *parsed;
+        else
+            KestalUtility::Log("The " + std::string(where) +
+                                   " has an unreadable timestamp; it counts as made now",
+                               LogWarning);
+    }
+    return copy;
+}
+
+std::optional<SaveCopy> GameSaveManager::ChooseSaveToLoad(int index) {
+    // The cloud copy is read first so that, when neither has a stamp, the
+    // local one's "now" is the later and it wins.
+    std::optional<SaveCopy> cloud = index == 0 ? ReadUsableCopy(SaveSource::Cloud, 0) : std::nullopt;
+    std::optional<SaveCopy> local = ReadUsableCopy(SaveSource::Local, index);
+    if (local && cloud)
+        return local->Timestamp >= cloud->Timestamp ? local : cloud;
+    return local ? local : cloud;
+}
+
+void GameSaveManager::ImportHashedSaveToState(ITokenContainer& tabletop, IGameEntityStorage& storage,
+                                              const SaveCopy& save) {
+    try {
+        _dataImporter->ImportSavedGameToState(tabletop, storage, save.Save);
+    } catch (...) {
+        KeepAside(save.Source, save.Slot);
+        throw;
+    }
+}
+
+std::optional<SavedCrossSceneState> GameSaveManager::RetrieveSavedCrossSceneState() {
+    std::optional<SaveCopy> chosen = ChooseSaveToLoad(0);
+    if (!chosen)
+        return std::nullopt;
+    return _dataImporter->ImportCrossSceneState(chosen->Save);
+}
+
+bool GameSaveManager::SaveGameHasMatchingVersionNumber(const VersionNumber&, bool mobile) {
+    std::optional<JsonMap> save;
+    try {
+        save = mobile ? RetrieveHashedSaveFromCloud() : RetrieveHashedSaveFromFile(0);
+    } catch (const std::exception& error) {
+        KestalUtility::Log(std::string("Failed to load game (see exception for details): ") + error.what(),
+                           LogError);
+        return false;
+    }
+    if (!save)
+        return false;
+    const JsonValue* metaInfo = save->Find(SaveConstants::SAVE_METAINFO);
+    return metaInfo && metaInfo->AsMap() && metaInfo->AsMap()->Contains(SaveConstants::SAVE_VERSIONNUMBER);
+}
+
+GameSaveManager::SaveTask GameSaveManager::SaveActiveGame(ActiveSaveExport exportSave, int index,
+                                                          bool saveConfig) {
+    bool waited = false;
+    while (Shared().savePending) {
+        waited = true;
+        co_yield std::nullopt;
+    }
+    if (waited) {
+        // The save that was in progress when this request came covers it.
+        KestalUtility::Log("waitSave", LogInfo);
+        co_yield Shared().lastState;
+        co_return;
+    }
+
+    PendingSave pending;
+    std::optional<std::string> text;
+    std::string exportError;
+    try {
+        if (std::optional<SaveTree> tree = exportSave()) {
+            (*tree)[SaveConstants::SAVE_TIMESTAMP] = SaveTimestamp::Now();
+            text = WriteText(*tree);
+        } else {
+            exportError = "the game refused to be saved";
+        }
+    } catch (const std::exception& error) {
+        exportError = error.what();
+    }
+    if (!text) {
+        pending.End();
+        co_yield Fail("Failed to build the save: " + exportError);
+        co_return;
+    }
+
+    PreserveBeforeReplacing(SaveSource::Local, index);
+    // The worker gets its own copy of the text and nothing else: the game
+    // goes on changing while it writes.
+    std::future<bool> write = std::async(std::launch::async, [path = SlotPath(index), copy = *text] {
+        return fw::WriteFileAtomically(path, copy);
+    });
+    do {
+        co_yield std::nullopt;
+    } while (write.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+
+    bool written = false;
+    try {
+        written = write.get();
+    } catch (const std::exception&) {
+        written = false;
+    }
+    // The cloud copy is written even when the local write failed: it is then
+    // the only place the new save lives.
+    if (index == 0)
+        WriteCloud(*text);
+    if (saveConfig)
+        Config::Instance().Write();
+    pending.End();
+    if (!written) {
+        co_yield Fail("Failed to save game to temporary save file (see exception for details)");
+        co_return;
+    }
+    RecordSuccess();
+    co_yield true;
+}
+
+GameSaveManager::SaveTask GameSaveManager::SaveInactiveGame(std::shared_ptr<Legacy> withActiveLegacy,
+                                                            bool saveConfig) {
+    while (Shared().savePending)
+        co_yield std::nullopt;
+
+    PendingSave pending;
+    std::string text;
+    std::string buildError;
+    try {
+        SaveTree tree = _dataExporter->GetHashtableForExtragameState(std::move(withActiveLegacy));
+        tree[SaveConstants::SAVE_TIMESTAMP] = SaveTimestamp::Now();
+        text = WriteText(tree);
+    } catch (const std::exception& error) {
+        buildError = error.what();
+    }
+    if (!buildError.empty()) {
+        pending.End();
+        co_yield Fail("Failed to build the between-runs save: " + buildError);
+        co_return;
+    }
+    const bool written = WriteSave(0, text, saveConfig);
+    pending.End();
+    if (!written) {
+        co_yield Fail("Failed to write the between-runs save");
+        co_return;
+    }
+    RecordSuccess();
+    co_yield true;
+}
+
+void GameSaveManager::SaveMobileGame(std::string_view saveJson) {
+    WriteCloud(saveJson);
+}
+
+void GameSaveManager::DeleteCurrentSave() {
+    PreserveBeforeReplacing(SaveSource::Local, 0);
+    fw::DeleteFile(SlotPath(0));
+    WriteCloud("");
+}
+
+bool GameSaveManager::WriteSave(int index, const std::string& text, bool saveConfig) {
+    const bool written = WriteSlotFile(index, text);
+    if (index == 0)
+        WriteCloud(text);
+    if (saveConfig)
+        Config::Instance().Write();
+    return written;
+}
+
+bool GameSaveManager::WriteSlotFile(int index, const std::string& text) {
+    PreserveBeforeReplacing(SaveSource::Local, index);
+    return fw::WriteFileAtomically(SlotPath(index), text);
+}
+
+void GameSaveManager::WriteCloud(std::string_view text) {
+    if (!_cloud)
+        return;
+    PreserveBeforeReplacing(SaveSource::Cloud, 0);
+    _cloud->WriteCloudSavedGame(text);
+}
+
+void GameSaveManager::KeepAside(SaveSource source, int index) {
+    if (source == SaveSource::Local)
+        Shared().slotsToKeepAside.insert(index);
+    else
+        Shared().cloudToKeepAside = true;
+}
+
+void GameSaveManager::PreserveBeforeReplacing(SaveSource source, int index) {
+    SaveState& state = Shared();
+    if (source == SaveSource::Local) {
+        if (state.slotsToKeepAside.erase(index) == 0)
+            return;
+        const std::filesystem::path path = SlotPath(index);
+        const std::filesystem::path aside = FreeAsideName(path);
+        std::error_code error;
+        std::filesystem::rename(path, aside, error);
+        if (error)
+            KestalUtility::Log("Could not keep the unusable save aside as " + aside.string(), LogError);
+        else
+            KestalUtility::Log("Kept the unusable save aside as " + aside.string(), LogWarning);
+        return;
+    }
+    if (!state.cloudToKeepAside || !_cloud)
+        return;
+    state.cloudToKeepAside = false;
+    const std::filesystem::path aside = FreeAsideName(fw::PersistentData::Folder() / "cloud_save.txt");
+    if (fw::WriteFileAtomically(aside, _cloud->ReadCloudSavedGame()))
+        KestalUtility::Log("Kept the unusable cloud save aside as " + aside.string(), LogWarning);
+    else
+        KestalUtility::Log("Could not keep the unusable cloud save aside as " + aside.string(), LogError);
+}
+
+bool GameSaveManager::Fail(std::string_view message) {
+    KestalUtility::Log(message, LogError);
+    HandleSaveError();
+    Shared().lastState = false;
+    return false;
+}
+
+void GameSaveManager::HandleSaveError() {
+    SaveState& state = Shared();
+    ++state.failedSaveCount;
+    if (state.failedSaveCount != FailuresBeforeWarning)
+        return;
+    state.saveErrorWarningTriggered = true;
+    if (std::shared_ptr<INotifier> notifier = Registry().TryRetrieve<INotifier>())
+        notifier->ShowSaveError(true);
+}
+
+void GameSaveManager::RecordSuccess() {
+    SaveState& state = Shared();
+    KestalUtility::Log("good", LogInfo);
+    if (state.failedSaveCount > 0)
+        KestalUtility::Log("autosave_recovered failedSaveCount " + std::to_string(state.failedSaveCount),
+                           LogError);
+    state.failedSaveCount = 0;
+    state.lastState = true;
+}
+
+int GameSaveManager::FailedSaveCount() {
+    return Shared().failedSaveCount;
+}
+bool GameSaveManager::SaveErrorWarningTriggered() {
+    return Shared().saveErrorWarningTriggered;
+}
+void GameSaveManager::ClearSaveErrorWarning() {
+    Shared().saveErrorWarningTriggered = false;
+}
+bool GameSaveManager::SavePending() {
+    return Shared().savePending;
+}
+bool GameSaveManager::LastState() {
+    return Shared().lastState;
+}
+void GameSaveManager::ResetForTests() {
+    Shared() = SaveState{};
+}
+
+} // namespace kestal

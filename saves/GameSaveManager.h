@@ -1,0 +1,108 @@
+#pragma once
+
+#include "content/json/JsonValue.h"
+#include "framework/Task.h"
+#include "saves/ICloudSaveStore.h"
+#include "saves/SaveCopy.h"
+#include "saves/SaveTree.h"
+#include "saves/SavedCrossSceneState.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kestal {
+
+class IGameDataExporter;
+class IGameDataImporter;
+class IGameEntityStorage;
+class ITokenContainer;
+class Legacy;
+class VersionNumber;
+
+// Every read and write of a save goes through here: the save files of the
+// slots (0 is the game's, the others are debug test slots), the cloud copy
+// (slot 0 only), which of the two to load, and the two kinds of write. An
+// active game is turned into text on the main thread and written by a
+// worker thread while a lazy task, stepped once a frame, waits for it; the
+// between-runs state is written at once. Every write replaces the file
+// atomically, so an interrupted or failed write leaves the previous save as
+// it was.
+//
+// The save state below is shared by every manager: managers are made on
+// demand by several scenes, and a save started in one must still hold off
+// a request made in another.
+class GameSaveManager {
+public:
+    // Yields nothing once per frame while working, then true (saved) or
+    // false (failed) once, and ends.
+    using SaveTask = fw::Generator<std::optional<bool>>;
+    // Builds the active save's maps, or nothing when the game refuses to be
+    // saved; may throw.
+    using ActiveSaveExport = std::function<std::optional<SaveTree>()>;
+
+    // Without a cloud store there is never a cloud save.
+    GameSaveManager(std::shared_ptr<IGameDataImporter> dataImporter,
+                    std::shared_ptr<IGameDataExporter> dataExporter,
+                    std::shared_ptr<ICloudSaveStore> cloud = nullptr);
+
+    bool DoesGameSaveExist() const;
+    bool DoesGameSaveExistCloud() const;
+    // Throw when the file or cloud text is missing, unreadable or not JSON;
+    // a text that fails to parse is also kept aside before anything may
+    // replace it. Null for an empty or blank text.
+    std::optional<JsonMap> RetrieveHashedSaveFromFile(int index);
+    std::optional<JsonMap> RetrieveHashedSaveFromCloud();
+    // False for a missing or unusable save, never a throw.
+    bool IsSavedGameActive(int index);
+    bool IsSavedGameActiveCloud();
+
+    // The copy to load for a slot: of the usable copies (read, parsed and
+    // holding a map; the cloud only for slot 0) the one with the newer
+    // "timestamp", the local one on a tie. Nothing when there is none.
+    std::optional<SaveCopy> ChooseSaveToLoad(int index = 0);
+    // Rebuilds the game from a chosen copy. A copy that fails to import is
+    // kept aside before any later save may replace it; the error is
+    // rethrown for the caller to report.
+    void ImportHashedSaveToState(ITokenContainer& tabletop, IGameEntityStorage& storage,
+                                 const SaveCopy& save);
+    // The between-runs state of the copy ChooseSaveToLoad(0) picks.
+    std::optional<SavedCrossSceneState> RetrieveSavedCrossSceneState();
+    // True when the save names a version at all; the version itself is not
+    // compared. Reads the cloud copy when mobile, else slot 0.
+    bool SaveGameHasMatchingVersionNumber(const VersionNumber& currentVersionNumber, bool mobile);
+
+    SaveTask SaveActiveGame(ActiveSaveExport exportSave, int index, bool saveConfig);
+    SaveTask SaveInactiveGame(std::shared_ptr<Legacy> withActiveLegacy, bool saveConfig);
+    void SaveMobileGame(std::string_view saveJson);
+    void DeleteCurrentSave();
+
+    // Failed saves since the last success.
+    static int FailedSaveCount();
+    // Set when the third failure in a row raised the save-error window; the
+    // game scene reads and clears it after each save.
+    static bool SaveErrorWarningTriggered();
+    static void ClearSaveErrorWarning();
+    static bool SavePending();
+    // The result of the last save; false before the first.
+    static bool LastState();
+    static void ResetForTests();
+
+private:
+    std::optional<SaveCopy> ReadUsableCopy(SaveSource source, int index);
+    bool WriteSave(int index, const std::string& text, bool saveConfig);
+    bool WriteSlotFile(int index, const std::string& text);
+    void WriteCloud(std::string_view text);
+    void KeepAside(SaveSource source, int index);
+    void PreserveBeforeReplacing(SaveSource source, int index);
+    void HandleSaveError();
+    void RecordSuccess();
+    bool Fail(std::string_view message);
+
+    std::shared_ptr<IGameDataImporter> _dataImporter;
+    std::shared_ptr<IGameDataExporter> _dataExporter;
+    std::shared_ptr<ICloudSaveStore> _cloud;
+};
+
+} // namespace kestal

@@ -1,0 +1,15 @@
+#include "saves/SaveCopy.h"
+
+#include "content/SaveConstants.h"
+
+namespace kestal {
+
+bool SaveCopy::IsActive() const {
+    return IsActiveSave(Save);
+}
+
+bool IsActiveSave(const JsonMap& save) {
+    return save.Contains(SaveConstants::SAVE_ELEMENTSTACKS) || save.Contains(SaveConstants::SAVE_SITUATIONS);
+}
+
+} // namespace kestal

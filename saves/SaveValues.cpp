@@ -1,0 +1,70 @@
+#include "saves/SaveValues.h"
+
+#include "framework/NumberText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+
+namespace kestal::SaveValues {
+
+std::optional<std::string> StringOf(const JsonMap& map, std::string_view key) {
+    const JsonValue* value = map.Find(key);
+    const std::string* text = value ? value->AsString() : nullptr;
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+int IntOf(const JsonMap& map, std::string_view key) {
+    const std::optional<std::string> text = StringOf(map, key);
+    return text ? fw::ParseInt(*text).value_or(0) : 0;
+}
+
+std::optional<float> FloatOf(const JsonMap& map, std::string_view key) {
+    const std::optional<std::string> text = StringOf(map, key);
+    if (!text)
+        return std::nullopt;
+    const std::optional<float> value = fw::ParseFloat(*text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+bool BoolOf(const JsonMap& map, std::string_view key) {
+    const std::optional<std::string> text = StringOf(map, key);
+    return text && std::ranges::equal(*text, std::string_view("true"), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+const JsonMap* MapOf(const JsonMap& map, std::string_view key) {
+    const JsonValue* value = map.Find(key);
+    return value ? value->AsMap() : nullptr;
+}
+
+std::optional<std::string> RecipeIdOf(const JsonMap& map, std::string_view key) {
+    std::optional<std::string> id = StringOf(map, key);
+    if (id && (id->empty() || *id == "null" || *id == "NULL"))
+        return std::nullopt;
+    return id;
+}
+
+std::vector<std::pair<int, const JsonValue*>> NumberedEntries(const JsonMap& map) {
+    std::vector<std::pair<int, const JsonValue*>> entries;
+    for (const auto& [key, value] : map)
+        if (const std::optional<int> number = fw::ParseInt(key); number && *number > 0 && key[0] != '+')
+            entries.emplace_back(*number, &value);
+    std::ranges::stable_sort(entries, {}, &std::pair<int, const JsonValue*>::first);
+    return entries;
+}
+
+LegacyEventRecordId RecordIdOf(std::string_view key) {
+    if (const std::optional<LegacyEventRecordId> named = LegacyEventRecordIdFromName(key))
+        return *named;
+    const std::optional<int> number = fw::ParseInt(key);
+    if (number && *number >= 0 && *number < static_cast<int>(AllLegacyEventRecordIds.size()) &&
+        key[0] != '+' && key[0] != '-')
+        return AllLegacyEventRecordIds[static_cast<std::size_t>(*number)];
+    throw std::runtime_error("The save names a legacy event record that does not exist: '" +
+                             std::string(key) + "'");
+}
+
+} // namespace kestal::SaveValues

@@ -1,0 +1,174 @@
+#include "saves/SavedGameReader.h"
+
+#include "content/KestalUtility.h"
+#include "content/SaveConstants.h"
+#include "saves/SaveValues.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kestal {
+
+namespace {
+
+using namespace SaveValues;
+
+constexpr int LogInfo = 0;
+constexpr int LogWarning = 1;
+
+std::map<LegacyEventRecordId, std::string> ReadLevers(const JsonMap* levers, bool keepEmpty) {
+    std::map<LegacyEventRecordId, std::string> records;
+    if (!levers)
+        return records;
+    for (const auto& [key, value] : *levers) {
+        const LegacyEventRecordId id = RecordIdOf(key);
+        const std::string* text = value.AsString();
+        if (text && (keepEmpty || !text->empty()))
+            records[id] = *text;
+    }
+    return records;
+}
+
+SavedCharacter ReadCharacter(const JsonMap* details) {
+    SavedCharacter character;
+    if (!details)
+        return character;
+    character.Name = StringOf(*details, SaveConstants::SAVE_NAME);
+    character.Profession = StringOf(*details, SaveConstants::SAVE_PROFESSION);
+    character.ActiveLegacyId = StringOf(*details, SaveConstants::SAVE_ACTIVELEGACY).value_or("");
+    if (const JsonMap* executions = MapOf(*details, SaveConstants::SAVE_EXECUTIONS))
+        for (const auto& [recipeId, _] : *executions)
+            character.Executions.emplace_back(recipeId, IntOf(*executions, recipeId));
+    // The past keeps only facts that were recorded; the future keeps empty
+    // ones too, since a run may have cleared a fact on purpose.
+    character.PastLevers = ReadLevers(MapOf(*details, SaveConstants::SAVE_PAST_LEVERS), false);
+    character.FutureLevers = ReadLevers(MapOf(*details, SaveConstants::SAVE_FUTURE_LEVERS), true);
+    return character;
+}
+
+std::optional<ElementStackSpecification> ReadStack(const std::string& location, const JsonMap& stack) {
+    const std::string elementId = StringOf(stack, SaveConstants::SAVE_ELEMENTID).value_or("");
+    const int quantity = IntOf(stack, SaveConstants::SAVE_QUANTITY);
+    if (quantity <= 0) {
+        KestalUtility::Log("Skipped saved card '" + elementId + "' at " + location + ": it has no quantity",
+                           LogWarning);
+        return std::nullopt;
+    }
+    OrderedMap<int> mutations;
+    if (const JsonMap* saved = MapOf(stack, SaveConstants::SAVE_MUTATIONS))
+        for (const auto& [aspectId, _] : *saved)
+            mutations.Set(aspectId, IntOf(*saved, aspectId));
+    OrderedMap<std::string> illuminations;
+    if (const JsonMap* saved = MapOf(stack, SaveConstants::SAVE_ILLUMINATIONS))
+        for (const auto& [key, value] : *saved)
+            if (const std::string* text = value.AsString())
+                illuminations.Set(key, *text);
+    const TablePosition2 lastTablePos{FloatOf(stack, SaveConstants::SAVE_LASTTABLEPOS_X).value_or(0),
+                                      FloatOf(stack, SaveConstants::SAVE_LASTTABLEPOS_Y).value_or(0)};
+    return ElementStackSpecification(elementId, std::min(quantity, SavedGameReader::MaxStackQuantity),
+                                     location, std::move(mutations), std::move(illuminations),
+                                     static_cast<float>(IntOf(stack, SaveConstants::LIFETIME_REMAINING)),
+                                     BoolOf(stack, SaveConstants::MARKED_FOR_CONSUMPTION), lastTablePos);
+}
+
+std::vector<ElementStackSpecification> ReadSlotStacks(const JsonMap* stacks) {
+    std::vector<ElementStackSpecification> specifications = SavedGameReader::ReadStacks(stacks);
+    // A parent slot's card opens the child slots, so parents go first.
+    std::ranges::stable_sort(specifications, {}, &ElementStackSpecification::Depth);
+    return specifications;
+}
+
+std::vector<std::string> ReadNotes(const JsonMap* notes) {
+    std::vector<std::string> texts;
+    if (!notes)
+        return texts;
+    for (const auto& [_, note] : NumberedEntries(*notes)) {
+        const JsonMap* fields = note->AsMap();
+        texts.push_back(fields ? StringOf(*fields, SaveConstants::SAVE_TITLE).value_or("...") : "...");
+    }
+    return texts;
+}
+
+SavedSituation ReadSituation(const std::string& location, const JsonMap& situation) {
+    SavedSituation saved;
+    saved.Location = location;
+    const std::optional<std::string> verbId = StringOf(situation, SaveConstants::SAVE_VERBID);
+    if (!verbId)
+        throw std::runtime_error("The saved situation at " + location + " has no verbId");
+    saved.VerbId = *verbId;
+    saved.RecipeId = RecipeIdOf(situation, SaveConstants::SAVE_RECIPEID);
+    const std::string stateText = StringOf(situation, SaveConstants::SAVE_SITUATIONSTATE).value_or("");
+    const std::optional<SituationState> state = SituationStateFromText(stateText);
+    if (!state)
+        throw std::runtime_error("The saved situation " + saved.VerbId +
+                                 " has a state that does not exist: '" + stateText + "'");
+    saved.State = *state;
+    saved.TimeRemaining = FloatOf(situation, SaveConstants::SAVE_TIMEREMAINING);
+    saved.Title = StringOf(situation, SaveConstants::SAVE_TITLE);
+    saved.CompletionCount = IntOf(situation, SaveConstants::SAVE_COMPLETIONCOUNT);
+    saved.WindowPosition = {FloatOf(situation, SaveConstants::SAVE_SITUATION_WINDOW_X).value_or(0),
+                            FloatOf(situation, SaveConstants::SAVE_SITUATION_WINDOW_Y).value_or(0),
+                            FloatOf(situation, SaveConstants::SAVE_SITUATION_WINDOW_Z).value_or(0)};
+    saved.Notes = ReadNotes(MapOf(situation, SaveConstants::SAVE_SITUATIONNOTES));
+    saved.StartingSlotStacks = ReadSlotStacks(MapOf(situation, SaveConstants::SAVE_STARTINGSLOTELEMENTS));
+    saved.OngoingSlotStacks = ReadSlotStacks(MapOf(situation, SaveConstants::SAVE_ONGOINGSLOTELEMENTS));
+    const JsonMap* stored = MapOf(situation, SaveConstants::SAVE_SITUATIONSTOREDELEMENTS);
+    saved.HasStoredStacks = stored != nullptr;
+    saved.StoredStacks = SavedGameReader::ReadStacks(stored);
+    saved.OutputStacks =
+        SavedGameReader::ReadStacks(MapOf(situation, SaveConstants::SAVE_SITUATIONOUTPUTSTACKS));
+    return saved;
+}
+
+SavedDeck ReadDeck(const std::string& id, const JsonMap& deck) {
+    SavedDeck saved{id, {}, {}};
+    if (const JsonValue* eliminated = deck.Find(SaveConstants::SAVE_ELIMINATEDCARDS))
+        if (const JsonList* list = eliminated->AsList())
+            for (const JsonValue& card : *list)
+                if (const std::string* cardId = card.AsString(); cardId && !cardId->empty())
+                    saved.EliminatedCards.push_back(*cardId);
+    // Numbered keys in numeric order; gaps and empty cards are skipped, so
+    // a damaged deck can never deal an empty card.
+    long long expected = 1;
+    for (const auto& [number, card] : NumberedEntries(deck)) {
+        const std::string* cardId = card->AsString();
+        const bool usable = cardId && !cardId->empty();
+        if (number != expected || !usable)
+            KestalUtility::Log(
+                "The saved deck " + id + " has a gap or an empty card at " + std::to_string(number), LogInfo);
+        if (usable)
+            saved.CardsBottomToTop.push_back(*cardId);
+        expected = static_cast<long long>(number) + 1;
+    }
+    return saved;
+}
+
+} // namespace
+
+std::vector<ElementStackSpecification> SavedGameReader::ReadStacks(const JsonMap* stacks) {
+    std::vector<ElementStackSpecification> specifications;
+    if (!stacks)
+        return specifications;
+    for (const auto& [location, value] : *stacks)
+        if (const JsonMap* stack = value.AsMap())
+            if (std::optional<ElementStackSpecification> specification = ReadStack(location, *stack))
+                specifications.push_back(std::move(*specification));
+    return specifications;
+}
+
+SavedGame SavedGameReader::Read(const JsonMap& htSave) {
+    SavedGame game;
+    game.Character = ReadCharacter(MapOf(htSave, SaveConstants::SAVE_CHARACTER_DETAILS));
+    game.TableStacks = ReadStacks(MapOf(htSave, SaveConstants::SAVE_ELEMENTSTACKS));
+    if (const JsonMap* situations = MapOf(htSave, SaveConstants::SAVE_SITUATIONS))
+        for (const auto& [location, value] : *situations)
+            if (const JsonMap* situation = value.AsMap())
+                game.Situations.push_back(ReadSituation(location, *situation));
+    if (const JsonMap* decks = MapOf(htSave, SaveConstants::SAVE_DECKS))
+        for (const auto& [id, value] : *decks)
+            if (const JsonMap* deck = value.AsMap())
+                game.Decks.push_back(ReadDeck(id, *deck));
+    return game;
+}
+
+} // namespace kestal

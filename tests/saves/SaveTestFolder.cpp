@@ -1,0 +1,76 @@
+#include "tests/saves/SaveTestFolder.h"
+
+#include "content/KestalUtility.h"
+#include "content/Registry.h"
+#include "framework/Files.h"
+#include "framework/PersistentData.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+
+namespace kestal::test {
+
+void SaveTestFolder::SetUp() {
+    static std::atomic<int> counter{0};
+    _folder = std::filesystem::temp_directory_path() /
+              ("kestal-saves-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(_folder);
+    std::filesystem::create_directories(_folder);
+    fw::PersistentData::SetFolder(_folder);
+    GameSaveManager::ResetForTests();
+    _cloud = std::make_shared<FakeCloudSaveStore>();
+    _notifier = std::make_shared<RecordingNotifier>();
+    Registry().Register<INotifier>(_notifier);
+    _importer = std::make_shared<RecordingImporter>();
+    _exporter = std::make_shared<ScriptedExporter>();
+    _manager = std::make_unique<GameSaveManager>(_importer, _exporter, _cloud);
+}
+
+void SaveTestFolder::TearDown() {
+    _manager.reset();
+    GameSaveManager::ResetForTests();
+    fw::PersistentData::ResetForTests();
+    std::filesystem::remove_all(_folder);
+}
+
+std::filesystem::path SaveTestFolder::SlotPath(int index) const {
+    return KestalUtility::GetGameSaveLocation(index);
+}
+
+void SaveTestFolder::WriteSlot(int index, const std::string& text) const {
+    ASSERT_TRUE(fw::WriteFileAtomically(SlotPath(index), text));
+}
+
+std::optional<std::string> SaveTestFolder::ReadSlot(int index) const {
+    return fw::ReadAllText(SlotPath(index));
+}
+
+std::string SaveTestFolder::SaveText(bool active, const std::string& timestamp) {
+    std::string text = "{\"metainfo\": {\"VERSIONNUMBER\": \"2026.12.a.1\"},";
+    text += active ? "\"elementStacks\": {}," : "\"availablelegacies\": {\"L1\": \"L1\"},";
+    if (!timestamp.empty())
+        text += "\"timestamp\": \"" + timestamp + "\"";
+    return text + "}";
+}
+
+std::optional<bool> SaveTestFolder::RunToEnd(GameSaveManager::SaveTask& task, int* frames) {
+    int steps = 0;
+    while (task.Next()) {
+        ++steps;
+        if (task.Value().has_value()) {
+            if (frames)
+                *frames = steps;
+            return task.Value();
+        }
+        // A frame's worth of time for the writer thread.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_LT(steps, 10000) << "the save task never finished";
+        if (steps >= 10000)
+            break;
+    }
+    return std::nullopt;
+}
+
+} // namespace kestal::test
