@@ -156,6 +156,14 @@ void Painter::PopClip() {
     ApplyClip();
 }
 
+void Painter::SetClip(const std::optional<Rect>& screen) {
+    _clips.clear();
+    if (screen) {
+        _clips.push_back(*screen);
+    }
+    ApplyClip();
+}
+
 bool Painter::ClippedAway(const Rect& screen) const {
     return !_clips.empty() && !_clips.back().Overlaps(screen);
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 struct SDL_Renderer;
@@ -47,6 +48,8 @@ public:
     // Clipping to a screen rectangle (y up); nested clips intersect.
     void PushClip(const Rect& screen);
     void PopClip();
+    // Replaces every clip with this one (or none).
+    void SetClip(const std::optional<Rect>& screen);
     // Whether a screen rectangle lies wholly outside the current clip.
     bool ClippedAway(const Rect& screen) const;
 

@@ -1,0 +1,60 @@
+#include "framework/ui/Image.h"
+
+#include "framework/GameObject.h"
+#include "framework/ui/UiRect.h"
+
+namespace kestal::fw {
+
+void Image::SetNativeSize() {
+    const auto& shown = ActiveSprite();
+    UiRect* rect = Rectangle();
+    if (shown && rect) {
+        rect->SetSizeDelta(shown->Size());
+    }
+}
+
+void Image::SetRoundedRect(int radius) {
+    sprite = Sprite::RoundedRect(radius);
+    type = Type::Sliced;
+}
+
+Rect Image::DrawnRect(const Rect& rect) const {
+    const auto& shown = ActiveSprite();
+    if (!preserveAspect || !shown || shown->Height() == 0 || rect.height <= 0.0f) {
+        return rect;
+    }
+    const float aspect = static_cast<float>(shown->Width()) / static_cast<float>(shown->Height());
+    if (rect.width / rect.height > aspect) {
+        const float width = rect.height * aspect;
+        return Rect(rect.x + (rect.width - width) / 2, rect.y, width, rect.height);
+    }
+    const float height = rect.width / aspect;
+    return Rect(rect.x, rect.y + (rect.height - height) / 2, rect.width, height);
+}
+
+void Image::Draw(const DrawContext& context) {
+    const UiRect* rect = Rectangle();
+    if (!rect) {
+        return;
+    }
+    const Colour colour = EffectiveColour(context.groupAlpha);
+    if (colour.a <= 0.0f) {
+        return;
+    }
+    const Rect local = DrawnRect(rect->GetRect());
+    const Quad quad = context.ToScreen(local);
+    const auto& shown = ActiveSprite();
+    Painter& painter = context.painter;
+    if (!shown) {
+        painter.FillQuad(quad, colour);
+    } else if (type == Type::Filled) {
+        painter.DrawRadial(*shown, quad, colour, fillAmount);
+    } else if (type == Type::Sliced && shown->HasBorder()) {
+        const float unitsToPixels = context.PixelsPerUnit(local);
+        painter.DrawSliced(*shown, quad, local.Size() * unitsToPixels, colour, borderScale * unitsToPixels);
+    } else {
+        painter.DrawTexture(shown->TextureFor(painter.Renderer()), quad, colour);
+    }
+}
+
+} // namespace kestal::fw

@@ -1,0 +1,122 @@
+#include "framework/ui/Text.h"
+
+#include "framework/GameObject.h"
+#include "framework/gfx/TextDrawing.h"
+#include "framework/ui/UiRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestal::fw {
+
+namespace {
+
+// Raster scales come in quarter steps of a power of two, so a camera zoom
+// re-rasterises text a few times rather than every frame.
+float QuantiseScale(float scale) {
+    if (!(scale > 0.0f)) {
+        return 1.0f;
+    }
+    return std::clamp(std::exp2(std::round(std::log2(scale) * 4.0f) / 4.0f), 0.25f, 8.0f);
+}
+
+// Shoelace sign of the screen quad: the corners run clockwise (y up) when
+// the front faces the viewer.
+bool FacesAway(const Quad& q) {
+    float area = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2& a = q[i];
+        const Vec2& b = q[(i + 1) % 4];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area > 0.0f;
+}
+
+} // namespace
+
+void Text::SetText(std::string text) {
+    if (text != _text) {
+        _text = std::move(text);
+        _dirty = true;
+    }
+}
+
+void Text::SetFont(std::shared_ptr<const FontAsset> font) {
+    EditSettings([&](TextSettings& s) { s.font = std::move(font); });
+}
+
+void Text::SetFontSize(float size) {
+    EditSettings([&](TextSettings& s) { s.fontSize = size; });
+}
+
+void Text::SetBold(bool bold) {
+    EditSettings([&](TextSettings& s) { s.bold = bold; });
+}
+
+void Text::SetItalic(bool italic) {
+    EditSettings([&](TextSettings& s) { s.italic = italic; });
+}
+
+void Text::SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical) {
+    EditSettings([&](TextSettings& s) {
+        s.horizontal = horizontal;
+        s.vertical = vertical;
+    });
+}
+
+void Text::SetMargins(Margins margins) {
+    if (margins != _margins) {
+        _margins = margins;
+        _dirty = true;
+    }
+}
+
+Vec2 Text::BoxSize() const {
+    const UiRect* rect = Rectangle();
+    const Vec2 size = rect ? rect->Size() : Vec2{};
+    return {std::max(0.0f, size.x - _margins.left - _margins.right),
+            std::max(0.0f, size.y - _margins.top - _margins.bottom)};
+}
+
+const TextLayoutResult& Text::LayoutAt(float pixelScale) {
+    const Vec2 box = BoxSize();
+    if (_dirty || box != _layoutBox || pixelScale != _settings.pixelScale) {
+        _settings.pixelScale = pixelScale;
+        _layout = TextLayout::Build(_text, _settings, box);
+        _layoutBox = box;
+        _dirty = false;
+        ++_layouts;
+    }
+    return _layout;
+}
+
+const TextLayoutResult& Text::Layout() {
+    return LayoutAt(_settings.pixelScale);
+}
+
+float Text::PreferredWidth() {
+    TextSettings unwrapped = _settings;
+    unwrapped.wrap = false;
+    unwrapped.autoSize = false;
+    return TextLayout::Build(_text, unwrapped, {1e6f, 1e6f}).size.x + _margins.left + _margins.right;
+}
+
+void Text::Draw(const DrawContext& context) {
+    const UiRect* rect = Rectangle();
+    if (!rect || _text.empty()) {
+        return;
+    }
+    const Colour colour = EffectiveColour(context.groupAlpha);
+    const Rect local = rect->GetRect();
+    if (colour.a <= 0.0f || (cullBackface && FacesAway(context.ToScreen(local)))) {
+        return;
+    }
+    const TextLayoutResult& layout = LayoutAt(QuantiseScale(context.PixelsPerUnit(local)));
+    const float left = local.x + _margins.left;
+    const float top = local.y + local.height - _margins.top;
+    TextDrawing::Draw(context.painter, layout, colour, [&](const Rect& run) {
+        return context.ToScreen(Rect(left + run.x, top - run.y - run.height, run.width, run.height));
+    });
+}
+
+} // namespace kestal::fw

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "framework/gfx/TextLayout.h"
+#include "framework/ui/Graphic.h"
+
+#include <string>
+
+namespace kestal::fw {
+
+// Text in a rectangle. The layout is kept until the text, its settings,
+// the rectangle's size or the raster scale change, and each run's pixels
+// are cached by the painter, so unchanged text costs no rasterising.
+class Text : public Graphic {
+public:
+    struct Margins {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool operator==(const Margins&) const = default;
+    };
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text);
+    const TextSettings& Settings() const { return _settings; }
+    // Changes settings through a function so that the layout is redone once.
+    template <typename Edit> void EditSettings(Edit&& edit) {
+        edit(_settings);
+        _dirty = true;
+    }
+    void SetFont(std::shared_ptr<const FontAsset> font);
+    void SetFontSize(float size);
+    void SetBold(bool bold);
+    void SetItalic(bool italic);
+    void SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical);
+    const Margins& GetMargins() const { return _margins; }
+    void SetMargins(Margins margins);
+
+    // Text seen from behind (a card turned about its vertical axis) is not
+    // drawn.
+    bool cullBackface = true;
+
+    // The layout for the rectangle's current size (made now if needed), the
+    // height the text takes and the size it would like.
+    const TextLayoutResult& Layout();
+    float RenderedHeight() { return Layout().size.y + _margins.top + _margins.bottom; }
+    float PreferredWidth();
+    float PreferredHeight() { return RenderedHeight(); }
+    // How many times this text has been set into lines.
+    int LayoutCount() const { return _layouts; }
+
+    void Draw(const DrawContext& context) override;
+    void OnRectResized() override { _dirty = true; }
+
+private:
+    Vec2 BoxSize() const;
+    const TextLayoutResult& LayoutAt(float pixelScale);
+
+    std::string _text;
+    TextSettings _settings;
+    Margins _margins;
+    TextLayoutResult _layout;
+    Vec2 _layoutBox{-1, -1};
+    bool _dirty = true;
+    int _layouts = 0;
+};
+
+} // namespace kestal::fw

@@ -1,0 +1,239 @@
+#include "framework/ui/UiRect.h"
+
+#include "framework/GameObject.h"
+#include "framework/ui/Canvas.h"
+
+#include <cmath>
+
+namespace kestal::fw {
+
+void UiRect::SetAnchorMin(Vec2 anchor) {
+    _anchorMin = anchor;
+    Changed(true);
+}
+
+void UiRect::SetAnchorMax(Vec2 anchor) {
+    _anchorMax = anchor;
+    Changed(true);
+}
+
+void UiRect::SetAnchors(Vec2 min, Vec2 max) {
+    _anchorMin = min;
+    _anchorMax = max;
+    Changed(true);
+}
+
+void UiRect::SetPivot(Vec2 pivot) {
+    _pivot = pivot;
+    Changed(false);
+}
+
+void UiRect::SetAnchoredPosition(Vec2 position) {
+    _anchoredPosition = Vec3(position, _anchoredPosition.z);
+    Changed(false);
+}
+
+void UiRect::SetAnchoredPosition3D(Vec3 position) {
+    _anchoredPosition = position;
+    Changed(false);
+}
+
+void UiRect::SetSizeDelta(Vec2 size) {
+    _sizeDelta = size;
+    Changed(true);
+}
+
+Vec2 UiRect::OffsetMin() const {
+    return AnchoredPosition() - _sizeDelta.Scaled(_pivot);
+}
+
+Vec2 UiRect::OffsetMax() const {
+    return AnchoredPosition() + _sizeDelta.Scaled(Vec2{1, 1} - _pivot);
+}
+
+void UiRect::SetOffsetMin(Vec2 offset) {
+    const Vec2 change = offset - OffsetMin();
+    _sizeDelta -= change;
+    _anchoredPosition = Vec3(AnchoredPosition() + change.Scaled(Vec2{1, 1} - _pivot), _anchoredPosition.z);
+    Changed(true);
+}
+
+void UiRect::SetOffsetMax(Vec2 offset) {
+    const Vec2 change = offset - OffsetMax();
+    _sizeDelta += change;
+    _anchoredPosition = Vec3(AnchoredPosition() + change.Scaled(_pivot), _anchoredPosition.z);
+    Changed(true);
+}
+
+void UiRect::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Vec2 parentSize = ParentRect() ? ParentRect()->Size() : Vec2{};
+    if (axis == Axis::Horizontal) {
+        _sizeDelta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
+    } else {
+        _sizeDelta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
+    }
+    Changed(true);
+}
+
+void UiRect::SetLocalScale(Vec3 scale) {
+    _scale = scale;
+    Changed(false);
+}
+
+void UiRect::SetRotation(float zDegrees, float yDegrees) {
+    _rotationZ = zDegrees;
+    _rotationY = yDegrees;
+}
+
+UiRect* UiRect::ParentRect() const {
+    GameObject* parent = Owner().Parent();
+    return parent ? parent->Get<UiRect>() : nullptr;
+}
+
+Rect UiRect::GetRect() const {
+    Vec2 size = _sizeDelta;
+    if (const Canvas* canvas = Get<Canvas>(); canvas && canvas->IsRoot()) {
+        size = canvas->RootSize(_sizeDelta);
+    } else if (const UiRect* parent = ParentRect()) {
+        size += parent->Size().Scaled(_anchorMax - _anchorMin);
+    }
+    return Rect(-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y);
+}
+
+Vec3 UiRect::LocalPosition() const {
+    return LocalPositionIn(ParentRect());
+}
+
+Vec3 UiRect::LocalPositionIn(const UiRect* parent) const {
+    if (!parent) {
+        return _anchoredPosition;
+    }
+    const Rect parentRect = parent->GetRect();
+    const Vec2 anchorLow = parentRect.Min() + parentRect.Size().Scaled(_anchorMin);
+    const Vec2 anchorHigh = parentRect.Min() + parentRect.Size().Scaled(_anchorMax);
+    return Vec3(anchorLow + (anchorHigh - anchorLow).Scaled(_pivot) + AnchoredPosition(),
+                _anchoredPosition.z);
+}
+
+void UiRect::SetLocalPosition(Vec3 position) {
+    const Vec3 current = LocalPosition();
+    SetAnchoredPosition3D(_anchoredPosition + (position - current));
+}
+
+Mat4 UiRect::LocalToParent() const {
+    if (const Canvas* canvas = Get<Canvas>(); canvas && canvas->IsRoot()) {
+        if (auto placement = canvas->RootPlacement()) {
+            return *placement;
+        }
+    }
+    return Mat4::Trs(LocalPosition(), _rotationY, _rotationZ, _scale);
+}
+
+Mat4 UiRect::LocalToWorld() const {
+    Mat4 world = LocalToParent();
+    for (const GameObject* object = Owner().Parent(); object; object = object->Parent()) {
+        if (const UiRect* rect = object->Get<UiRect>()) {
+            return rect->LocalToWorld() * world;
+        }
+    }
+    return world;
+}
+
+Vec3 UiRect::WorldPosition() const {
+    return LocalToWorld().TransformPoint({});
+}
+
+void UiRect::SetWorldPosition(Vec3 world) {
+    const UiRect* parent = ParentRect();
+    const Vec3 local = parent ? parent->LocalToWorld().InverseAffine().TransformPoint(world) : world;
+    SetLocalPosition(local);
+}
+
+std::array<Vec3, 4> UiRect::WorldCorners() const {
+    const Rect r = GetRect();
+    const Mat4 m = LocalToWorld();
+    return {m.TransformPoint({r.x, r.y}), m.TransformPoint({r.x, r.y + r.height}),
+            m.TransformPoint({r.x + r.width, r.y + r.height}), m.TransformPoint({r.x + r.width, r.y})};
+}
+
+Canvas* UiRect::RootCanvas() const {
+    Canvas* found = nullptr;
+    for (const GameObject* object = &Owner(); object; object = object->Parent()) {
+        if (Canvas* canvas = object->Get<Canvas>()) {
+            found = canvas;
+        }
+    }
+    return found;
+}
+
+std::optional<Vec3> UiRect::ScreenToWorldOnPlane(Vec2 screen) const {
+    const Canvas* canvas = RootCanvas();
+    if (!canvas) {
+        return std::nullopt;
+    }
+    const Canvas::Ray ray = canvas->ScreenRay(screen);
+    const Mat4 m = LocalToWorld();
+    const Vec3 origin = m.TransformPoint({});
+    const Vec3 normal = m.TransformDirection({0, 0, 1});
+    const float facing = normal.x * ray.direction.x + normal.y * ray.direction.y + normal.z * ray.direction.z;
+    if (std::abs(facing) < 1e-9f) {
+        return std::nullopt;
+    }
+    const Vec3 toPlane = origin - ray.origin;
+    const float distance = (toPlane.x * normal.x + toPlane.y * normal.y + toPlane.z * normal.z) / facing;
+    if (distance < 0.0f) {
+        return std::nullopt;
+    }
+    return ray.origin + ray.direction * distance;
+}
+
+std::optional<Vec2> UiRect::ScreenToLocal(Vec2 screen) const {
+    auto world = ScreenToWorldOnPlane(screen);
+    if (!world) {
+        return std::nullopt;
+    }
+    return LocalToWorld().InverseAffine().TransformPoint(*world).XY();
+}
+
+Vec2 UiRect::WorldToScreen(Vec3 world) const {
+    const Canvas* canvas = RootCanvas();
+    return canvas ? canvas->WorldToScreen(world) : world.XY();
+}
+
+void UiRect::OnParentChanged(GameObject* oldParent, bool keepWorld) {
+    if (keepWorld && oldParent) {
+        // Where the pivot was on screen, seen from the new parent.
+        const UiRect* before = oldParent->Get<UiRect>();
+        const Vec3 local = LocalPositionIn(before);
+        const Vec3 world = before ? before->LocalToWorld().TransformPoint(local) : local;
+        SetWorldPosition(world);
+    }
+    Changed(true);
+}
+
+void UiRect::Changed(bool resized) {
+    if (resized) {
+        NotifyResized();
+    }
+}
+
+// Tells this rectangle and every one below it whose size really changed.
+void UiRect::NotifyResized() {
+    const Vec2 size = Size();
+    if (size != _lastSize) {
+        const bool first = _lastSize.x < 0.0f;
+        _lastSize = size;
+        if (!first) {
+            for (const auto& component : Owner().Components()) {
+                component->OnRectResized();
+            }
+        }
+    }
+    for (const auto& child : Owner().Children()) {
+        if (UiRect* rect = child->Get<UiRect>()) {
+            rect->NotifyResized();
+        }
+    }
+}
+
+} // namespace kestal::fw

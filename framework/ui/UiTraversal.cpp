@@ -1,0 +1,82 @@
+#include "framework/ui/UiTraversal.h"
+
+#include "framework/GameObject.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/RectMask.h"
+#include "framework/ui/UiRect.h"
+
+#include <algorithm>
+
+namespace kestal::fw {
+
+namespace {
+
+struct Walker {
+    Canvas& canvas;
+    const std::function<bool(const UiNode&)>& enter;
+    const std::function<void(const UiNode&)>& leave;
+
+    void Visit(GameObject& object, const Mat4& parentWorld, const CanvasGroup::Effect& above,
+               const std::optional<Rect>& clipAbove) {
+        if (!object.IsActiveSelf() || object.IsPendingDestroy() || object.IsGone()) {
+            return;
+        }
+        const UiRect* rect = object.Get<UiRect>();
+        const Mat4 world = rect ? parentWorld * rect->LocalToParent() : parentWorld;
+        const CanvasGroup::Effect groups = CanvasGroup::Combine(above, object);
+        const UiNode node{object, world, groups, clipAbove};
+        if (!enter(node)) {
+            return;
+        }
+        std::optional<Rect> clip = clipAbove;
+        const RectMask* mask = object.Get<RectMask>();
+        if (mask && mask->Enabled() && rect) {
+            const Rect bounds = UiTraversal::ScreenBounds(canvas, world, rect->GetRect());
+            clip = clipAbove
+                       ? Rect::MinMax({std::max(bounds.x, clipAbove->x), std::max(bounds.y, clipAbove->y)},
+                                      {std::min(bounds.Max().x, clipAbove->Max().x),
+                                       std::min(bounds.Max().y, clipAbove->Max().y)})
+                       : bounds;
+            if (clip->width < 0 || clip->height < 0) {
+                clip = Rect(bounds.x, bounds.y, 0, 0);
+            }
+        }
+        const UiNode inner{object, world, groups, clip};
+        // Children may be added while a visitor runs (a handler spawning a
+        // token); walk by index so that is safe.
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+            Visit(*object.Child(i), world, groups, clip);
+        }
+        if (leave) {
+            leave(inner);
+        }
+    }
+};
+
+} // namespace
+
+void UiTraversal::Walk(Canvas& canvas, const std::function<bool(const UiNode&)>& enter,
+                       const std::function<void(const UiNode&)>& leave) {
+    Walker walker{canvas, enter, leave};
+    GameObject& root = canvas.Owner();
+    const UiRect* rootRect = root.Get<UiRect>();
+    // A root canvas below plain (non-interface) objects starts from them.
+    const Mat4 start =
+        rootRect ? rootRect->LocalToWorld() * rootRect->LocalToParent().InverseAffine() : Mat4();
+    const CanvasGroup::Effect above = root.Parent() ? CanvasGroup::On(*root.Parent()) : CanvasGroup::Effect{};
+    walker.Visit(root, start, above, std::nullopt);
+}
+
+Rect UiTraversal::ScreenBounds(const Canvas& canvas, const Mat4& world, const Rect& local) {
+    Vec2 min{1e30f, 1e30f};
+    Vec2 max{-1e30f, -1e30f};
+    for (const Vec2 corner :
+         {local.Min(), Vec2{local.x, local.Max().y}, local.Max(), Vec2{local.Max().x, local.y}}) {
+        const Vec2 screen = canvas.WorldToScreen(world.TransformPoint(corner));
+        min = {std::min(min.x, screen.x), std::min(min.y, screen.y)};
+        max = {std::max(max.x, screen.x), std::max(max.y, screen.y)};
+    }
+    return Rect::MinMax(min, max);
+}
+
+} // namespace kestal::fw
