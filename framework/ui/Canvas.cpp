@@ -6,6 +6,7 @@
 #include "framework/ui/UiRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestal::fw {
 
@@ -61,6 +62,21 @@ Canvas::Ray Canvas::ScreenRay(Vec2 screen) const {
     const Camera& camera = ViewCamera();
     const auto onPlane = camera.ScreenToWorldOnPlane(screen, camera.position.z + 1.0f);
     return Ray{camera.position, onPlane ? *onPlane - camera.position : Vec3{0, 0, 1}};
+}
+
+std::optional<Vec3> Canvas::Ray::HitPlane(const Mat4& world) const {
+    const Vec3 planeOrigin = world.TransformPoint({});
+    const Vec3 normal = world.TransformDirection({0, 0, 1});
+    const float facing = normal.x * direction.x + normal.y * direction.y + normal.z * direction.z;
+    if (std::abs(facing) < 1e-9f) {
+        return std::nullopt;
+    }
+    const Vec3 toPlane = planeOrigin - origin;
+    const float distance = (toPlane.x * normal.x + toPlane.y * normal.y + toPlane.z * normal.z) / facing;
+    if (distance < 0.0f) {
+        return std::nullopt;
+    }
+    return origin + direction * distance;
 }
 
 Vec2 Canvas::WorldToScreen(Vec3 world) const {

@@ -44,6 +44,9 @@ public:
     struct Ray {
         Vec3 origin;
         Vec3 direction;
+        // Where the ray meets the z = 0 plane of a transform's space;
+        // nothing when it runs along or away from it.
+        std::optional<Vec3> HitPlane(const Mat4& world) const;
     };
     Ray ScreenRay(Vec2 screen) const;
     Vec2 WorldToScreen(Vec3 world) const;

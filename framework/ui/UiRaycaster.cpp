@@ -10,25 +10,6 @@
 
 namespace kestal::fw {
 
-namespace {
-
-std::optional<Vec3> HitPlane(const Canvas::Ray& ray, const Mat4& world) {
-    const Vec3 origin = world.TransformPoint({});
-    const Vec3 normal = world.TransformDirection({0, 0, 1});
-    const float facing = normal.x * ray.direction.x + normal.y * ray.direction.y + normal.z * ray.direction.z;
-    if (std::abs(facing) < 1e-9f) {
-        return std::nullopt;
-    }
-    const Vec3 toPlane = origin - ray.origin;
-    const float distance = (toPlane.x * normal.x + toPlane.y * normal.y + toPlane.z * normal.z) / facing;
-    if (distance < 0.0f) {
-        return std::nullopt;
-    }
-    return ray.origin + ray.direction * distance;
-}
-
-} // namespace
-
 std::vector<UiHit> UiRaycaster::RaycastAll(Vec2 screen) {
     std::vector<UiHit> hits;
     const std::vector<Canvas*> canvases = Canvas::RootsInDrawOrder();
@@ -48,7 +29,7 @@ std::vector<UiHit> UiRaycaster::RaycastAll(Vec2 screen) {
                 if (!graphic || !graphic->Enabled() || !graphic->raycastTarget) {
                     continue;
                 }
-                if (!world && !(world = HitPlane(ray, node.world))) {
+                if (!world && !(world = ray.HitPlane(node.world))) {
                     break;
                 }
                 if (graphic->HitTest(node.world.InverseAffine().TransformPoint(*world).XY())) {

@@ -171,20 +171,7 @@ std::optional<Vec3> UiRect::ScreenToWorldOnPlane(Vec2 screen) const {
     if (!canvas) {
         return std::nullopt;
     }
-    const Canvas::Ray ray = canvas->ScreenRay(screen);
-    const Mat4 m = LocalToWorld();
-    const Vec3 origin = m.TransformPoint({});
-    const Vec3 normal = m.TransformDirection({0, 0, 1});
-    const float facing = normal.x * ray.direction.x + normal.y * ray.direction.y + normal.z * ray.direction.z;
-    if (std::abs(facing) < 1e-9f) {
-        return std::nullopt;
-    }
-    const Vec3 toPlane = origin - ray.origin;
-    const float distance = (toPlane.x * normal.x + toPlane.y * normal.y + toPlane.z * normal.z) / facing;
-    if (distance < 0.0f) {
-        return std::nullopt;
-    }
-    return ray.origin + ray.direction * distance;
+    return canvas->ScreenRay(screen).HitPlane(LocalToWorld());
 }
 
 std::optional<Vec2> UiRect::ScreenToLocal(Vec2 screen) const {
