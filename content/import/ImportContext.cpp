@@ -1,0 +1,51 @@
+#include "content/import/ImportContext.h"
+
+#include "content/KestalConstants.h"
+#include "content/Recipe.h"
+
+#include <algorithm>
+
+namespace kestal {
+
+void ImportContext::LogProblem(std::string problemDesc) {
+    _messages.emplace_back(std::move(problemDesc), ContentImportMessage::Problem);
+}
+
+void ImportContext::LogInfo(std::string desc) {
+    _messages.emplace_back(std::move(desc), ContentImportMessage::Information);
+}
+
+bool ImportContext::HasProblems() const {
+    return std::any_of(_messages.begin(), _messages.end(), [](const auto& m) { return m.MessageLevel > 1; });
+}
+
+bool ImportContext::LogIfNonexistentElementId(std::string_view elementId, std::string_view containerId,
+                                              std::string_view context) {
+    if (elementId.starts_with(KestalConstants::LEVER_PREFIX) || Elements.Contains(elementId))
+        return false;
+    LogProblem("'" + std::string(containerId) + "' references non-existent element '" +
+               std::string(elementId) + "'  " + std::string(context));
+    return true;
+}
+
+void ImportContext::IndexRecipeIds() {
+    _recipeIds.clear();
+    for (const auto& recipe : Recipes)
+        _recipeIds.insert(recipe->Id);
+}
+
+void ImportContext::LogIfNonexistentRecipeId(const std::string& referencedId, std::string_view parentRecipeId,
+                                             std::string_view context) {
+    if (_recipeIds.contains(referencedId))
+        return;
+    LogProblem("'" + std::string(parentRecipeId) + "' references non-existent recipe '" + referencedId +
+               "'  " + std::string(context));
+}
+
+void ImportContext::LogIfNonexistentDeckId(std::string_view deckId, std::string_view containerId) {
+    if (!DeckSpecs.Contains(deckId))
+        LogProblem("'" + std::string(containerId) + "' references non-existent deckSpec '" +
+                   std::string(deckId) + "'");
+}
+
+} // namespace kestal

@@ -1,0 +1,122 @@
+#include "content/import/LocalisationOverlay.h"
+
+#include "content/KestalUtility.h"
+#include "content/json/JsonText.h"
+#include "framework/Log.h"
+
+#include <algorithm>
+
+namespace kestal {
+
+namespace {
+
+bool IsField(std::span<const char* const> fields, std::string_view key) {
+    return std::any_of(fields.begin(), fields.end(), [&](const char* field) { return key == field; });
+}
+
+// Overlay keys are lower-cased when read, so a core key finds its
+// translation whatever its case.
+const JsonValue* Translation(const JsonMap& src, const std::string& key) {
+    if (const JsonValue* exact = src.Find(key))
+        return exact;
+    std::string lower = key;
+    JsonText::LowerAscii(lower);
+    return src.Find(lower);
+}
+
+void WarnMissing(std::string_view field, std::string_view setId) {
+    fw::Log(fw::LogLevel::Warning,
+            "Missing loc field [" + std::string(field) + "] in set [" + std::string(setId) + "]");
+}
+
+} // namespace
+
+void LocalisationOverlay::CopyFields(JsonList* dest, const JsonList* src,
+                                     std::span<const char* const> fieldsToTranslate, bool forceTranslate) {
+    CopyFields(dest, src, fieldsToTranslate, forceTranslate, "");
+}
+
+void LocalisationOverlay::CopyFields(JsonMap* dest, const JsonMap* src,
+                                     std::span<const char* const> fieldsToTranslate, bool forceTranslate) {
+    CopyFields(dest, src, fieldsToTranslate, forceTranslate, "");
+}
+
+void LocalisationOverlay::CopyFields(JsonList* dest, const JsonList* src, std::span<const char* const> fields,
+                                     bool force, const std::string& setId) {
+    if (!dest || !src)
+        return;
+    if (dest->size() != src->size())
+        KestalUtility::Log("Native entries=" + std::to_string(dest->size()) +
+                               " but loc entries=" + std::to_string(src->size()),
+                           1, 0);
+    const std::size_t paired = std::min(dest->size(), src->size());
+    for (std::size_t i = 0; i < paired; ++i) {
+        JsonValue& item = (*dest)[i];
+        const JsonValue& translation = (*src)[i];
+        const bool forceItem = force || (item.IsString() && IsField(fields, *item.AsString()));
+        if (item.IsList())
+            CopyFields(item.AsList(), translation.AsList(), fields, forceItem, setId);
+        else if (item.IsMap())
+            CopyFields(item.AsMap(), translation.AsMap(), fields, forceItem, setId);
+    }
+}
+
+void LocalisationOverlay::CopyFields(JsonMap* dest, const JsonMap* src, std::span<const char* const> fields,
+                                     bool force, const std::string& outerSetId) {
+    if (!dest || !src)
+        return;
+    const JsonValue* destId = dest->Find("id");
+    const JsonValue* srcId = src->Find("id");
+    if (destId && srcId && destId->IsString() && srcId->IsString() &&
+        *destId->AsString() != *srcId->AsString()) {
+        KestalUtility::Log("ERROR: Localisation expected [" + *destId->AsString() + "] but found [" +
+                               *srcId->AsString() + "]",
+                           2, 0);
+        return;
+    }
+    const std::string setId = destId && destId->IsString() ? *destId->AsString() : outerSetId;
+
+    std::vector<std::string> keys;
+    keys.reserve(dest->size());
+    for (const auto& [key, _] : *dest)
+        keys.push_back(key);
+
+    std::vector<std::string> copiedMapWise;
+    if (!force)
+        for (const char* field : fields) {
+            JsonValue* value = dest->Find(field);
+            if (const JsonValue* translation = src->Find(field)) {
+                if (translation->IsMap()) {
+                    CopyFields(value ? value->AsMap() : nullptr, translation->AsMap(), {}, true, setId);
+                    copiedMapWise.emplace_back(field);
+                } else if (translation->IsString()) {
+                    (*dest)[field] = *translation;
+                }
+            } else if (value && value->IsString() && !value->AsString()->empty()) {
+                WarnMissing(field, setId);
+            }
+        }
+
+    for (const std::string& key : keys) {
+        if (std::find(copiedMapWise.begin(), copiedMapWise.end(), key) != copiedMapWise.end())
+            continue;
+        JsonValue& value = *dest->Find(key);
+        const JsonValue* translation = Translation(*src, key);
+        const bool forceKey = force || IsField(fields, key);
+        if (value.IsList()) {
+            CopyFields(value.AsList(), translation ? translation->AsList() : nullptr, fields, forceKey,
+                       setId);
+        } else if (value.IsMap()) {
+            CopyFields(value.AsMap(), translation ? translation->AsMap() : nullptr, fields, forceKey, setId);
+        } else if (force && key != "id") {
+            // A translated map that misses a key keeps the core text, so
+            // one missing translation never refuses a whole culture.
+            if (translation && translation->IsString())
+                value = *translation;
+            else
+                WarnMissing(key, setId);
+        }
+    }
+}
+
+} // namespace kestal

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "content/Recipe.h"
+#include "content/json/JsonValue.h"
+#include "framework/Task.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kestal {
+
+class DeckImporter;
+class ImportPacer;
+class ImportContext;
+
+// Recipes of the recipe files, and those defined in place inside links and
+// inductions. Every key read is taken out of its entry, so what is left at
+// the end is a key the format does not know.
+class RecipeImporter {
+public:
+    RecipeImporter(ImportContext& context, DeckImporter& decks) : _context(context), _decks(decks) {}
+
+    void ImportRecipe(JsonMap& entry, const std::optional<std::string>& defaultActionId);
+    // A link or induction with more than its own keys defines the recipe it
+    // points to; that recipe belongs to the wrapping recipe's verb.
+    void TryAddAsInternalRecipe(JsonMap& entry, const Recipe* wrappingRecipe);
+    void ImportRecipes(JsonList& recipes);
+    // A fault no handler takes ends it with the fault reported and failed set.
+    fw::Task ImportRecipesAsync(JsonList& recipes, ImportPacer& pacer, bool& failed);
+
+private:
+    void ReadFirstBlock(JsonMap& entry, Recipe& recipe, const std::optional<std::string>& defaultActionId);
+    void ReadMaps(JsonMap& entry, Recipe& recipe);
+    void ReadTextMap(JsonMap& entry, const Recipe& recipe, const char* key, const char* part,
+                     const char* context, OrderedMap<std::string>& target);
+    void ReadIntegerMap(JsonMap& entry, const Recipe& recipe, const char* key, const char* part,
+                        const std::function<void(const std::string&)>& check, OrderedMap<int>& target);
+    void ReadInternalDeck(JsonMap& entry, Recipe& recipe);
+    void ReadSlots(JsonMap& entry, Recipe& recipe);
+    void ReadLinks(JsonMap& entry, Recipe& recipe, const char* key, const char* part,
+                   std::vector<LinkedRecipeDetails>& links);
+    void ReadMutations(JsonMap& entry, Recipe& recipe);
+    void ReportUnprocessedKeys(JsonMap& entry, const Recipe& recipe);
+    void CheckRecipe(const Recipe& recipe);
+    template <typename Read> void ReadPart(const Recipe& recipe, const char* part, Read read);
+
+    ImportContext& _context;
+    DeckImporter& _decks;
+};
+
+} // namespace kestal
