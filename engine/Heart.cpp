@@ -38,6 +38,15 @@ void Heart::ResumeBeating() {
     StartBeating(usualInterval);
 }
 
+void Heart::ScheduleBeats(float interval) {
+    Schedule(
+        METHODNAME_BEAT, 0, [this] { Beat(); }, interval);
+}
+
+void Heart::CancelBeats() {
+    Cancel(METHODNAME_BEAT);
+}
+
 void Heart::Beat() {
     AdvanceTime(CurrentGameSpeed == GameSpeed::Fast ? FastSpeedIntervals * usualInterval : usualInterval);
     if (++beatCounter < HOUSEKEEPING_CYCLE_BEATS)

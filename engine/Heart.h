@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GameSpeed.h"
+#include "framework/Component.h"
 #include "seams/TokenAndSlot.h"
 
 #include <exception>
@@ -13,8 +14,9 @@ class SituationController;
 
 // The game clock of the table: each beat advances every live situation, lets
 // cards decay, and every HOUSEKEEPING_CYCLE_BEATS beats asks the table to fill
-// the greedy slots the situations reported empty.
-class Heart {
+// the greedy slots the situations reported empty. A component of the game
+// scene: its beats are a repeating timer of that scene.
+class Heart : public fw::Component {
 public:
     static constexpr int HOUSEKEEPING_CYCLE_BEATS = 20;
     static constexpr const char* METHODNAME_BEAT = "Beat";

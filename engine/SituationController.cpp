@@ -17,10 +17,7 @@
 #include "engine/SoundEffects.h"
 #include "engine/StackManagersCatalogue.h"
 #include "engine/TextRefiner.h"
-#if __has_include("framework/Task.h")
 #include "framework/Task.h"
-#define HAVE_TASK 1
-#endif
 #include "seams/INotifier.h"
 #include "seams/Notification.h"
 
@@ -243,9 +240,7 @@ void SituationController::BeginEndingOnce(const Recipe& recipe) {
     }
     currentCharacter->State = CharacterState::Extinct;
     std::shared_ptr<Ending> ending = compendium->GetEndingById(*recipe.EndingFlag);
-#ifdef HAVE_TASK
     fw::PersistentTaskHost().Run(tabletopManager->EndGame(std::move(ending), *this));
-#endif
 }
 
 void SituationController::SituationComplete() {

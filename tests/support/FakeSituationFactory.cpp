@@ -1,0 +1,51 @@
+#include "tests/support/FakeSituationFactory.h"
+
+#include "engine/SituationController.h"
+#include "engine/SituationCreationCommand.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kestal::test {
+
+FakeSituationFactory::FakeSituationFactory(std::shared_ptr<ICompendium> compendium,
+                                           std::shared_ptr<Character> character, Heart& heart,
+                                           IElementStacksManager* table)
+    : _compendium(std::move(compendium)), _character(std::move(character)), _heart(heart), _table(table) {}
+
+std::shared_ptr<SituationController>
+FakeSituationFactory::CreateSituation(const SituationCreationCommand& command,
+                                      const std::optional<std::string>& locatorInfo) {
+    MadeSituation made{std::make_shared<SituationController>(_compendium, _character),
+                       std::make_shared<FakeSituationAnchor>(locatorInfo.value_or("0_0")),
+                       std::make_shared<FakeSituationDetails>(_compendium, _table)};
+    _made.push_back(made);
+    made.controller->Initialise(command, made.token, made.window, _heart);
+    return made.controller;
+}
+
+FakeTabletopManager::SituationMaker FakeSituationFactory::AsSituationMaker() {
+    return [this](const SituationCreationCommand& command,
+                  const std::vector<std::shared_ptr<IElementStack>>& stacks) {
+        auto situation = CreateSituation(command, std::nullopt);
+        if (!stacks.empty())
+            situation->StoreStacks(stacks);
+    };
+}
+
+const FakeSituationFactory::MadeSituation& FakeSituationFactory::Last(const std::string& verbId) const {
+    const auto found = std::find_if(_made.rbegin(), _made.rend(), [&](const MadeSituation& made) {
+        return made.token->EntityId() == verbId;
+    });
+    if (found == _made.rend())
+        throw std::runtime_error("no situation was made for verb " + verbId);
+    return *found;
+}
+
+int FakeSituationFactory::CountFor(const std::string& verbId) const {
+    return static_cast<int>(std::count_if(_made.begin(), _made.end(), [&](const MadeSituation& made) {
+        return made.token->EntityId() == verbId;
+    }));
+}
+
+} // namespace kestal::test
