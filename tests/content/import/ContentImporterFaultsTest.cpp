@@ -1,0 +1,149 @@
+#include "content/import/ContentImporter.h"
+#include "framework/Log.h"
+#include "framework/Time.h"
+#include "tests/content/import/ImportFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace kestal {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class ContentImporterFaults : public ImportFixture {};
+
+TEST_F(ContentImporterFaults, ReportEachFaultInItsWordsAndImportEverythingElse) {
+    UseFixture("faulty");
+    Compendium compendium;
+    const auto messages = ContentImporter("en").PopulateCompendium(compendium);
+    EXPECT_THAT(
+        Texts(messages, 2),
+        ElementsAre(
+            "busy has more than one slot specified - we should only have a primary slot",
+            "'orphan' references non-existent element 'ghost'   (Trying to inherit from a nonexistent "
+            "element)",
+            "morphy has a MorphEffect specified that we don't think is right: explode",
+            "Couldn't retrieve slot hole2 - 'lore' should be an integer, not 'lots'",
+            "No actionId for a slot on slotty with id hole", "Can't process xtrigger lore in shapeless",
+            "Couldn't add all properties for element sputter: 'lifetime' should be a decimal number, not "
+            "'soon'",
+            "Chance 0 or not specified in induced recipes for element lazy",
+            "Element badx specifies an invalid result (nowhere) for xtrigger lore",
+            "Element rot specifies an invalid result (mould) for DecayTo. ",
+            "Problem importing default card for deckSpec 'thin' - missing 'defaultcard'",
+            "Deckspec chatty has a drawmessage for card ash, but that card isn't in the list of drawable "
+            "cards.",
+            "A deckSpec without an id was left out", "noverb has no actionId specified",
+            "twoslots has more than one slot specified, which we don't allow at the moment.",
+            "Unprocessed recipe property for typo: warmpu",
+            "'needy' references non-existent element 'unobtainium'  (requirements)",
+            "'gambler' references non-existent deckSpec 'nodeck'",
+            "lost has a PortalEffect specified that we don't think is right: attic",
+            "Unprocessed recipe property for lost: portaleffect",
+            "Problem importing recipe 'shaky' - 'craftable' should be true or false, not 'maybe'",
+            "Unprocessed recipe property for shaky: craftable",
+            "Unprocessed recipe property for shaky: actionid",
+            "Problem importing recipe with unknown id - actionid||label||missing 'id'",
+            "Unprocessed recipe property for : actionid", "Unprocessed recipe property for : label",
+            "Missing mutation filter specification for mutant",
+            "Problem importing default card for deckSpec 'deck.drawer' - missing 'defaultcard'",
+            "Problem importing aspects for recipe 'wonky' - 'lore' should be an integer, not 'high'",
+            "aimless is craftable, but has no requirements, so it will make its verb useless :O ",
+            "'dangling' references non-existent recipe 'nowhere'   - as next recipe",
+            "'mutant' references non-existent element ''   - as mutation filter",
+            "'rich' references non-existent element 'gold'  (effects)", "Can't parse this legacy: noimage",
+            "Can't parse this legacy: ", "Can't parse this legacy: noanim",
+            "Can't find element 'phantom from deck id haunted'",
+            "We're trying to register uniqueness groups for a DeckSpec before populating it with cards."));
+
+    EXPECT_TRUE(compendium.HasImportProblems());
+    EXPECT_TRUE(compendium.GetRecipeById("fine"));
+    EXPECT_TRUE(compendium.GetRecipeById("shaky"));
+    EXPECT_FALSE(compendium.GetElementById("sputter"));
+    EXPECT_TRUE(compendium.GetElementById("slotty"));
+    EXPECT_EQ(compendium.GetLegacyById("rich")->Effects.AspectValue("ash"), 2);
+    EXPECT_FALSE(compendium.GetLegacyById("noimage"));
+    EXPECT_TRUE(compendium.GetEndingById("good"));
+    EXPECT_EQ(compendium.GetEndingById("noanim")->Id, "default");
+    EXPECT_FALSE(compendium.GetVerbById("busy")->PrimarySlotSpecification());
+    EXPECT_EQ(compendium.GetDeckSpecById("thin")->DefaultCardId(), "");
+    EXPECT_EQ(compendium.GetAllRecipesAsList().size(), 13u); // all but the nameless one
+}
+
+TEST_F(ContentImporterFaults, BrokenFileIsReportedAndLeavesAnEmptyCompendiumThatAnswers) {
+    UseFixture("broken");
+    Compendium compendium;
+    const auto messages = ContentImporter("en").PopulateCompendium(compendium);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(
+        messages[0].Description,
+        StartsWith(
+            "This file broke: broken_recipes with error Failed to fully parse JSON:\n"
+            "Unexpected character in hashtable: found '\"', was expecting ',' (at line 2, column 14)"));
+    EXPECT_EQ(messages[0].MessageLevel, 2);
+    EXPECT_EQ(compendium.ImportMessages(), messages);
+    EXPECT_TRUE(compendium.GetAllRecipesAsList().empty());
+    EXPECT_FALSE(compendium.GetElementById("ash"));
+    EXPECT_EQ(compendium.GetEndingById("any")->Id, "default");
+    EXPECT_TRUE(compendium.GetAllLegacies().empty());
+}
+
+TEST_F(ContentImporterFaults, BrokenFileEndsTheAsynchronousImportToo) {
+    UseFixture("broken");
+    ContentImporter importer("en", [] { return 0.0; });
+    Compendium compendium;
+    fw::Time::ResetForTests();
+    fw::TaskHost host;
+    const fw::TaskHandle task = host.Run(importer.PopulateCompendiumAsync(compendium, host));
+    for (int frame = 0; frame < 10 && !task.Done(); ++frame) {
+        fw::Time::Advance(1.0 / 60.0);
+        host.Resume();
+    }
+    ASSERT_TRUE(task.Done());
+    const auto problems = Texts(compendium.ImportMessages(), 2);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_THAT(problems[0],
+                StartsWith("This file broke: broken_recipes with error Failed to fully parse JSON:\n"));
+    EXPECT_EQ(problems[1], "at least one file is broken. Bug out and report.");
+    EXPECT_TRUE(compendium.GetAllElementsAsDictionary().empty());
+}
+
+TEST_F(ContentImporterFaults, MismatchedOverlayIsLoggedAndSkipsOnlyItsEntry) {
+    UseFixture("mismatch");
+    Compendium compendium;
+    fw::ScopedLogCapture log;
+    const auto messages = ContentImporter("ru").PopulateCompendium(compendium);
+    EXPECT_THAT(Texts(messages, 2), ElementsAre());
+    EXPECT_EQ(compendium.GetElementById("ash")->Label, "Ash");
+    EXPECT_EQ(compendium.GetElementById("lore")->Label, "Знание");
+    EXPECT_EQ(compendium.GetElementById("lore")->Description, "Known.");
+    EXPECT_EQ(compendium.GetElementById("salt")->Label, "Salt");
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines())
+        if (line.text.find("omens") == std::string::npos)
+            lines.push_back(line.text);
+    EXPECT_THAT(lines, ElementsAre("Native entries=4 but loc entries=2",
+                                   "ERROR: Localisation expected [ash] but found [dust]",
+                                   "Missing loc field [description] in set [lore]"));
+    EXPECT_EQ(log.Lines()[1].level, fw::LogLevel::Error);
+}
+
+TEST_F(ContentImporterFaults, TranslatedMapMissingAKeyKeepsTheCoreTextAndMatchesKeysWithoutCase) {
+    UseFixture("mismatch");
+    Compendium compendium;
+    fw::ScopedLogCapture log;
+    const auto messages = ContentImporter("ru").PopulateCompendium(compendium);
+    EXPECT_THAT(Texts(messages, 2), ElementsAre());
+    const auto& drawMessages = compendium.GetDeckSpecById("omens")->DrawMessages();
+    EXPECT_EQ(*drawMessages.Find("Ash"), "Серая пыль.");
+    EXPECT_EQ(*drawMessages.Find("salt"), "White.");
+    int warnings = 0;
+    for (const auto& line : log.Lines())
+        warnings += line.text == "Missing loc field [salt] in set [omens]";
+    EXPECT_EQ(warnings, 1);
+}
+
+} // namespace
+} // namespace kestal
