@@ -1,7 +1,8 @@
 #include "framework/gfx/Painter.h"
 
+#include "framework/gfx/FrameCapture.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -181,22 +182,11 @@ void Painter::ApplyClip() const {
 }
 
 bool Painter::SavePng(const std::filesystem::path& file) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        return false;
-    }
-    bool saved = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                                      surface->pitch) == 0 &&
-                 IMG_SavePNG(surface, file.string().c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return saved;
+    return FrameCapture::SavePng(_renderer, file);
 }
 
 Colour Painter::PixelAt(int x, int y) const {
-    Uint8 rgba[4] = {0, 0, 0, 0};
-    const SDL_Rect one{x, _height - 1 - y, 1, 1};
-    SDL_RenderReadPixels(_renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
-    return Colour::FromBytes(rgba[0], rgba[1], rgba[2], rgba[3]);
+    return FrameCapture::PixelAt(_renderer, x, y);
 }
 
 } // namespace kestal::fw
