@@ -1,0 +1,36 @@
+#include "content/Compendium.h"
+#include "content/import/ContentImporter.h"
+#include "framework/Assets.h"
+
+#include <gtest/gtest.h>
+
+namespace kestal {
+namespace {
+
+// The content the game ships must import cleanly in every culture, or the
+// game would refuse to start in that language.
+class ShippedContent : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override { fw::Assets::SetRoot(std::string(KESTAL_SOURCE_DIR) + "/resources"); }
+    void TearDown() override { fw::Assets::ResetForTests(); }
+};
+
+TEST_P(ShippedContent, ImportsWithoutAProblem) {
+    Compendium compendium;
+    const auto messages = ContentImporter(GetParam()).PopulateCompendium(compendium);
+    for (const auto& message : messages)
+        EXPECT_LE(message.MessageLevel, 1) << message.Description;
+    EXPECT_FALSE(compendium.GetAllRecipesAsList().empty());
+    EXPECT_FALSE(compendium.GetAllLegacies().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCulture, ShippedContent,
+                         testing::Values("en", "ru", "zh-hans", "de", "jp", "es", "fr"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+} // namespace
+} // namespace kestal
