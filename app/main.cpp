@@ -1,4 +1,111 @@
-// Entry point of the game: picks the backend and starts scene 0.
-int main() {
-    return 0;
+// Entry point of the game: reads the options, picks the backend and starts
+// scene 0 of the chain.
+#include "app/PlaceholderScreen.h"
+#include "framework/App.h"
+#include "framework/Application.h"
+#include "framework/Assets.h"
+#include "framework/Log.h"
+#include "framework/NumberText.h"
+#include "framework/PersistentData.h"
+#include "framework/Scenes.h"
+#include "framework/StoredSettings.h"
+#include "framework/backend/HeadlessBackend.h"
+#include "framework/backend/SdlBackend.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#ifndef KESTAL_RESOURCE_DIR
+#define KESTAL_RESOURCE_DIR "resources"
+#endif
+
+namespace {
+
+using namespace kestal;
+
+constexpr int headlessDefaultFrames = 180;
+
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<std::string> dataDir;
+    std::string resources = KESTAL_RESOURCE_DIR;
+    std::string screenshot;
+};
+
+constexpr const char* usage = "usage: kestal [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
+                              "              [--screenshot FILE.png]\n";
+
+// Nothing but a usage message for anything unexpected.
+std::optional<Options> ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames" && hasValue) {
+            options.frames = fw::ParseInt(argv[++i]);
+            if (!options.frames || *options.frames < 0)
+                return std::nullopt;
+        } else if (arg == "--data-dir" && hasValue) {
+            options.dataDir = argv[++i];
+        } else if (arg == "--resources" && hasValue) {
+            options.resources = argv[++i];
+        } else if (arg == "--screenshot" && hasValue) {
+            options.screenshot = argv[++i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+bool RunHeadless(const Options& options) {
+    fw::HeadlessBackend backend;
+    if (!backend.Ok())
+        return false;
+    int count = options.frames.value_or(headlessDefaultFrames);
+    for (int frame = 0; frame < count && !fw::Application::QuitRequested(); ++frame)
+        backend.Step(1.0 / 60);
+    return options.screenshot.empty() || backend.SavePng(options.screenshot);
+}
+
+bool RunWindow(const Options& options) {
+    fw::SdlBackend backend;
+    if (!backend.Open({}))
+        return false;
+    backend.Run(options.frames, options.screenshot);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    auto options = ParseOptions(argc, argv);
+    if (!options) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    if (options->dataDir)
+        fw::PersistentData::SetFolder(*options->dataDir);
+    fw::OpenLogFile(fw::PersistentData::Folder());
+    fw::Assets::SetRoot(options->resources);
+    fw::Log(fw::LogLevel::Info, "Kestal " + fw::Application::Version() + " on " +
+                                    fw::Application::Platform() + ", data in " +
+                                    fw::PersistentData::Folder().string());
+
+    RegisterPlaceholderScenes();
+    fw::Scenes::Load(0);
+    bool ok = options->headless ? RunHeadless(*options) : RunWindow(*options);
+
+    fw::App::Shutdown();
+    fw::StoredSettings::Save();
+    fw::Log(fw::LogLevel::Info, "Kestal closed");
+    fw::CloseLogFile();
+    SDL_Quit();
+    return ok ? 0 : 1;
 }

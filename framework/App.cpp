@@ -121,10 +121,14 @@ void App::SetClearColour(SDL_Color colour) {
     State().clearColour = colour;
 }
 
+void App::Shutdown() {
+    PersistentTaskHost().StopAll();
+    World::ResetForTests();
+}
+
 void App::ResetForTests() {
     auto& state = State();
-    ResetPersistentTaskHostForTests();
-    World::ResetForTests();
+    Shutdown();
     Scenes::ResetForTests();
     Blueprints::ResetForTests();
     state.pendingEvents.clear();

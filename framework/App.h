@@ -45,6 +45,10 @@ public:
     static SDL_Renderer* Renderer();
     static void SetClearColour(SDL_Color colour);
 
+    // Destroys every object (OnDisable and OnDestroy run) and stops the
+    // persistent tasks; the app calls it once on the way out.
+    static void Shutdown();
+
     // Every frame service back to its first state: scenes, objects, queues,
     // clock, input, hooks, the persistent task host.
     static void ResetForTests();
