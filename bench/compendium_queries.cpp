@@ -1,8 +1,10 @@
 // The recipe query on a full-size compendium (4,000 recipes over 30 verbs)
-// and string-table lookups, the two content queries the views make most.
+// and string-table lookups, the two content queries the views make most, and
+// the ordered map under the importer's pattern of use.
 
 #include "content/Compendium.h"
 #include "content/LanguageTable.h"
+#include "content/json/JsonValue.h"
 #include "framework/Assets.h"
 #include "tests/content/FakeGameEntityStorage.h"
 
@@ -86,6 +88,59 @@ void BM_LanguageTableThousandGets(benchmark::State& state) {
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_LanguageTableThousandGets);
+
+// A recipe entry as the reader gives it (small), and a content table (large).
+JsonMap EntryWithKeys(int keyCount) {
+    JsonMap entry;
+    for (int i = 0; i < keyCount; ++i)
+        entry.Set("key_" + std::to_string(i), JsonValue("value of key " + std::to_string(i)));
+    return entry;
+}
+
+// The importer takes every key it understands out of an entry and reports
+// what is left, so each entry sees one erase per key and then one pass.
+void BM_OrderedMapEraseEveryKeyThenIterate(benchmark::State& state) {
+    const int keyCount = static_cast<int>(state.range(0));
+    const JsonMap prototype = EntryWithKeys(keyCount);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : prototype)
+        keys.push_back(key);
+    // The last key stays, as an unprocessed key would.
+    keys.pop_back();
+    for (auto _ : state) {
+        JsonMap entry = prototype;
+        for (const std::string& key : keys)
+            entry.Erase(key);
+        for (const auto& [key, value] : entry)
+            benchmark::DoNotOptimize(key.data());
+    }
+    state.SetItemsProcessed(state.iterations() * keyCount);
+}
+BENCHMARK(BM_OrderedMapEraseEveryKeyThenIterate)->Arg(12)->Arg(40)->Arg(2000);
+
+// The copy alone, to read the erase cost off the benchmark above.
+void BM_OrderedMapCopy(benchmark::State& state) {
+    const JsonMap prototype = EntryWithKeys(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        JsonMap entry = prototype;
+        benchmark::DoNotOptimize(entry.size());
+    }
+}
+BENCHMARK(BM_OrderedMapCopy)->Arg(12)->Arg(40)->Arg(2000);
+
+// Lookups by a view of a longer text, as the readers make them.
+void BM_OrderedMapFindByView(benchmark::State& state) {
+    const int keyCount = static_cast<int>(state.range(0));
+    const JsonMap map = EntryWithKeys(keyCount);
+    std::vector<std::string> texts;
+    for (int i = 0; i < keyCount; ++i)
+        texts.push_back("key_" + std::to_string(i) + ": trailing text");
+    for (auto _ : state)
+        for (const std::string& text : texts)
+            benchmark::DoNotOptimize(map.Find(std::string_view(text).substr(0, text.find(':'))));
+    state.SetItemsProcessed(state.iterations() * keyCount);
+}
+BENCHMARK(BM_OrderedMapFindByView)->Arg(12)->Arg(40)->Arg(2000);
 
 } // namespace
 } // namespace kestal

@@ -1,0 +1,113 @@
+#include "content/OrderedMap.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace kestal {
+namespace {
+
+using Map = OrderedMap<int>;
+
+Map Numbered(int count) {
+    Map map;
+    for (int i = 0; i < count; ++i)
+        map.Set("k" + std::to_string(i), i);
+    return map;
+}
+
+std::vector<std::string> Keys(const Map& map) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : map)
+        keys.push_back(key);
+    return keys;
+}
+
+// Erased entries are squeezed out lazily; every answer must be the same as
+// if they had gone at once, on both sides of the hash-index threshold and
+// whether the squeeze has happened yet or not.
+class OrderedMapErasing : public testing::TestWithParam<int> {};
+
+TEST_P(OrderedMapErasing, AnswersAsIfErasedEntriesWereGoneAtOnce) {
+    const int count = GetParam();
+    Map map = Numbered(count);
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i) {
+        const std::string key = "k" + std::to_string(i);
+        if (i % 3 == 0)
+            ASSERT_TRUE(map.Erase(key));
+        else
+            expected.push_back(key);
+    }
+    EXPECT_FALSE(map.Erase("k0"));
+    EXPECT_EQ(map.size(), expected.size());
+    EXPECT_FALSE(map.Contains("k3"));
+    EXPECT_EQ(map.Find("k3"), nullptr);
+
+    // A key set again after its erasure goes to the end.
+    map.Set("k3", 33);
+    expected.push_back("k3");
+    EXPECT_EQ(Keys(map), expected);
+    for (int i = 1; i < count; i += 3)
+        EXPECT_EQ(*map.Find("k" + std::to_string(i)), i);
+    for (int i = 2; i < count; i += 3)
+        EXPECT_EQ(*map.Find("k" + std::to_string(i)), i);
+    EXPECT_EQ(*map.Find("k3"), 33);
+
+    // Lookups still land on the right entries once they have moved.
+    if (count > 1) {
+        map.Erase("k1");
+        map.Set("late", -1);
+        EXPECT_EQ(*map.Find("late"), -1);
+        EXPECT_EQ(Keys(map).back(), "late");
+        EXPECT_EQ(map.size(), expected.size());
+    }
+}
+
+TEST_P(OrderedMapErasing, CopiesAndComparisonsSeeOnlyLiveEntries) {
+    const int count = GetParam();
+    Map map = Numbered(count);
+    map.Erase("k0");
+    Map same = Numbered(count);
+    same.Erase("k0");
+    EXPECT_EQ(map, same);
+
+    Map copy = map;
+    Map assigned;
+    assigned = map;
+    for (const Map* each : {&copy, &assigned}) {
+        EXPECT_EQ(each->size(), static_cast<std::size_t>(count - 1));
+        EXPECT_EQ(Keys(*each), Keys(map));
+        EXPECT_EQ(each->Find("k0"), nullptr);
+    }
+
+    Map moved = std::move(map);
+    EXPECT_EQ(moved, copy);
+    EXPECT_TRUE(map.empty()); // NOLINT(bugprone-use-after-move): a moved-from map is empty
+    EXPECT_EQ(map.begin(), map.end());
+}
+
+TEST_P(OrderedMapErasing, ErasingEveryKeyLeavesAnEmptyMapThatFillsAgain) {
+    const int count = GetParam();
+    Map map = Numbered(count);
+    for (int i = count - 1; i >= 0; --i)
+        map.Erase("k" + std::to_string(i));
+    EXPECT_TRUE(map.empty());
+    EXPECT_EQ(map.begin(), map.end());
+    map = Numbered(count);
+    EXPECT_EQ(map.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(*map.Find("k" + std::to_string(count - 1)), count - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundTheIndexThreshold, OrderedMapErasing, testing::Values(1, 12, 17, 24, 300));
+
+TEST(OrderedMapTest, AnEmptyKeyIsAKeyLikeAnyOther) {
+    Map map{{"", 1}, {"a", 2}};
+    EXPECT_TRUE(map.Erase(""));
+    EXPECT_FALSE(map.Contains(""));
+    map[""] = 3;
+    EXPECT_EQ(Keys(map), (std::vector<std::string>{"a", ""}));
+}
+
+} // namespace
+} // namespace kestal
