@@ -23,6 +23,18 @@ SDL_Color ToSdl(const Colour& c) {
     return SDL_Color{Colour::ToByte(c.r), Colour::ToByte(c.g), Colour::ToByte(c.b), Colour::ToByte(c.a)};
 }
 
+// An unturned rectangle on screen, as SDL's rectangle (y down), which
+// every renderer draws pixel-exact.
+std::optional<SDL_FRect> Upright(const Quad& q, float outputHeight) {
+    const bool upright = std::abs(q[0].x - q[1].x) < 1e-3f && std::abs(q[2].x - q[3].x) < 1e-3f &&
+                         std::abs(q[0].y - q[3].y) < 1e-3f && std::abs(q[1].y - q[2].y) < 1e-3f &&
+                         q[3].x > q[0].x && q[1].y > q[0].y;
+    if (!upright) {
+        return std::nullopt;
+    }
+    return SDL_FRect{q[0].x, outputHeight - q[1].y, q[3].x - q[0].x, q[1].y - q[0].y};
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
     const Vec2 max{std::min(a.x + a.width, b.x + b.width), std::min(a.y + a.height, b.y + b.height)};
@@ -69,12 +81,40 @@ void Painter::Submit(SDL_Texture* texture, const std::vector<Vertex>& vertices,
 }
 
 void Painter::FillQuad(const Quad& quad, const Colour& colour) {
+    if (auto rect = Upright(quad, static_cast<float>(_height)); rect && colour.a > 0.0f) {
+        const SDL_Color c = ToSdl(colour);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(_renderer, &*rect);
+        _triangles += 2;
+        return;
+    }
     static const std::vector<int> indices{0, 1, 2, 0, 2, 3};
     Submit(nullptr, {{quad[0], {}}, {quad[1], {}}, {quad[2], {}}, {quad[3], {}}}, indices, colour);
 }
 
 void Painter::DrawTexture(SDL_Texture* texture, const Quad& quad, const Colour& colour, const Rect& uv) {
     if (!texture) {
+        return;
+    }
+    if (auto rect = Upright(quad, static_cast<float>(_height)); rect && colour.a > 0.0f) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        const SDL_Rect source{static_cast<int>(std::lround(uv.x * width)),
+                              static_cast<int>(std::lround(uv.y * height)),
+                              static_cast<int>(std::lround(uv.width * width)),
+                              static_cast<int>(std::lround(uv.height * height))};
+        if (source.w <= 0 || source.h <= 0) {
+            return;
+        }
+        const SDL_Color c = ToSdl(colour);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyF(_renderer, texture, &source, &*rect);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        _triangles += 2;
         return;
     }
     static const std::vector<int> indices{0, 1, 2, 0, 2, 3};
@@ -104,6 +144,23 @@ void Painter::DrawSliced(const Sprite& sprite, const Quad& quad, Vec2 quadSize, 
                                   1.0f};
     const std::array<float, 4> tu{0.0f, b.left / size.x, 1.0f - b.right / size.x, 1.0f};
     const std::array<float, 4> tv{1.0f, 1.0f - b.bottom / size.y, b.top / size.y, 0.0f};
+    if (Upright(quad, static_cast<float>(_height))) {
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const Vec2 low = Bilinear(quad, us[column], vs[row]);
+                const Vec2 high = Bilinear(quad, us[column + 1], vs[row + 1]);
+                // Whole pixels, so that neighbouring cells neither overlap nor gap.
+                const Vec2 a{std::round(low.x), std::round(low.y)};
+                const Vec2 b{std::round(high.x), std::round(high.y)};
+                if (b.x > a.x && b.y > a.y) {
+                    DrawTexture(
+                        texture, Quad{a, Vec2{a.x, b.y}, b, Vec2{b.x, a.y}}, colour,
+                        Rect(tu[column], tv[row + 1], tu[column + 1] - tu[column], tv[row] - tv[row + 1]));
+                }
+            }
+        }
+        return;
+    }
     std::vector<Vertex> vertices;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
