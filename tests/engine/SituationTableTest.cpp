@@ -45,8 +45,9 @@ FakeSituationFactory::MadeSituation SituationTableTest::MakeStarted(const std::s
     return factory->Made().back();
 }
 
-std::shared_ptr<IElementStack> SituationTableTest::PutOnTable(const std::string& elementId, int quantity) {
-    auto stack = table->Table().ProvisionElementStack(elementId, quantity, Source::Fresh(), "");
+std::shared_ptr<IElementStack> SituationTableTest::PutOnTable(const std::string& elementId, int quantity,
+                                                              std::shared_ptr<Source> source) {
+    auto stack = table->Table().ProvisionElementStack(elementId, quantity, std::move(source), "");
     table->TableStacks().AcceptStack(stack, Context(Context::ActionSource::Unknown));
     return stack;
 }

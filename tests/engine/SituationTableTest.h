@@ -33,7 +33,8 @@ protected:
     FakeSituationFactory::MadeSituation MakeStarted(const std::string& recipeId);
 
     // Cards on the table.
-    std::shared_ptr<IElementStack> PutOnTable(const std::string& elementId, int quantity = 1);
+    std::shared_ptr<IElementStack> PutOnTable(const std::string& elementId, int quantity = 1,
+                                              std::shared_ptr<Source> source = Source::Fresh());
 
     // Beats (at the heart's usual interval) until the predicate holds, at most
     // maxBeats times; returns whether it came to hold.
