@@ -4,6 +4,8 @@
 #include "content/KestalUtility.h"
 #include "content/LanguageTable.h"
 #include "framework/Application.h"
+#include "framework/GameObject.h"
+#include "framework/Ref.h"
 #include "framework/StoredSettings.h"
 
 #include <algorithm>
@@ -16,6 +18,12 @@ namespace {
 std::unique_ptr<fw::Signal<>>& LanguageChangedSignal() {
     static auto signal = std::make_unique<fw::Signal<>>();
     return signal;
+}
+
+// Weak, so the instance reads as gone once its object is destroyed.
+fw::Ref<LanguageManager>& SharedInstance() {
+    static fw::Ref<LanguageManager> instance;
+    return instance;
 }
 
 std::string FromSystemLanguage(std::string_view systemLanguage) {
@@ -65,6 +73,11 @@ std::string LanguageManager::ChooseStartCulture(std::string_view systemLanguage,
 }
 
 void LanguageManager::StartUp() {
+    LoadStartCulture();
+    LanguageChangeHasOccurred();
+}
+
+void LanguageManager::LoadStartCulture() {
     std::optional<std::string> stored;
     if (fw::StoredSettings::Has(CULTURE))
         stored = fw::StoredSettings::GetString(CULTURE);
@@ -75,7 +88,6 @@ void LanguageManager::StartUp() {
         ChooseStartCulture(fw::Application::SystemLanguage(), fw::Application::SystemLanguageCode(), stored,
                            Config::Instance().culture);
     LanguageTable::LoadCulture(culture);
-    LanguageChangeHasOccurred();
 }
 
 void LanguageManager::SetLanguage(std::string_view lang) {
@@ -97,8 +109,55 @@ fw::Signal<>& LanguageManager::LanguageChanged() {
     return *LanguageChangedSignal();
 }
 
+LanguageManager* LanguageManager::Instance() {
+    return SharedInstance().Get();
+}
+
+std::vector<LanguageManager::FontStyle> LanguageManager::DefaultFontStyles() {
+    std::vector<FontStyle> styles;
+    for (int style = 0; style < static_cast<int>(eFontStyle::FontStyleCount); ++style)
+        styles.push_back({static_cast<eFontStyle>(style), fw::FontAsset::SimplifiedChinese(),
+                          fw::FontAsset::Japanese(), fw::FontAsset::Latin(), fw::FontAsset::Latin()});
+    return styles;
+}
+
+void LanguageManager::OnCreate() {
+    if (Instance() == nullptr) {
+        SharedInstance() = this;
+        Owner().MarkPersistent();
+    } else {
+        KestalUtility::Log("More than one instance of LanguageManager created!", 2);
+        Owner().Destroy();
+    }
+    LoadStartCulture();
+    FixFontStyleSlots();
+    LanguageChangeHasOccurred();
+}
+
+std::shared_ptr<const fw::FontAsset> LanguageManager::GetFont(eFontStyle fs, std::string_view culture) const {
+    const auto index = static_cast<std::size_t>(fs);
+    if (index >= fontStyles.size())
+        return nullptr;
+    const FontStyle& style = fontStyles[index];
+    if (culture == "cjk" || culture == "ko" || culture == "zh" || culture == "zh-hans")
+        return style.fontCJK;
+    if (culture == "jp")
+        return style.fontJP;
+    if (culture == "ru")
+        return style.fontRu;
+    return style.fontEn;
+}
+
+void LanguageManager::FixFontStyleSlots() {
+    const std::size_t fixed =
+        std::min(fontStyles.size(), static_cast<std::size_t>(eFontStyle::FontStyleCount));
+    for (std::size_t i = 0; i < fixed; ++i)
+        fontStyles[i].fontStyle = static_cast<eFontStyle>(i);
+}
+
 void LanguageManager::ResetForTests() {
     LanguageChangedSignal() = std::make_unique<fw::Signal<>>();
+    SharedInstance().Reset();
 }
 
 } // namespace kestal
