@@ -306,6 +306,11 @@ PinchRecognizer& EventSystem::Pinch() {
     return State().pinch;
 }
 
+std::size_t EventSystem::TextRasterisations() {
+    const auto& painter = State().painter;
+    return painter ? painter->TextRuns().Rasterised() : 0;
+}
+
 const PointerEventData* EventSystem::Pointer(int pointerId) {
     auto& pointers = State().pointers;
     auto found = pointers.find(pointerId);

@@ -38,6 +38,8 @@ public:
     static constexpr double MultiClickTime = 0.3;
 
     static PinchRecognizer& Pinch();
+    // Text runs rasterised so far by the painter of the frame's renderer.
+    static std::size_t TextRasterisations();
     // The state of a pointer that is known (down, or the mouse after it
     // moved); null otherwise.
     static const PointerEventData* Pointer(int pointerId);
