@@ -2,9 +2,13 @@
 
 #include "content/Config.h"
 #include "content/KestalUtility.h"
+#include "content/MetaInfo.h"
 #include "content/Registry.h"
 #include "content/SaveConstants.h"
 #include "content/json/SimpleJsonImporter.h"
+#include "engine/Character.h"
+#include "engine/ElementStacksManager.h"
+#include "engine/SituationsCatalogue.h"
 #include "framework/Files.h"
 #include "framework/JsonWriter.h"
 #include "framework/PersistentData.h"
@@ -12,6 +16,7 @@
 #include "saves/IGameDataImporter.h"
 #include "saves/SaveTimestamp.h"
 #include "seams/INotifier.h"
+#include "seams/ITokenContainer.h"
 
 #include <chrono>
 #include <filesystem>
@@ -83,6 +88,78 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
 
 std::string WriteText(const SaveTree& tree) {
     return fw::JsonWriter::Write(tree);
+}
+
+void KeepAside(SaveSource source, int index) {
+    if (source == SaveSource::Local)
+        Shared().slotsToKeepAside.insert(index);
+    else
+        Shared().cloudToKeepAside = true;
+}
+
+void PreserveBeforeReplacing(SaveSource source, int index, ICloudSaveStore* cloud) {
+    SaveState& state = Shared();
+    if (source == SaveSource::Local) {
+        if (state.slotsToKeepAside.erase(index) == 0)
+            return;
+        const std::filesystem::path path = SlotPath(index);
+        const std::filesystem::path aside = FreeAsideName(path);
+        std::error_code error;
+        std::filesystem::rename(path, aside, error);
+        if (error)
+            KestalUtility::Log("Could not keep the unusable save aside as " + aside.string(), LogError);
+        else
+            KestalUtility::Log("Kept the unusable save aside as " + aside.string(), LogWarning);
+        return;
+    }
+    if (!state.cloudToKeepAside || !cloud)
+        return;
+    state.cloudToKeepAside = false;
+    const std::filesystem::path aside = FreeAsideName(fw::PersistentData::Folder() / "cloud_save.txt");
+    if (fw::WriteFileAtomically(aside, cloud->ReadCloudSavedGame()))
+        KestalUtility::Log("Kept the unusable cloud save aside as " + aside.string(), LogWarning);
+    else
+        KestalUtility::Log("Could not keep the unusable cloud save aside as " + aside.string(), LogError);
+}
+
+void WriteCloud(std::string_view text, ICloudSaveStore* cloud) {
+    if (!cloud)
+        return;
+    PreserveBeforeReplacing(SaveSource::Cloud, 0, cloud);
+    cloud->WriteCloudSavedGame(text);
+}
+
+// The cloud copy mirrors slot 0 only: the other slots are debug test saves.
+void WriteCloudForSlot(int index, std::string_view text, ICloudSaveStore* cloud) {
+    if (index == 0)
+        WriteCloud(text, cloud);
+}
+
+void HandleSaveError() {
+    SaveState& state = Shared();
+    ++state.failedSaveCount;
+    if (state.failedSaveCount != FailuresBeforeWarning)
+        return;
+    state.saveErrorWarningTriggered = true;
+    if (std::shared_ptr<INotifier> notifier = Registry().TryRetrieve<INotifier>())
+        notifier->ShowSaveError(true);
+}
+
+bool Fail(std::string_view message) {
+    KestalUtility::Log(message, LogError);
+    HandleSaveError();
+    Shared().lastState = false;
+    return false;
+}
+
+void RecordSuccess() {
+    SaveState& state = Shared();
+    KestalUtility::Log("good", LogInfo);
+    if (state.failedSaveCount > 0)
+        KestalUtility::Log("autosave_recovered failedSaveCount " + std::to_string(state.failedSaveCount),
+                           LogError);
+    state.failedSaveCount = 0;
+    state.lastState = true;
 }
 
 } // namespace
@@ -214,6 +291,29 @@ bool GameSaveManager::SaveGameHasMatchingVersionNumber(const VersionNumber&, boo
 
 GameSaveManager::SaveTask GameSaveManager::SaveActiveGame(ActiveSaveExport exportSave, int index,
                                                           bool saveConfig) {
+    return WriteActiveSave(std::move(exportSave), index, saveConfig, _cloud);
+}
+
+GameSaveManager::SaveTask GameSaveManager::SaveActiveGameAsync(ITokenContainer& tabletop,
+                                                               std::shared_ptr<Character> character,
+                                                               int index, bool saveConfig) {
+    auto exportSave = [exporter = _dataExporter, &tabletop, character]() -> std::optional<SaveTree> {
+        const Registry registry;
+        const std::shared_ptr<MetaInfo> metaInfo = registry.Retrieve<MetaInfo>();
+        const ElementStackList stacks = tabletop.GetElementStacksManager().GetStacks();
+        const std::vector<std::shared_ptr<SituationController>> situations =
+            registry.Retrieve<SituationsCatalogue>()->GetRegisteredSituations();
+        return exporter->GetSaveHashTable(*metaInfo, character.get(), &stacks, &situations,
+                                          character ? &character->DeckInstances() : nullptr);
+    };
+    return WriteActiveSave(std::move(exportSave), index, saveConfig, _cloud);
+}
+
+// The save tasks are static and hold their own share of what they use, so
+// a task outlives the manager that started it without harm.
+GameSaveManager::SaveTask GameSaveManager::WriteActiveSave(ActiveSaveExport exportSave, int index,
+                                                           bool saveConfig,
+                                                           std::shared_ptr<ICloudSaveStore> cloud) {
     bool waited = false;
     while (Shared().savePending) {
         waited = true;
@@ -245,7 +345,7 @@ GameSaveManager::SaveTask GameSaveManager::SaveActiveGame(ActiveSaveExport expor
         co_return;
     }
 
-    PreserveBeforeReplacing(SaveSource::Local, index);
+    PreserveBeforeReplacing(SaveSource::Local, index, cloud.get());
     // The worker gets its own copy of the text and nothing else: the game
     // goes on changing while it writes.
     std::future<bool> write = std::async(std::launch::async, [path = SlotPath(index), copy = *text] {
@@ -263,8 +363,7 @@ GameSaveManager::SaveTask GameSaveManager::SaveActiveGame(ActiveSaveExport expor
     }
     // The cloud copy is written even when the local write failed: it is then
     // the only place the new save lives.
-    if (index == 0)
-        WriteCloud(*text);
+    WriteCloudForSlot(index, *text, cloud.get());
     if (saveConfig)
         Config::Instance().Write();
     pending.End();
@@ -278,6 +377,13 @@ GameSaveManager::SaveTask GameSaveManager::SaveActiveGame(ActiveSaveExport expor
 
 GameSaveManager::SaveTask GameSaveManager::SaveInactiveGame(std::shared_ptr<Legacy> withActiveLegacy,
                                                             bool saveConfig) {
+    return WriteInactiveSave(std::move(withActiveLegacy), saveConfig, _dataExporter, _cloud);
+}
+
+GameSaveManager::SaveTask GameSaveManager::WriteInactiveSave(std::shared_ptr<Legacy> withActiveLegacy,
+                                                             bool saveConfig,
+                                                             std::shared_ptr<IGameDataExporter> exporter,
+                                                             std::shared_ptr<ICloudSaveStore> cloud) {
     while (Shared().savePending)
         co_yield std::nullopt;
 
@@ -285,7 +391,7 @@ GameSaveManager::SaveTask GameSaveManager::SaveInactiveGame(std::shared_ptr<Lega
     std::string text;
     std::string buildError;
     try {
-        SaveTree tree = _dataExporter->GetHashtableForExtragameState(std::move(withActiveLegacy));
+        SaveTree tree = exporter->GetHashtableForExtragameState(std::move(withActiveLegacy));
         tree[SaveConstants::SAVE_TIMESTAMP] = SaveTimestamp::Now();
         text = WriteText(tree);
     } catch (const std::exception& error) {
@@ -296,7 +402,11 @@ GameSaveManager::SaveTask GameSaveManager::SaveInactiveGame(std::shared_ptr<Lega
         co_yield Fail("Failed to build the between-runs save: " + buildError);
         co_return;
     }
-    const bool written = WriteSave(0, text, saveConfig);
+    PreserveBeforeReplacing(SaveSource::Local, 0, cloud.get());
+    const bool written = fw::WriteFileAtomically(SlotPath(0), text);
+    WriteCloudForSlot(0, text, cloud.get());
+    if (saveConfig)
+        Config::Instance().Write();
     pending.End();
     if (!written) {
         co_yield Fail("Failed to write the between-runs save");
@@ -307,93 +417,13 @@ GameSaveManager::SaveTask GameSaveManager::SaveInactiveGame(std::shared_ptr<Lega
 }
 
 void GameSaveManager::SaveMobileGame(std::string_view saveJson) {
-    WriteCloud(saveJson);
+    WriteCloud(saveJson, _cloud.get());
 }
 
 void GameSaveManager::DeleteCurrentSave() {
-    PreserveBeforeReplacing(SaveSource::Local, 0);
+    PreserveBeforeReplacing(SaveSource::Local, 0, _cloud.get());
     fw::DeleteFile(SlotPath(0));
-    WriteCloud("");
-}
-
-bool GameSaveManager::WriteSave(int index, const std::string& text, bool saveConfig) {
-    const bool written = WriteSlotFile(index, text);
-    if (index == 0)
-        WriteCloud(text);
-    if (saveConfig)
-        Config::Instance().Write();
-    return written;
-}
-
-bool GameSaveManager::WriteSlotFile(int index, const std::string& text) {
-    PreserveBeforeReplacing(SaveSource::Local, index);
-    return fw::WriteFileAtomically(SlotPath(index), text);
-}
-
-void GameSaveManager::WriteCloud(std::string_view text) {
-    if (!_cloud)
-        return;
-    PreserveBeforeReplacing(SaveSource::Cloud, 0);
-    _cloud->WriteCloudSavedGame(text);
-}
-
-void GameSaveManager::KeepAside(SaveSource source, int index) {
-    if (source == SaveSource::Local)
-        Shared().slotsToKeepAside.insert(index);
-    else
-        Shared().cloudToKeepAside = true;
-}
-
-void GameSaveManager::PreserveBeforeReplacing(SaveSource source, int index) {
-    SaveState& state = Shared();
-    if (source == SaveSource::Local) {
-        if (state.slotsToKeepAside.erase(index) == 0)
-            return;
-        const std::filesystem::path path = SlotPath(index);
-        const std::filesystem::path aside = FreeAsideName(path);
-        std::error_code error;
-        std::filesystem::rename(path, aside, error);
-        if (error)
-            KestalUtility::Log("Could not keep the unusable save aside as " + aside.string(), LogError);
-        else
-            KestalUtility::Log("Kept the unusable save aside as " + aside.string(), LogWarning);
-        return;
-    }
-    if (!state.cloudToKeepAside || !_cloud)
-        return;
-    state.cloudToKeepAside = false;
-    const std::filesystem::path aside = FreeAsideName(fw::PersistentData::Folder() / "cloud_save.txt");
-    if (fw::WriteFileAtomically(aside, _cloud->ReadCloudSavedGame()))
-        KestalUtility::Log("Kept the unusable cloud save aside as " + aside.string(), LogWarning);
-    else
-        KestalUtility::Log("Could not keep the unusable cloud save aside as " + aside.string(), LogError);
-}
-
-bool GameSaveManager::Fail(std::string_view message) {
-    KestalUtility::Log(message, LogError);
-    HandleSaveError();
-    Shared().lastState = false;
-    return false;
-}
-
-void GameSaveManager::HandleSaveError() {
-    SaveState& state = Shared();
-    ++state.failedSaveCount;
-    if (state.failedSaveCount != FailuresBeforeWarning)
-        return;
-    state.saveErrorWarningTriggered = true;
-    if (std::shared_ptr<INotifier> notifier = Registry().TryRetrieve<INotifier>())
-        notifier->ShowSaveError(true);
-}
-
-void GameSaveManager::RecordSuccess() {
-    SaveState& state = Shared();
-    KestalUtility::Log("good", LogInfo);
-    if (state.failedSaveCount > 0)
-        KestalUtility::Log("autosave_recovered failedSaveCount " + std::to_string(state.failedSaveCount),
-                           LogError);
-    state.failedSaveCount = 0;
-    state.lastState = true;
+    WriteCloud("", _cloud.get());
 }
 
 int GameSaveManager::FailedSaveCount() {

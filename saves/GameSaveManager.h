@@ -14,6 +14,7 @@
 
 namespace kestal {
 
+class Character;
 class IGameDataExporter;
 class IGameDataImporter;
 class IGameEntityStorage;
@@ -73,6 +74,12 @@ public:
     // compared. Reads the cloud copy when mobile, else slot 0.
     bool SaveGameHasMatchingVersionNumber(const VersionNumber& currentVersionNumber, bool mobile);
 
+    // Saves the game on this table: its stacks, the registered situations,
+    // the character and its decks, with the registered MetaInfo. The table
+    // must outlive the task.
+    SaveTask SaveActiveGameAsync(ITokenContainer& tabletop, std::shared_ptr<Character> character, int index,
+                                 bool saveConfig);
+    // The same over any export (tests, tools).
     SaveTask SaveActiveGame(ActiveSaveExport exportSave, int index, bool saveConfig);
     SaveTask SaveInactiveGame(std::shared_ptr<Legacy> withActiveLegacy, bool saveConfig);
     void SaveMobileGame(std::string_view saveJson);
@@ -90,15 +97,12 @@ public:
     static void ResetForTests();
 
 private:
+    static SaveTask WriteActiveSave(ActiveSaveExport exportSave, int index, bool saveConfig,
+                                    std::shared_ptr<ICloudSaveStore> cloud);
+    static SaveTask WriteInactiveSave(std::shared_ptr<Legacy> withActiveLegacy, bool saveConfig,
+                                      std::shared_ptr<IGameDataExporter> exporter,
+                                      std::shared_ptr<ICloudSaveStore> cloud);
     std::optional<SaveCopy> ReadUsableCopy(SaveSource source, int index);
-    bool WriteSave(int index, const std::string& text, bool saveConfig);
-    bool WriteSlotFile(int index, const std::string& text);
-    void WriteCloud(std::string_view text);
-    void KeepAside(SaveSource source, int index);
-    void PreserveBeforeReplacing(SaveSource source, int index);
-    void HandleSaveError();
-    void RecordSuccess();
-    bool Fail(std::string_view message);
 
     std::shared_ptr<IGameDataImporter> _dataImporter;
     std::shared_ptr<IGameDataExporter> _dataExporter;

@@ -139,6 +139,13 @@ TEST_F(GameSaveManagerTest, DroppingASaveHalfWayClearsThePendingFlag) {
     EXPECT_EQ(RunToEnd(next), true);
 }
 
+TEST_F(GameSaveManagerTest, ASaveOutlivesTheManagerThatStartedIt) {
+    GameSaveManager::SaveTask task = std::make_unique<GameSaveManager>(_importer, _exporter, _cloud)
+                                         ->SaveActiveGame(Export("orphan"), 0, false);
+    EXPECT_EQ(RunToEnd(task), true);
+    EXPECT_EQ(_cloud->Text, ReadSlot(0));
+}
+
 TEST_F(GameSaveManagerTest, DebugSlotsNeverTouchTheCloud) {
     _cloud->Text = SaveText(true, "2030/01/01 00:00:00");
     WriteSlot(2, SaveText(true, "2020/01/01 00:00:00"));

@@ -1,0 +1,268 @@
+// A game played on one table, saved through a file, and loaded on a fresh
+// table: everything comes back, and saving the loaded game gives the same
+// text again.
+#include "content/MetaInfo.h"
+#include "content/Registry.h"
+#include "content/json/SimpleJsonImporter.h"
+#include "engine/DeckInstance.h"
+#include "engine/Heart.h"
+#include "engine/SeededRandomSource.h"
+#include "engine/SituationController.h"
+#include "engine/SituationCreationCommand.h"
+#include "engine/SituationsCatalogue.h"
+#include "framework/TaskHost.h"
+#include "saves/GameDataExporter.h"
+#include "saves/GameDataImporter.h"
+#include "seams/Notification.h"
+#include "tests/saves/SaveTestFolder.h"
+#include "tests/support/FakeGuid.h"
+#include "tests/support/FakeNotifier.h"
+#include "tests/support/FakeSituationFactory.h"
+#include "tests/support/FakeTabletopManager.h"
+#include "tests/support/ScriptedDice.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace kestal::test {
+namespace {
+
+// One table with its services, registered as the game scene registers them.
+struct Table {
+    std::shared_ptr<SituationsCatalogue> situations = std::make_shared<SituationsCatalogue>();
+    std::shared_ptr<FakeTabletopManager> manager;
+    std::shared_ptr<Character> character;
+    std::shared_ptr<Heart> heart = std::make_shared<Heart>();
+    std::shared_ptr<FakeSituationFactory> factory;
+};
+
+class SaveRoundTripTest : public SaveTestFolder {
+protected:
+    void SetUp() override {
+        SaveTestFolder::SetUp();
+        content.AddAspect("lore");
+        content.AddAspect("inked");
+        content.AddElement("fragment", {{"lore", 1}});
+        content.AddElement("insight");
+        content.AddElement("knife");
+        content.AddElement("tome").Unique = true;
+        Element& reason = content.AddElement("reason");
+        reason.Lifetime = 30;
+        reason.DecayTo = "fatigue";
+        content.AddElement("fatigue");
+        content.AddElement("r1");
+        content.AddElement("r2");
+        Element& toolkit = content.AddElement("toolkit");
+        toolkit.ChildSlotSpecifications.push_back(std::make_shared<SlotSpecification>("tools"));
+        content.AddDeck("rumours", {"r1", "r2", "tome"});
+        content.AddDeck("omens", {"r1", "r2"});
+        content.AddVerb("study").SetPrimarySlotSpecification(std::make_shared<SlotSpecification>("primary"));
+        Recipe& study = content.AddRecipe("study_a", "study");
+        study.Craftable = true;
+        study.Warmup = 10;
+        study.Label = "Studying the fragments";
+        study.SlotSpecifications.push_back(std::make_shared<SlotSpecification>("ongoing"));
+        content.AddLegacy("L1").StartingVerbId = "study";
+        BuildContent();
+        Registry().Register<MetaInfo>(std::make_shared<MetaInfo>(VersionNumber("2026.12.a.7")));
+    }
+
+    void TearDown() override {
+        for (Table* table : {&_played, &_loaded})
+            table->factory.reset();
+        fw::ResetPersistentTaskHostForTests();
+        SaveTestFolder::TearDown();
+    }
+
+    void SetUpTable(Table& table) {
+        table.manager = std::make_shared<FakeTabletopManager>(compendium);
+        table.character = std::make_shared<Character>(compendium->GetLegacyById("L1"));
+        table.factory = std::make_shared<FakeSituationFactory>(compendium, table.character, *table.heart,
+                                                               &table.manager->TableStacks());
+        table.manager->makeSituation = table.factory->AsSituationMaker();
+        Registry registry;
+        registry.Register<IDice>(std::make_shared<ScriptedDice>());
+        registry.Register<ITabletopManager>(table.manager);
+        registry.Register<INotifier>(std::make_shared<FakeNotifier>());
+        registry.Register<Character>(table.character);
+        registry.Register<SituationsCatalogue>(table.situations);
+        registry.Register<ISituationFactory>(table.factory);
+    }
+
+    std::shared_ptr<IElementStack> OnTable(Table& table, const std::string& elementId, int quantity) {
+        auto stack = table.manager->Table().ProvisionElementStack(elementId, quantity, Source::Fresh(), "");
+        table.manager->TableStacks().AcceptStack(stack, Context(Context::ActionSource::Unknown));
+        return stack;
+    }
+
+    FakeSituationFactory::MadeSituation Situation(Table& table, std::shared_ptr<Recipe> recipe,
+                                                  SituationState state) {
+        table.factory->CreateSituation(
+            SituationCreationCommand(compendium->GetVerbById("study"), recipe, state), std::nullopt);
+        FakeSituationFactory::MadeSituation made = table.factory->Made().back();
+        // Real tokens each have their own place on the table.
+        made.token->SetSaveLocationInfo(std::to_string(table.factory->Made().size() * 100) + "_50_" +
+                                        NextFakeGuid());
+        return made;
+    }
+
+    // A run in the middle of things: cards with mutations, illuminations and
+    // a lifetime on the table, an unstarted situation with a card in a child
+    // slot, a running one with stored and ongoing-slot cards, a finished one
+    // with results and eleven notes, and decks drawn from and eliminated.
+    void Play(Table& table) {
+        Character& character = *table.character;
+        character.SetName("Ilse Varro");
+        character.SetProfession("Archivist");
+        character.AddExecutionsToHistory("study_a", 2);
+        character.SetOrOverwritePastLegacyEventRecord(LegacyEventRecordId::LastBook, "tome");
+        character.SetFutureLegacyEventRecord(LegacyEventRecordId::LastTool, "knife");
+        for (const auto& spec : compendium->GetAllDeckSpecs()) {
+            auto deck = std::make_shared<DeckInstance>(spec, std::make_shared<SeededRandomSource>(11));
+            deck->Reset();
+            character.DeckInstances().push_back(deck);
+        }
+        character.GetDeckInstanceById("rumours")->EliminateCardWithId("tome");
+        character.GetDeckInstanceById("omens")->Draw();
+
+        auto fragments = OnTable(table, "fragment", 2);
+        fragments->SetMutation("inked", 2, false);
+        fragments->IlluminateLibrarian() = IlluminateLibrarian(OrderedMap<std::string>{{"journal", "seen"}});
+        auto reason = OnTable(table, "reason", 1);
+        OnTable(table, "tome", 1);
+
+        auto unstarted = Situation(table, nullptr, SituationState::Unstarted);
+        unstarted.window->Slot(unstarted.window->PrimarySlot(), table.manager->Table().ProvisionElementStack(
+                                                                    "toolkit", 1, Source::Fresh(), ""));
+        auto tools = std::dynamic_pointer_cast<FakeRecipeSlot>(
+            unstarted.controller->GetSlotBySaveLocationInfoPath("primary_tools", "startingSlotElements"));
+        ASSERT_TRUE(tools);
+        unstarted.window->Slot(tools,
+                               table.manager->Table().ProvisionElementStack("knife", 1, Source::Fresh(), ""));
+
+        auto running = Situation(table, compendium->GetRecipeById("study_a"), SituationState::FreshlyStarted);
+        running.controller->StoreStacks(
+            {table.manager->Table().ProvisionElementStack("fragment", 1, Source::Fresh(), "")});
+        for (int beat = 0; beat < 5; ++beat)
+            table.heart->Beat();
+        auto ongoing =
+            std::dynamic_pointer_cast<FakeRecipeSlot>(running.controller->GetOngoingSlots().front());
+        ASSERT_TRUE(ongoing);
+        running.window->Slot(ongoing,
+                             table.manager->Table().ProvisionElementStack("insight", 1, Source::Fresh(), ""));
+
+        // Set after the beats, which decay it.
+        reason->SetLifetimeRemaining(12.2f);
+
+        auto finished = Situation(table, nullptr, SituationState::Complete);
+        for (int note = 1; note <= 11; ++note)
+            finished.controller->AddNote(
+                Notification("note " + std::to_string(note), "note " + std::to_string(note)));
+        finished.controller->SetOutput(
+            {table.manager->Table().ProvisionElementStack("insight", 3, Source::Fresh(), ""),
+             table.manager->Table().ProvisionElementStack("r2", 1, Source::Existing(), "")});
+    }
+
+    std::string Save(Table& table) {
+        GameSaveManager manager(std::make_shared<GameDataImporter>(compendium),
+                                std::make_shared<GameDataExporter>(), nullptr);
+        GameSaveManager::SaveTask task =
+            manager.SaveActiveGameAsync(table.manager->Table(), table.character, 0, false);
+        EXPECT_EQ(RunToEnd(task), true);
+        return ReadSlot(0).value_or("");
+    }
+
+    void Load(Table& table) {
+        GameSaveManager manager(std::make_shared<GameDataImporter>(compendium),
+                                std::make_shared<GameDataExporter>(), nullptr);
+        std::optional<SaveCopy> save = manager.ChooseSaveToLoad(0);
+        ASSERT_TRUE(save);
+        manager.ImportHashedSaveToState(table.manager->Table(), *table.character, *save);
+    }
+
+    // The text without what is new in every save: unique ids and the time.
+    static std::string WithoutFreshIds(const std::string& text) {
+        static const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+        static const std::regex stamp("\"timestamp\":\"[^\"]*\"");
+        return std::regex_replace(std::regex_replace(text, guid, "GUID"), stamp, "\"timestamp\":\"\"");
+    }
+
+    Table _played;
+    Table _loaded;
+};
+
+std::vector<std::string> Describe(const ElementStacks& stacks) {
+    std::vector<std::string> described;
+    for (const auto& stack : stacks) {
+        std::string text = stack->EntityId() + " x" + std::to_string(stack->Quantity());
+        for (const auto& [aspect, level] : stack->GetCurrentMutations())
+            text += " " + aspect + "=" + std::to_string(level);
+        for (const auto& [key, value] : stack->GetCurrentIlluminations())
+            text += " " + key + ":" + value;
+        if (stack->Decays())
+            text += " lifetime " + std::to_string(stack->LifetimeRemaining());
+        described.push_back(text);
+    }
+    return described;
+}
+
+TEST_F(SaveRoundTripTest, APlayedGameComesBackWholeAndSavesToTheSameText) {
+    SetUpTable(_played);
+    Play(_played);
+    const std::string first = Save(_played);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.find("null"), std::string::npos) << "a save never spells an absent value";
+
+    SetUpTable(_loaded);
+    Load(_loaded);
+
+    const Character& before = *_played.character;
+    const Character& after = *_loaded.character;
+    EXPECT_EQ(after.Name(), "Ilse Varro");
+    EXPECT_EQ(after.Profession(), "Archivist");
+    EXPECT_EQ(after.ActiveLegacy()->Id, "L1");
+    EXPECT_EQ(after.GetAllExecutions(), before.GetAllExecutions());
+    EXPECT_EQ(after.GetAllPastLegacyEventRecords(), before.GetAllPastLegacyEventRecords());
+    EXPECT_EQ(after.GetAllFutureLegacyEventRecords(), before.GetAllFutureLegacyEventRecords());
+
+    std::vector<std::string> table = Describe(_loaded.manager->TableStacks().GetStacks());
+    EXPECT_EQ(table, (std::vector<std::string>{"fragment x2 inked=2 journal:seen",
+                                               "reason x1 lifetime 13.000000", "tome x1"}));
+
+    const auto& made = _loaded.factory->Made();
+    ASSERT_EQ(made.size(), 3u);
+    const SituationController& unstarted = *made[0].controller;
+    EXPECT_EQ(unstarted.SituationClock().State(), SituationState::Unstarted);
+    EXPECT_EQ(Describe(unstarted.GetStartingStacks()), (std::vector<std::string>{"toolkit x1", "knife x1"}))
+        << "the child slot's card comes back after the card that opens it";
+
+    const SituationController& running = *made[1].controller;
+    const SituationController& runningBefore = *_played.factory->Made()[1].controller;
+    EXPECT_EQ(running.SituationClock().State(), runningBefore.SituationClock().State());
+    EXPECT_EQ(running.SituationClock().RecipeId(), "study_a");
+    EXPECT_FLOAT_EQ(running.SituationClock().TimeRemaining(), runningBefore.SituationClock().TimeRemaining());
+    EXPECT_EQ(made[1].window->Title(), _played.factory->Made()[1].window->Title());
+    EXPECT_EQ(Describe(running.GetStoredStacks()), std::vector<std::string>{"fragment x1"});
+    EXPECT_EQ(Describe(running.GetOngoingStacks()), std::vector<std::string>{"insight x1"});
+
+    const SituationController& finished = *made[2].controller;
+    EXPECT_EQ(finished.SituationClock().State(), SituationState::Complete);
+    EXPECT_EQ(Describe(finished.GetOutputStacks()), (std::vector<std::string>{"insight x3", "r2 x1"}));
+    const auto& notes = made[2].window->GetNotes();
+    ASSERT_EQ(notes.size(), 11u);
+    for (std::size_t note = 0; note < notes.size(); ++note)
+        EXPECT_EQ(notes[note]->Description(), "note " + std::to_string(note + 1));
+
+    for (const char* deckId : {"rumours", "omens"}) {
+        const auto deckBefore = before.GetDeckInstanceById(deckId);
+        const auto deckAfter = after.GetDeckInstanceById(deckId);
+        ASSERT_TRUE(deckAfter) << deckId;
+        EXPECT_EQ(deckAfter->GetCurrentCardsAsList(), deckBefore->GetCurrentCardsAsList()) << deckId;
+        EXPECT_EQ(deckAfter->GetEliminatedCards(), deckBefore->GetEliminatedCards()) << deckId;
+    }
+
+    EXPECT_EQ(WithoutFreshIds(Save(_loaded)), WithoutFreshIds(first));
+}
+
+} // namespace
+} // namespace kestal::test
