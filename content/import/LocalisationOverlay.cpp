@@ -10,8 +10,8 @@ namespace kestal {
 
 namespace {
 
-bool IsField(std::span<const char* const> fields, std::string_view key) {
-    return std::any_of(fields.begin(), fields.end(), [&](const char* field) { return key == field; });
+bool IsField(std::span<const std::string_view> fields, std::string_view key) {
+    return std::find(fields.begin(), fields.end(), key) != fields.end();
 }
 
 // Overlay keys are lower-cased when read, so a core key finds its
@@ -32,17 +32,20 @@ void WarnMissing(std::string_view field, std::string_view setId) {
 } // namespace
 
 void LocalisationOverlay::CopyFields(JsonList* dest, const JsonList* src,
-                                     std::span<const char* const> fieldsToTranslate, bool forceTranslate) {
+                                     std::span<const std::string_view> fieldsToTranslate,
+                                     bool forceTranslate) {
     CopyFields(dest, src, fieldsToTranslate, forceTranslate, "");
 }
 
 void LocalisationOverlay::CopyFields(JsonMap* dest, const JsonMap* src,
-                                     std::span<const char* const> fieldsToTranslate, bool forceTranslate) {
+                                     std::span<const std::string_view> fieldsToTranslate,
+                                     bool forceTranslate) {
     CopyFields(dest, src, fieldsToTranslate, forceTranslate, "");
 }
 
-void LocalisationOverlay::CopyFields(JsonList* dest, const JsonList* src, std::span<const char* const> fields,
-                                     bool force, const std::string& setId) {
+void LocalisationOverlay::CopyFields(JsonList* dest, const JsonList* src,
+                                     std::span<const std::string_view> fields, bool force,
+                                     const std::string& setId) {
     if (!dest || !src)
         return;
     if (dest->size() != src->size())
@@ -61,8 +64,9 @@ void LocalisationOverlay::CopyFields(JsonList* dest, const JsonList* src, std::s
     }
 }
 
-void LocalisationOverlay::CopyFields(JsonMap* dest, const JsonMap* src, std::span<const char* const> fields,
-                                     bool force, const std::string& outerSetId) {
+void LocalisationOverlay::CopyFields(JsonMap* dest, const JsonMap* src,
+                                     std::span<const std::string_view> fields, bool force,
+                                     const std::string& outerSetId) {
     if (!dest || !src)
         return;
     const JsonValue* destId = dest->Find("id");
@@ -76,19 +80,18 @@ void LocalisationOverlay::CopyFields(JsonMap* dest, const JsonMap* src, std::spa
     }
     const std::string setId = destId && destId->IsString() ? *destId->AsString() : outerSetId;
 
-    std::vector<std::string> keys;
-    keys.reserve(dest->size());
-    for (const auto& [key, _] : *dest)
-        keys.push_back(key);
+    // Step one may add translated fields at the end; the walk below visits
+    // only the entries the core had.
+    const std::size_t coreEntries = dest->size();
 
-    std::vector<std::string> copiedMapWise;
+    std::vector<std::string_view> copiedMapWise;
     if (!force)
-        for (const char* field : fields) {
+        for (const std::string_view field : fields) {
             JsonValue* value = dest->Find(field);
             if (const JsonValue* translation = src->Find(field)) {
                 if (translation->IsMap()) {
                     CopyFields(value ? value->AsMap() : nullptr, translation->AsMap(), {}, true, setId);
-                    copiedMapWise.emplace_back(field);
+                    copiedMapWise.push_back(field);
                 } else if (translation->IsString()) {
                     (*dest)[field] = *translation;
                 }
@@ -97,10 +100,10 @@ void LocalisationOverlay::CopyFields(JsonMap* dest, const JsonMap* src, std::spa
             }
         }
 
-    for (const std::string& key : keys) {
+    for (std::size_t i = 0; i < coreEntries; ++i) {
+        auto& [key, value] = *(dest->begin() + static_cast<std::ptrdiff_t>(i));
         if (std::find(copiedMapWise.begin(), copiedMapWise.end(), key) != copiedMapWise.end())
             continue;
-        JsonValue& value = *dest->Find(key);
         const JsonValue* translation = Translation(*src, key);
         const bool forceKey = force || IsField(fields, key);
         if (value.IsList()) {

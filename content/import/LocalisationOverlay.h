@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace kestal {
 
@@ -12,19 +13,19 @@ namespace kestal {
 // inside a translated map (a deck's draw messages) every value is.
 class LocalisationOverlay {
 public:
-    static constexpr const char* TranslatedFields[] = {"label", "description", "startdescription",
-                                                       "drawmessages"};
+    static constexpr std::string_view TranslatedFields[] = {"label", "description", "startdescription",
+                                                            "drawmessages"};
 
     static void CopyFields(JsonList* dest, const JsonList* src,
-                           std::span<const char* const> fieldsToTranslate, bool forceTranslate);
-    static void CopyFields(JsonMap* dest, const JsonMap* src, std::span<const char* const> fieldsToTranslate,
-                           bool forceTranslate);
+                           std::span<const std::string_view> fieldsToTranslate, bool forceTranslate);
+    static void CopyFields(JsonMap* dest, const JsonMap* src,
+                           std::span<const std::string_view> fieldsToTranslate, bool forceTranslate);
 
 private:
-    static void CopyFields(JsonList* dest, const JsonList* src, std::span<const char* const> fields,
+    static void CopyFields(JsonList* dest, const JsonList* src, std::span<const std::string_view> fields,
                            bool force, const std::string& setId);
-    static void CopyFields(JsonMap* dest, const JsonMap* src, std::span<const char* const> fields, bool force,
-                           const std::string& setId);
+    static void CopyFields(JsonMap* dest, const JsonMap* src, std::span<const std::string_view> fields,
+                           bool force, const std::string& setId);
 };
 
 } // namespace kestal

@@ -1,0 +1,141 @@
+// The whole content import on a generated full-size content set: at once,
+// with and without a culture's overlay, against the bare parse of the same
+// files; its peak memory; and the longest single step of the import spread
+// across frames.
+#include "content/Compendium.h"
+#include "content/import/ContentImporter.h"
+#include "content/json/SimpleJsonImporter.h"
+#include "framework/Assets.h"
+#include "framework/Time.h"
+#include "tests/support/content/ContentGenerator.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <malloc.h>
+#include <string>
+#include <unistd.h>
+
+namespace kestal {
+namespace {
+
+// Writes the generated set once into a temporary resource root, removed at exit.
+class GeneratedResources {
+public:
+    GeneratedResources()
+        : _root(std::filesystem::temp_directory_path() / ("kestal-bench-" + std::to_string(::getpid()))) {
+        _files = ContentGenerator::Generate();
+        ContentGenerator::WriteTo(_files, _root);
+        fw::Assets::SetRoot(_root);
+    }
+    ~GeneratedResources() { std::filesystem::remove_all(_root); }
+
+    const std::vector<ContentGenerator::File>& Files() const { return _files; }
+
+private:
+    static std::filesystem::path TemporaryRoot() {
+        std::string name = "kestal-bench-";
+        name += std::to_string(getpid());
+        return std::filesystem::temp_directory_path() / name;
+    }
+
+    std::filesystem::path _root;
+    std::vector<ContentGenerator::File> _files;
+};
+
+const GeneratedResources& Resources() {
+    static const GeneratedResources resources;
+    return resources;
+}
+
+std::size_t CoreBytes() {
+    return ContentGenerator::TotalBytes(Resources().Files(), "jsonFiles/content/core/");
+}
+
+void BM_BareParseOfTheCoreFiles(benchmark::State& state) {
+    const auto& files = Resources().Files();
+    for (auto _ : state)
+        for (const auto& file : files)
+            if (file.path.starts_with("jsonFiles/content/core/"))
+                benchmark::DoNotOptimize(SimpleJsonImporter::Import(file.text, false));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * CoreBytes()));
+}
+
+void Populate(benchmark::State& state, const std::string& culture) {
+    Compendium compendium;
+    const auto messages = ContentImporter(culture).PopulateCompendium(compendium);
+    if (compendium.HasImportProblems())
+        state.SkipWithError(messages.front().Description.c_str());
+}
+
+void BM_PopulateCompendium(benchmark::State& state, const std::string& culture) {
+    Resources();
+    for (auto _ : state)
+        Populate(state, culture);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * CoreBytes()));
+}
+
+// A field of /proc/self/status in kilobytes, such as "VmRSS" or "VmHWM".
+long StatusKilobytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::stol(line.substr(field.size() + 1));
+    return 0;
+}
+
+// The memory at its fullest during one import, above what the process held
+// before it, counting the compendium it leaves. Freed memory goes back to the
+// system and the high-water mark is reset first, so the figure is free of
+// what earlier benchmarks used.
+void BM_PeakMemoryOfPopulateCompendium(benchmark::State& state, const std::string& culture) {
+    Resources();
+    long growthKilobytes = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long before = StatusKilobytes("VmRSS");
+        Populate(state, culture);
+        growthKilobytes = StatusKilobytes("VmHWM") - before;
+    }
+    state.counters["peakGrowthMB"] = static_cast<double>(growthKilobytes) / 1024.0;
+}
+
+// Frames as the menu would run them, each timed; the counter is the
+// longest one, which is the hitch a player could see.
+void BM_PopulateCompendiumAsync(benchmark::State& state) {
+    Resources();
+    double longestMs = 0;
+    double frames = 0;
+    for (auto _ : state) {
+        fw::Time::ResetForTests();
+        fw::TaskHost host;
+        Compendium compendium;
+        ContentImporter importer("ru");
+        const auto task = host.Run(importer.PopulateCompendiumAsync(compendium, host));
+        frames = 0;
+        while (!task.Done()) {
+            fw::Time::Advance(1.0 / 60.0);
+            const auto start = std::chrono::steady_clock::now();
+            host.Resume();
+            const std::chrono::duration<double, std::milli> step = std::chrono::steady_clock::now() - start;
+            longestMs = std::max(longestMs, step.count());
+            ++frames;
+        }
+    }
+    state.counters["longestStepMs"] = longestMs;
+    state.counters["frames"] = frames;
+}
+
+BENCHMARK(BM_BareParseOfTheCoreFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PopulateCompendium, NoOverlay, std::string("en"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PopulateCompendium, OverlayRu, std::string("ru"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemoryOfPopulateCompendium, NoOverlay, std::string("en"))->Iterations(1);
+BENCHMARK_CAPTURE(BM_PeakMemoryOfPopulateCompendium, OverlayRu, std::string("ru"))->Iterations(1);
+BENCHMARK(BM_PopulateCompendiumAsync)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+} // namespace kestal
+
+BENCHMARK_MAIN();
