@@ -3,23 +3,11 @@
 // text again.
 #include "content/MetaInfo.h"
 #include "content/Registry.h"
-#include "content/json/SimpleJsonImporter.h"
 #include "engine/DeckInstance.h"
-#include "engine/Heart.h"
 #include "engine/SeededRandomSource.h"
 #include "engine/SituationController.h"
-#include "engine/SituationCreationCommand.h"
-#include "engine/SituationsCatalogue.h"
-#include "framework/TaskHost.h"
-#include "saves/GameDataExporter.h"
-#include "saves/GameDataImporter.h"
 #include "seams/Notification.h"
-#include "tests/saves/SaveTestFolder.h"
-#include "tests/support/FakeGuid.h"
-#include "tests/support/FakeNotifier.h"
-#include "tests/support/FakeSituationFactory.h"
-#include "tests/support/FakeTabletopManager.h"
-#include "tests/support/ScriptedDice.h"
+#include "tests/saves/SaveTableTest.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -27,16 +15,7 @@
 namespace kestal::test {
 namespace {
 
-// One table with its services, registered as the game scene registers them.
-struct Table {
-    std::shared_ptr<SituationsCatalogue> situations = std::make_shared<SituationsCatalogue>();
-    std::shared_ptr<FakeTabletopManager> manager;
-    std::shared_ptr<Character> character;
-    std::shared_ptr<Heart> heart = std::make_shared<Heart>();
-    std::shared_ptr<FakeSituationFactory> factory;
-};
-
-class SaveRoundTripTest : public SaveTestFolder {
+class SaveRoundTripTest : public SaveTableTest {
 protected:
     void SetUp() override {
         SaveTestFolder::SetUp();
@@ -67,50 +46,11 @@ protected:
         Registry().Register<MetaInfo>(std::make_shared<MetaInfo>(VersionNumber("2026.12.a.7")));
     }
 
-    void TearDown() override {
-        for (Table* table : {&_played, &_loaded})
-            table->factory.reset();
-        fw::ResetPersistentTaskHostForTests();
-        SaveTestFolder::TearDown();
-    }
-
-    void SetUpTable(Table& table) {
-        table.manager = std::make_shared<FakeTabletopManager>(compendium);
-        table.character = std::make_shared<Character>(compendium->GetLegacyById("L1"));
-        table.factory = std::make_shared<FakeSituationFactory>(compendium, table.character, *table.heart,
-                                                               &table.manager->TableStacks());
-        table.manager->makeSituation = table.factory->AsSituationMaker();
-        Registry registry;
-        registry.Register<IDice>(std::make_shared<ScriptedDice>());
-        registry.Register<ITabletopManager>(table.manager);
-        registry.Register<INotifier>(std::make_shared<FakeNotifier>());
-        registry.Register<Character>(table.character);
-        registry.Register<SituationsCatalogue>(table.situations);
-        registry.Register<ISituationFactory>(table.factory);
-    }
-
-    std::shared_ptr<IElementStack> OnTable(Table& table, const std::string& elementId, int quantity) {
-        auto stack = table.manager->Table().ProvisionElementStack(elementId, quantity, Source::Fresh(), "");
-        table.manager->TableStacks().AcceptStack(stack, Context(Context::ActionSource::Unknown));
-        return stack;
-    }
-
-    FakeSituationFactory::MadeSituation Situation(Table& table, std::shared_ptr<Recipe> recipe,
-                                                  SituationState state) {
-        table.factory->CreateSituation(
-            SituationCreationCommand(compendium->GetVerbById("study"), recipe, state), std::nullopt);
-        FakeSituationFactory::MadeSituation made = table.factory->Made().back();
-        // Real tokens each have their own place on the table.
-        made.token->SetSaveLocationInfo(std::to_string(table.factory->Made().size() * 100) + "_50_" +
-                                        NextFakeGuid());
-        return made;
-    }
-
     // A run in the middle of things: cards with mutations, illuminations and
     // a lifetime on the table, an unstarted situation with a card in a child
     // slot, a running one with stored and ongoing-slot cards, a finished one
     // with results and eleven notes, and decks drawn from and eliminated.
-    void Play(Table& table) {
+    void Play(SaveTable& table) {
         Character& character = *table.character;
         character.SetName("Ilse Varro");
         character.SetProfession("Archivist");
@@ -163,32 +103,12 @@ protected:
              table.manager->Table().ProvisionElementStack("r2", 1, Source::Existing(), "")});
     }
 
-    std::string Save(Table& table) {
-        GameSaveManager manager(std::make_shared<GameDataImporter>(compendium),
-                                std::make_shared<GameDataExporter>(), nullptr);
-        GameSaveManager::SaveTask task =
-            manager.SaveActiveGameAsync(table.manager->Table(), table.character, 0, false);
-        EXPECT_EQ(RunToEnd(task), true);
-        return ReadSlot(0).value_or("");
-    }
-
-    void Load(Table& table) {
-        GameSaveManager manager(std::make_shared<GameDataImporter>(compendium),
-                                std::make_shared<GameDataExporter>(), nullptr);
-        std::optional<SaveCopy> save = manager.ChooseSaveToLoad(0);
-        ASSERT_TRUE(save);
-        manager.ImportHashedSaveToState(table.manager->Table(), *table.character, *save);
-    }
-
     // The text without what is new in every save: unique ids and the time.
     static std::string WithoutFreshIds(const std::string& text) {
         static const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
         static const std::regex stamp("\"timestamp\":\"[^\"]*\"");
         return std::regex_replace(std::regex_replace(text, guid, "GUID"), stamp, "\"timestamp\":\"\"");
     }
-
-    Table _played;
-    Table _loaded;
 };
 
 std::vector<std::string> Describe(const ElementStacks& stacks) {
