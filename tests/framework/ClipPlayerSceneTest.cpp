@@ -1,10 +1,7 @@
-#include "framework/App.h"
-#include "framework/Display.h"
-#include "framework/GameObject.h"
+#include "UiSceneFixture.h"
 #include "framework/anim/Animator.h"
 #include "framework/anim/ClipPlayer.h"
 #include "framework/anim/Particles.h"
-#include "framework/ui/Canvas.h"
 #include "framework/ui/CanvasGroup.h"
 #include "framework/ui/UiRect.h"
 
@@ -16,15 +13,11 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class ClipPlayerSceneTest : public ::testing::Test {
+class ClipPlayerSceneTest : public UiSceneFixture {
 protected:
     void SetUp() override {
-        App::ResetForTests();
-        Display::SetScreen(800, 600);
-        GameObject* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<UiRect>();
-        canvas->AddComponent<Canvas>();
-        _note = GameObject::Create("Note", canvas);
+        UiSceneFixture::SetUp();
+        _note = GameObject::Create("Note", _canvas);
         _note->AddComponent<UiRect>();
         _note->AddComponent<CanvasGroup>();
         GameObject* label = GameObject::Create("Label", _note);
@@ -40,12 +33,7 @@ protected:
         _player->AddClip(slide);
         _listening = _player->onEvent.Connect([this](const std::string& name) { _events.push_back(name); });
     }
-    void TearDown() override { App::ResetForTests(); }
-    void Frames(int count, double dt = 0.1) {
-        for (int i = 0; i < count; ++i) {
-            App::RunFrame(dt);
-        }
-    }
+    void Frames(int count) { UiSceneFixture::Frames(count, 0.1); }
 
     GameObject* _note = nullptr;
     ClipPlayer* _player = nullptr;

@@ -1,7 +1,4 @@
-#include "framework/App.h"
-#include "framework/Display.h"
-#include "framework/GameObject.h"
-#include "framework/ui/Canvas.h"
+#include "UiSceneFixture.h"
 #include "framework/ui/GridLayoutGroup.h"
 #include "framework/ui/LayoutElement.h"
 #include "framework/ui/LinearLayoutGroup.h"
@@ -12,18 +9,13 @@
 namespace kestal::fw {
 namespace {
 
-class LayoutGroupSceneTest : public ::testing::Test {
+class LayoutGroupSceneTest : public UiSceneFixture {
 protected:
     void SetUp() override {
-        App::ResetForTests();
-        Display::SetScreen(800, 600);
-        GameObject* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<UiRect>();
-        canvas->AddComponent<Canvas>();
-        _row = GameObject::Create("Row", canvas);
+        UiSceneFixture::SetUp();
+        _row = GameObject::Create("Row", _canvas);
         _row->AddComponent<UiRect>()->SetSizeDelta({400, 100});
     }
-    void TearDown() override { App::ResetForTests(); }
 
     UiRect* Child(const std::string& name, float preferredWidth) {
         GameObject* child = GameObject::Create(name, _row);
@@ -86,7 +78,7 @@ TEST_F(LayoutGroupSceneTest, ColumnStacksFromTheTopAndGroupsLayOutEachFrame) {
     GameObject* second = GameObject::Create("Second", _row);
     second->AddComponent<UiRect>();
     second->AddComponent<LayoutElement>()->preferredHeight = 30;
-    App::RunFrame(1.0 / 60.0);
+    Frames(1);
     const float top = _row->Get<UiRect>()->GetRect().Max().y;
     const UiRect* rect = second->Get<UiRect>();
     EXPECT_FLOAT_EQ(top - (rect->LocalPosition().y + (1 - rect->Pivot().y) * rect->Size().y), 34);

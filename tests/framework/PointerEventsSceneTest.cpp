@@ -1,3 +1,4 @@
+#include "UiSceneFixture.h"
 #include "framework/App.h"
 #include "framework/Display.h"
 #include "framework/GameObject.h"
@@ -48,21 +49,12 @@ private:
     std::vector<std::string>& _log;
 };
 
-class PointerEventsSceneTest : public ::testing::Test {
+class PointerEventsSceneTest : public UiSceneFixture {
 protected:
+    PointerEventsSceneTest() : UiSceneFixture(400, 300) {}
     void SetUp() override {
-        App::ResetForTests();
-        EventSystem::ResetForTests();
-        Display::SetScreen(400, 300);
-        EventSystem::Install();
+        UiSceneFixture::SetUp();
         EventSystem::SetDragThreshold(10);
-        _canvas = GameObject::Create("Canvas");
-        _canvas->AddComponent<UiRect>();
-        _canvas->AddComponent<Canvas>();
-    }
-    void TearDown() override {
-        EventSystem::ResetForTests();
-        App::ResetForTests();
     }
 
     // A 100x100 target centred at (x, y) of the 400x300 screen (y up).
@@ -91,7 +83,6 @@ protected:
     }
     void Frame() { App::RunFrame(1.0 / 60.0); }
 
-    GameObject* _canvas = nullptr;
     std::vector<std::string> _log;
 };
 
