@@ -12,6 +12,7 @@
 #include "saves/CrossSceneState.h"
 #include "tests/engine/SituationTableTest.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kestal::test {
@@ -155,21 +156,22 @@ TEST_F(HeadlessRunTest, ALegacyPlaysThroughASituationToAnEndingThatHandsTheLegac
     EXPECT_TRUE(study.controller->GetStoredStacks().empty());
     const auto results = study.controller->GetOutputStacks();
     EXPECT_EQ(study.window->GetResultsStacksManager().GetCurrentElementQuantity("insight"), 2);
-    for (const auto& card : results)
-        if (card->EntityId() == "insight")
+    for (const auto& card : results) {
+        if (card->EntityId() == "insight") {
             EXPECT_FALSE(card->IsFront()) << "fresh cards arrive face down";
+        }
+    }
     EXPECT_EQ(study.token->completionCount, study.controller->GetNumOutputCards());
     EXPECT_EQ(study.token->completionCount, 3);
     const auto& dream = factory->Last("dream");
     EXPECT_EQ(dream.controller->SituationClock().RecipeId(), "dream_1");
     EXPECT_EQ(dream.controller->SituationClock().State(), SituationState::Ongoing);
     EXPECT_TRUE(dream.controller->GetStoredStacks().empty());
-    const float reasonLeft = table->Table().Stacks().empty() ? 0 : [&] {
-        for (const auto& stack : table->Table().Stacks())
-            if (stack->EntityId() == "reason")
-                return stack->LifetimeRemaining();
-        return 0.0f;
-    }();
+    const auto onTable = table->Table().Stacks();
+    const auto reason = std::find_if(onTable.begin(), onTable.end(),
+                                     [](const auto& stack) { return stack->EntityId() == "reason"; });
+    ASSERT_NE(reason, onTable.end());
+    const float reasonLeft = (*reason)->LifetimeRemaining();
     EXPECT_LT(reasonLeft, 30.0f - 2.9f) << "the reason on the table decays as time passes";
 
     // Collecting the results resets the verb's own situation.
