@@ -7,6 +7,7 @@
 #include "content/Registry.h"
 #include "content/SaveConstants.h"
 #include "engine/AspectMatchFilter.h"
+#include "engine/CoroutinesManager.h"
 #include "engine/ElementStacksManager.h"
 #include "engine/Heart.h"
 #include "engine/RecipeConductor.h"
@@ -17,7 +18,6 @@
 #include "engine/SoundEffects.h"
 #include "engine/StackManagersCatalogue.h"
 #include "engine/TextRefiner.h"
-#include "framework/Task.h"
 #include "seams/INotifier.h"
 #include "seams/Notification.h"
 
@@ -240,7 +240,7 @@ void SituationController::BeginEndingOnce(const Recipe& recipe) {
     }
     currentCharacter->State = CharacterState::Extinct;
     std::shared_ptr<Ending> ending = compendium->GetEndingById(*recipe.EndingFlag);
-    fw::PersistentTaskHost().Run(tabletopManager->EndGame(std::move(ending), *this));
+    CoroutinesManager::StartPersistentTask(tabletopManager->EndGame(std::move(ending), *this));
 }
 
 void SituationController::SituationComplete() {
@@ -268,8 +268,7 @@ void SituationController::StartAspectInductions(const ElementStacks& results) {
     for (const auto& [aspectId, level] : inducing) {
         const std::shared_ptr<Element> aspect = compendium->GetElementById(aspectId);
         if (!aspect) {
-            KestalUtility::Log("unknown aspect " + aspectId + " [" + aspectId + ", " + std::to_string(level) +
-                                   "] in output",
+            KestalUtility::Log("unknown aspect [" + aspectId + ", " + std::to_string(level) + "] in output",
                                0);
             continue;
         }
