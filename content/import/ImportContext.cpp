@@ -7,6 +7,19 @@
 
 namespace kestal {
 
+namespace {
+
+// Appends the parts in turn (the compiler's overlap check misreads chains
+// of string additions).
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
+}
+
+} // namespace
+
 void ImportContext::LogProblem(std::string problemDesc) {
     _messages.emplace_back(std::move(problemDesc), ContentImportMessage::Problem);
 }
@@ -23,8 +36,7 @@ bool ImportContext::LogIfNonexistentElementId(std::string_view elementId, std::s
                                               std::string_view context) {
     if (elementId.starts_with(KestalConstants::LEVER_PREFIX) || Elements.Contains(elementId))
         return false;
-    LogProblem("'" + std::string(containerId) + "' references non-existent element '" +
-               std::string(elementId) + "'  " + std::string(context));
+    LogProblem(Joined({"'", containerId, "' references non-existent element '", elementId, "'  ", context}));
     return true;
 }
 
@@ -38,14 +50,13 @@ void ImportContext::LogIfNonexistentRecipeId(const std::string& referencedId, st
                                              std::string_view context) {
     if (_recipeIds.contains(referencedId))
         return;
-    LogProblem("'" + std::string(parentRecipeId) + "' references non-existent recipe '" + referencedId +
-               "'  " + std::string(context));
+    LogProblem(
+        Joined({"'", parentRecipeId, "' references non-existent recipe '", referencedId, "'  ", context}));
 }
 
 void ImportContext::LogIfNonexistentDeckId(std::string_view deckId, std::string_view containerId) {
     if (!DeckSpecs.Contains(deckId))
-        LogProblem("'" + std::string(containerId) + "' references non-existent deckSpec '" +
-                   std::string(deckId) + "'");
+        LogProblem(Joined({"'", containerId, "' references non-existent deckSpec '", deckId, "'"}));
 }
 
 } // namespace kestal
