@@ -1,34 +1,47 @@
 #include "frontend/SoundManager.h"
 
 #include "content/KestalUtility.h"
+#include "engine/SoundEffects.h"
+#include "framework/GameObject.h"
+#include "framework/Random.h"
+#include "framework/Ref.h"
+#include "framework/Time.h"
 #include "framework/audio/AudioClip.h"
 #include "framework/audio/AudioSource.h"
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace kestal {
 
 namespace {
 
-SoundManager*& SharedInstance() {
-    static SoundManager* instance = nullptr;
+// Weak, so the instance reads as gone once its object is destroyed.
+fw::Ref<SoundManager>& SharedInstance() {
+    static fw::Ref<SoundManager> instance;
     return instance;
 }
 
-bool Approximately(float a, float b) {
-    const float tolerance =
-        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
-    return std::fabs(b - a) < tolerance;
-}
+// The rules' sound effects, played through whichever manager serves.
+class SoundManagerSfxPlayer : public ISfxPlayer {
+public:
+    void Play(std::string_view name) override { SoundManager::PlaySfx(name); }
+};
 
 } // namespace
 
-SoundManager::SoundManager(const std::vector<SoundCombo>& sounds, std::uint64_t seed) : _random(seed) {
-    if (SharedInstance() != nullptr)
+SoundManager::SoundManager() = default;
+SoundManager::~SoundManager() = default;
+
+SoundManager* SoundManager::Instance() {
+    return SharedInstance().Get();
+}
+
+void SoundManager::OnCreate() {
+    if (Instance() != nullptr) {
+        Owner().Destroy();
         return;
+    }
     SharedInstance() = this;
+    Owner().MarkPersistent();
+    _random.seed(fw::Random::Engine()());
     for (const SoundCombo& combo : sounds) {
         if (_soundsMapped.contains(combo.name))
             KestalUtility::Log("There is already a sound with the name " + combo.name +
@@ -36,22 +49,17 @@ SoundManager::SoundManager(const std::vector<SoundCombo>& sounds, std::uint64_t 
                                2);
         _soundsMapped.insert_or_assign(combo.name, combo);
     }
+    SoundEffects::SetPlayer(std::make_shared<SoundManagerSfxPlayer>());
 }
 
-SoundManager::~SoundManager() {
+void SoundManager::OnDestroy() {
     for (const auto& source : _audioSourcePool)
         source->Stop();
-    if (SharedInstance() == this)
-        SharedInstance() = nullptr;
-}
-
-SoundManager* SoundManager::Instance() {
-    return SharedInstance();
 }
 
 int SoundManager::PlaySfx(std::string_view name) {
     SoundManager* manager = Instance();
-    if (manager == nullptr || name.empty() || manager->_soundsThisFrame.contains(std::string(name)))
+    if (manager == nullptr || name.empty() || manager->SoundsThisFrame().contains(std::string(name)))
         return -1;
     return manager->PlaySound(name, -1);
 }
@@ -59,6 +67,14 @@ int SoundManager::PlaySfx(std::string_view name) {
 void SoundManager::StopSfx(int id) {
     if (SoundManager* manager = Instance())
         manager->StopSound(id);
+}
+
+std::unordered_set<std::string>& SoundManager::SoundsThisFrame() {
+    if (_soundsFrame != fw::Time::FrameCount()) {
+        _soundsThisFrame.clear();
+        _soundsFrame = fw::Time::FrameCount();
+    }
+    return _soundsThisFrame;
 }
 
 std::shared_ptr<const fw::AudioClip> SoundManager::DrawClip(const SoundCombo& combo) {
@@ -77,7 +93,7 @@ int SoundManager::FreeSource() {
 }
 
 int SoundManager::PlaySound(std::string_view name, float volume) {
-    if (!_isOn)
+    if (!isOn)
         return -1;
     const auto found = _soundsMapped.find(std::string(name));
     if (found == _soundsMapped.end()) {
@@ -85,19 +101,22 @@ int SoundManager::PlaySound(std::string_view name, float volume) {
         return -1;
     }
     const SoundCombo& combo = found->second;
-    if (!DrawClip(combo))
+    // One draw serves both the check and the play, so a table with an empty
+    // clip slot can never start a source without a clip.
+    auto clip = DrawClip(combo);
+    if (!clip)
         return -1;
 
     const int id = FreeSource();
     fw::AudioSource& source = *_audioSourcePool[static_cast<std::size_t>(id)];
-    source.SetClip(DrawClip(combo));
+    source.SetClip(std::move(clip));
     source.SetVolume(volume >= 0 ? volume : combo.volume);
     const float variation = combo.pitchVariation;
     source.SetPitch(
         variation == 0 ? 1.0f : 1.0f + std::uniform_real_distribution<float>(-variation, variation)(_random));
     source.SetLoop(combo.loop);
     source.Play();
-    _soundsThisFrame.insert(combo.name);
+    SoundsThisFrame().insert(combo.name);
     return id;
 }
 
@@ -107,19 +126,17 @@ void SoundManager::StopSound(int id) {
 }
 
 void SoundManager::SetEnabled(bool turnOn) {
-    if (turnOn == _isOn)
+    if (turnOn == isOn)
         return;
-    _isOn = turnOn;
+    isOn = turnOn;
     if (!turnOn)
         for (const auto& source : _audioSourcePool)
             source->Stop();
 }
 
-void SoundManager::SetVolume(float volume) {
-    if (Approximately(volume, _volume))
-        return;
-    _volume = volume;
-    SetEnabled(volume > 0);
+void SoundManager::ResetForTests() {
+    SharedInstance().Reset();
+    SoundEffects::ResetForTests();
 }
 
 } // namespace kestal

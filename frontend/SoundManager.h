@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seams/ISfxPlayer.h"
+#include "frontend/AudioManager.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,11 +18,13 @@ class AudioClip;
 class AudioSource;
 } // namespace fw
 
-// All sound effects of the app, by name. Each name plays at most once per
-// frame, so a burst of identical events (many cards landing at once) is
-// heard once. Sources come from a pool that only grows and are reused once
-// they fall silent; every source plays through the effects mixer.
-class SoundManager : public ISfxPlayer {
+// All sound effects of the app, by name, on the app's one persistent
+// manager. Each name plays at most once per frame, so a burst of identical
+// events (many cards landing at once) is heard once. Sources come from a pool
+// that only grows and are reused once they fall silent; every source plays
+// through the effects mixer. The first manager also becomes the player of the
+// rules' sound effects.
+class SoundManager : public AudioManager {
 public:
     // One named entry of the sound table.
     struct SoundCombo {
@@ -33,13 +35,13 @@ public:
         float pitchVariation = 0; // 0 plays at the recorded pitch
     };
 
-    // The first live manager becomes the instance; a later one stays inert.
-    // A name given twice logs an error and the later entry wins.
-    explicit SoundManager(const std::vector<SoundCombo>& sounds, std::uint64_t seed = std::random_device{}());
+    SoundManager();
     ~SoundManager() override;
-    SoundManager(const SoundManager&) = delete;
-    SoundManager& operator=(const SoundManager&) = delete;
 
+    // The sound table, set by whoever builds the manager's object.
+    std::vector<SoundCombo> sounds;
+
+    // The manager that came first, or null when there is none.
     static SoundManager* Instance();
 
     // The sound id, or -1 when nothing played (no manager, empty name, already
@@ -51,26 +53,30 @@ public:
     int PlaySound(std::string_view name, float volume = -1);
     void StopSound(int id);
 
-    void SetEnabled(bool turnOn);
-    bool IsOn() const { return _isOn; }
-    // Only switches the sound on and off; loudness is the effects mixer's level.
-    void SetVolume(float volume);
-    float GetVolume() const { return _volume; }
+    // Switching off stops every sound at once; switching on restarts none.
+    void SetEnabled(bool turnOn) override;
 
-    // The frame is over: every name may play again.
-    void EndFrame() { _soundsThisFrame.clear(); }
+    // The first manager becomes the instance, outlives scene loads and maps
+    // its table by name (a name given twice logs an error and the later entry
+    // wins). A later manager destroys its object and stays silent.
+    void OnCreate() override;
+    void OnDestroy() override;
 
-    void Play(std::string_view name) override { PlaySfx(name); }
+    static void ResetForTests();
 
 private:
     std::shared_ptr<const fw::AudioClip> DrawClip(const SoundCombo& combo);
     int FreeSource();
+    std::unordered_set<std::string>& SoundsThisFrame();
 
-    bool _isOn = true;
-    float _volume = 1;
     std::unordered_map<std::string, SoundCombo> _soundsMapped;
     std::vector<std::unique_ptr<fw::AudioSource>> _audioSourcePool;
+    // The names played in the frame numbered _soundsFrame. A frame ends only
+    // when the next one begins, so sounds played while objects are destroyed
+    // or drawn count for the frame they were played in, whatever the order of
+    // the frame's phases.
     std::unordered_set<std::string> _soundsThisFrame;
+    std::uint64_t _soundsFrame = 0;
     std::mt19937_64 _random;
 };
 

@@ -1,0 +1,9 @@
+#include "frontend/MenuScreenBackgroundMusic.h"
+
+namespace kestal {
+
+void MenuScreenBackgroundMusic::PlayNextClip() {
+    PlayClip(currentTrackNumber, backgroundMusic);
+}
+
+} // namespace kestal
