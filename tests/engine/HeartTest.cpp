@@ -1,3 +1,4 @@
+#include "engine/SituationCreationCommand.h"
 #include "tests/engine/SituationTableTest.h"
 #include "tests/support/CapturedLog.h"
 
@@ -150,6 +151,26 @@ TEST_F(HeartTest, ASituationDeletedByAnEarlierOneInTheSamePassIsNotAdvanced) {
     EXPECT_FLOAT_EQ(TimeLeft(victim), before);
     heart->Beat();
     EXPECT_FLOAT_EQ(TimeLeft(victim), before);
+}
+
+// Only the catalogue holds this victim: the pass that deletes it must keep
+// it alive to the end of the pass, and let it go afterwards.
+TEST_F(HeartTest, ASituationDeletedDuringAPassLivesToTheEndOfThePassAndIsThenReleased) {
+    MakeStarted("cull_soon");
+    std::weak_ptr<SituationController> victim;
+    {
+        auto controller = std::make_shared<SituationController>(compendium, character);
+        controller->Initialise(SituationCreationCommand(compendium->GetVerbById("victim"),
+                                                        compendium->GetRecipeById("victim_wait"),
+                                                        SituationState::FreshlyStarted),
+                               std::make_shared<FakeSituationAnchor>(),
+                               std::make_shared<FakeSituationDetails>(compendium), *heart);
+        victim = controller;
+    }
+    ASSERT_FALSE(victim.expired());
+    ASSERT_TRUE(BeatUntil([&] { return victim.expired(); }, 100));
+    heart->Beat();
+    EXPECT_EQ(situations->GetRegisteredSituations().size(), 1u);
 }
 
 TEST_F(HeartTest, OneSituationFailingItsBeatIsLoggedOnceAndTheOthersGoOn) {
