@@ -3,8 +3,10 @@
 #include "content/LanguageManager.h"
 #include "content/LanguageTable.h"
 #include "framework/Application.h"
+#include "framework/Display.h"
 #include "framework/Log.h"
 #include "framework/PersistentData.h"
+#include "framework/gfx/ImmediateLabels.h"
 
 #include <algorithm>
 #include <charconv>
@@ -124,6 +126,19 @@ void KestalUtility::ToggleLog() {
 }
 bool KestalUtility::ScreenLogVisible() {
     return State().screenLogVisible;
+}
+
+void KestalUtility::DrawLog() {
+    if (!ScreenLogVisible())
+        return;
+    const std::vector<std::string> rows = ScreenLog();
+    const auto width = static_cast<float>(fw::Display::ScreenWidth());
+    const auto height = static_cast<float>(fw::Display::ScreenHeight());
+    constexpr float fontSize = 14;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        fw::ImmediateLabels::Label(
+            {0, ScreenLogRowTop(static_cast<int>(row), height), width, ScreenLogRowHeight}, rows[row],
+            fw::Colour::White(), fontSize, false);
 }
 
 float KestalUtility::ScreenLogRowTop(int row, float screenHeight) {

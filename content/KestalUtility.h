@@ -32,6 +32,10 @@ public:
     static std::vector<std::string> ScreenLog();
     static void ToggleLog();
     static bool ScreenLogVisible();
+    // While the log is shown and holds a message: one full-width label per
+    // row of the ring, for this frame's immediate-mode pass. Messages carry
+    // content text, so they are shown as plain text, never as markup.
+    static void DrawLog();
     // Top edge of on-screen log row r (0 at the top): the block of rows ends 60
     // units above the bottom of the screen, y growing downwards.
     static float ScreenLogRowTop(int row, float screenHeight);

@@ -2,6 +2,7 @@
 
 #include "framework/Log.h"
 #include "framework/PersistentData.h"
+#include "framework/gfx/ImmediateLabels.h"
 #include "framework/gfx/Vec3.h"
 #include "tests/content/ServiceTestEnvironment.h"
 
@@ -69,6 +70,22 @@ TEST_F(KestalUtilityTest, TheScreenLogKeepsMessagesRawWithTheNewestLast) {
     EXPECT_FALSE(KestalUtility::ScreenLogVisible());
     KestalUtility::ToggleLog();
     EXPECT_TRUE(KestalUtility::ScreenLogVisible());
+}
+
+TEST_F(KestalUtilityTest, TheShownLogDrawsARowPerSlotOnceItHoldsAMessage) {
+    fw::ScopedLogCapture quiet;
+    KestalUtility::ToggleLog();
+    KestalUtility::DrawLog();
+    EXPECT_EQ(fw::ImmediateLabels::Pending(), 0u);
+
+    KestalUtility::Log("<b>not markup</b>", 0);
+    KestalUtility::DrawLog();
+    EXPECT_EQ(fw::ImmediateLabels::Pending(), 40u);
+    fw::ImmediateLabels::ResetForTests();
+
+    KestalUtility::ToggleLog();
+    KestalUtility::DrawLog();
+    EXPECT_EQ(fw::ImmediateLabels::Pending(), 0u);
 }
 
 TEST_F(KestalUtilityTest, SaveLocationsNameTheSlot) {
