@@ -62,7 +62,7 @@ void Particles::Draw(const DrawContext& context) {
             centre = toLocal.TransformPoint(Vec3(particle.position)).XY();
         }
         const Rect box(centre.x - size / 2, centre.y - size / 2, size, size);
-        context.painter.DrawTexture(dot->TextureFor(context.painter.Renderer()), context.ToScreen(box),
+        context.painter.DrawTexture(context.painter.TextureOf(*dot), context.ToScreen(box),
                                     base.WithAlpha(base.a * life));
     }
 }

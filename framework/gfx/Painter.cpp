@@ -53,6 +53,17 @@ void Painter::RefreshSize() {
     }
 }
 
+SDL_Texture* Painter::TextureOf(const Sprite& sprite) {
+    std::shared_ptr<SDL_Texture>& texture = _sprites[sprite.Id()];
+    if (!texture && sprite.Pixels()) {
+        if (SDL_Texture* made = SDL_CreateTextureFromSurface(_renderer, sprite.Pixels())) {
+            SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+            texture.reset(made, SDL_DestroyTexture);
+        }
+    }
+    return texture.get();
+}
+
 void Painter::Clear(const Colour& colour) {
     _triangles = 0;
     _clips.clear();
@@ -128,7 +139,7 @@ void Painter::DrawTexture(SDL_Texture* texture, const Quad& quad, const Colour& 
 
 void Painter::DrawSliced(const Sprite& sprite, const Quad& quad, Vec2 quadSize, const Colour& colour,
                          float borderScale) {
-    SDL_Texture* texture = sprite.TextureFor(_renderer);
+    SDL_Texture* texture = TextureOf(sprite);
     if (!texture || quadSize.x <= 0.0f || quadSize.y <= 0.0f) {
         return;
     }
@@ -178,7 +189,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Quad& quad, Vec2 quadSize, 
 }
 
 void Painter::DrawRadial(const Sprite& sprite, const Quad& quad, const Colour& colour, float fill) {
-    SDL_Texture* texture = sprite.TextureFor(_renderer);
+    SDL_Texture* texture = TextureOf(sprite);
     fill = std::clamp(fill, 0.0f, 1.0f);
     if (!texture || fill <= 0.0f) {
         return;

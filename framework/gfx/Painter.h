@@ -7,8 +7,11 @@
 #include "framework/gfx/Vec2.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_Renderer;
@@ -54,6 +57,10 @@ public:
     bool ClippedAway(const Rect& screen) const;
 
     TextRunCache& TextRuns() { return _text; }
+    // The sprite's pixels as a texture of this painter's renderer, made on
+    // first use. Textures live with the painter, which must go before its
+    // renderer does.
+    SDL_Texture* TextureOf(const Sprite& sprite);
 
     // The output as a PNG; false when it cannot be read or written.
     bool SavePng(const std::filesystem::path& file) const;
@@ -77,6 +84,7 @@ private:
     int _height = 0;
     std::vector<Rect> _clips;
     TextRunCache _text;
+    std::unordered_map<std::uint64_t, std::shared_ptr<SDL_Texture>> _sprites;
     int _triangles = 0;
 };
 

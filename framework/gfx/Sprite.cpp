@@ -57,31 +57,21 @@ std::shared_ptr<const Sprite> Cached(const std::string& key,
     return sprite;
 }
 
+std::uint64_t NextId() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 } // namespace
 
 Sprite::Sprite(std::shared_ptr<SDL_Surface> pixels, Borders borders)
-    : _pixels(std::move(pixels)), _borders(borders) {}
+    : _pixels(std::move(pixels)), _borders(borders), _id(NextId()) {}
 
 int Sprite::Width() const {
     return _pixels ? _pixels->w : 0;
 }
 int Sprite::Height() const {
     return _pixels ? _pixels->h : 0;
-}
-
-SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) const {
-    if (!_pixels || !renderer) {
-        return nullptr;
-    }
-    if (_textureOwner != renderer || !_texture) {
-        _textureOwner = renderer;
-        _texture.reset();
-        if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, _pixels.get())) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            _texture.reset(texture, SDL_DestroyTexture);
-        }
-    }
-    return _texture.get();
 }
 
 std::shared_ptr<const Sprite> Sprite::Load(std::string_view path) {

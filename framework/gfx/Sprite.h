@@ -2,12 +2,11 @@
 
 #include "framework/gfx/Vec2.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
-struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
 
 namespace kestal::fw {
 
@@ -47,14 +46,15 @@ public:
     const Borders& Border() const { return _borders; }
     bool HasBorder() const { return _borders != Borders{}; }
 
-    // The texture for a renderer, made on first use.
-    SDL_Texture* TextureFor(SDL_Renderer* renderer) const;
+    // Never reused by another sprite, so a painter can key its textures
+    // by it.
+    std::uint64_t Id() const { return _id; }
+    SDL_Surface* Pixels() const { return _pixels.get(); }
 
 private:
     std::shared_ptr<SDL_Surface> _pixels;
     Borders _borders;
-    mutable SDL_Renderer* _textureOwner = nullptr;
-    mutable std::shared_ptr<SDL_Texture> _texture;
+    std::uint64_t _id;
 };
 
 } // namespace kestal::fw

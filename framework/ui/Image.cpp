@@ -53,7 +53,7 @@ void Image::Draw(const DrawContext& context) {
         const float unitsToPixels = context.PixelsPerUnit(local);
         painter.DrawSliced(*shown, quad, local.Size() * unitsToPixels, colour, borderScale * unitsToPixels);
     } else {
-        painter.DrawTexture(shown->TextureFor(painter.Renderer()), quad, colour);
+        painter.DrawTexture(painter.TextureOf(*shown), quad, colour);
     }
 }
 
