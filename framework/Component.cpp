@@ -48,8 +48,10 @@ std::string_view Component::TypeName() const {
     return found->second;
 }
 
+// OnEnable has run and OnDisable not since: that is exactly "enabled in an
+// active object", and needs no walk up the parents.
 bool Component::IsActiveAndEnabled() const {
-    return _enabled && _created && _owner != nullptr && _owner->IsActiveInHierarchy();
+    return _enabledCalled;
 }
 
 void Component::SetEnabled(bool enabled) {

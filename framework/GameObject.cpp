@@ -18,6 +18,7 @@ std::shared_ptr<GameObject> GameObject::Make(std::string name) {
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    World::MarkStructureChanged();
     auto object = Make(std::move(name));
     GameObject* raw = object.get();
     if (parent != nullptr) {
@@ -41,6 +42,7 @@ bool GameObject::IsActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active)
         return;
+    World::MarkStructureChanged();
     bool wasActive = IsActiveInHierarchy();
     _activeSelf = active;
     bool isActive = IsActiveInHierarchy();
@@ -94,6 +96,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
         Log(LogLevel::Warning, "Refused to make \"" + _name + "\" a child of itself");
         return;
     }
+    World::MarkStructureChanged();
     GameObject* oldParent = _parent;
     bool wasActive = IsActiveInHierarchy();
     auto self = _parent != nullptr ? TakeFrom(_parent->_children, *this) : _scene->TakeRoot(*this);
@@ -128,6 +131,7 @@ int GameObject::SiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+    World::MarkStructureChanged();
     auto& siblings = _parent != nullptr ? _parent->_children : _scene->_roots;
     auto self = TakeFrom(siblings, *this);
     if (!self)
@@ -142,6 +146,7 @@ void GameObject::SetLast() {
 }
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
+    World::MarkStructureChanged();
     component->_owner = this;
     Component& added = *component;
     _components.push_back(std::move(component));
@@ -159,6 +164,7 @@ void GameObject::AwakenComponents() {
 }
 
 void GameObject::DetachNow(Component& component) {
+    World::MarkStructureChanged();
     component.TearDown();
     auto found = std::find_if(_components.begin(), _components.end(),
                               [&](const auto& attached) { return attached.get() == &component; });
@@ -172,6 +178,7 @@ void GameObject::RemoveComponent(Component& component) {
     if (component._owner != this || component._pendingRemoval)
         return;
     component._pendingRemoval = true;
+    World::MarkStructureChanged();
     World::QueueRemoval(component);
 }
 
@@ -238,6 +245,7 @@ void GameObject::Destroy() {
 }
 
 void GameObject::MarkPendingDestroy() {
+    World::MarkStructureChanged();
     _pendingDestroy = true;
     for (auto& child : _children)
         child->MarkPendingDestroy();
@@ -252,6 +260,7 @@ void GameObject::TearDown() {
 }
 
 void GameObject::DestroyNow() {
+    World::MarkStructureChanged();
     if (IsGone() || _destroying)
         return;
     _destroying = true;

@@ -1,6 +1,7 @@
 #include "framework/Scene.h"
 
 #include "framework/GameObject.h"
+#include "framework/World.h"
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@ GameObject* Scene::CreateObject(std::string name) {
 }
 
 void Scene::AddRoot(std::shared_ptr<GameObject> object, int index) {
+    World::MarkStructureChanged();
     object->_scene = this;
     object->_parent = nullptr;
     if (index < 0 || index > static_cast<int>(_roots.size()))
@@ -25,6 +27,7 @@ void Scene::AddRoot(std::shared_ptr<GameObject> object, int index) {
 }
 
 std::shared_ptr<GameObject> Scene::TakeRoot(GameObject& object) {
+    World::MarkStructureChanged();
     auto found =
         std::find_if(_roots.begin(), _roots.end(), [&](const auto& root) { return root.get() == &object; });
     if (found == _roots.end())

@@ -38,7 +38,9 @@ std::filesystem::path SettingsFile() {
 std::optional<Value> ReadValue(const nlohmann::json& entry) {
     if (!entry.is_object() || entry.size() != 1)
         return std::nullopt;
-    const auto& [type, value] = *entry.items().begin();
+    auto only = entry.begin();
+    const std::string& type = only.key();
+    const auto& value = only.value();
     if (type == "int" && value.is_number_integer())
         return Value(value.get<int>());
     if (type == "float" && value.is_number())

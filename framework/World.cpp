@@ -24,8 +24,11 @@ struct WorldState {
     std::vector<std::shared_ptr<void>> buried;
     int buildDepth = 0;
     std::vector<std::weak_ptr<Object>> pendingCreations;
-    // Reused by the phases so a frame allocates nothing once warm.
-    std::vector<Component*> scratch;
+    // The components of active objects in walk order, kept while the
+    // structure stays the same, so an idle frame walks no tree at all.
+    std::vector<Component*> walk;
+    std::uint64_t structureVersion = 1;
+    std::uint64_t walkVersion = 0;
 };
 
 WorldState& State() {
@@ -76,6 +79,7 @@ void World::SetActiveScene(Scene* scene) {
 
 void World::AddScene(std::shared_ptr<Scene> scene) {
     PersistentScene();
+    MarkStructureChanged();
     State().scenes.push_back(std::move(scene));
 }
 
@@ -85,6 +89,7 @@ void World::RemoveScene(Scene& scene) {
                               [&](const auto& loaded) { return loaded.get() == &scene; });
     if (found == state.scenes.end())
         return;
+    MarkStructureChanged();
     while (!scene.Roots().empty())
         scene.Roots().back()->DestroyNow();
     if (state.activeScene == &scene)
@@ -93,15 +98,51 @@ void World::RemoveScene(Scene& scene) {
     state.scenes.erase(found);
 }
 
-void World::VisitActiveComponents(const std::function<bool(Component&)>& visit) {
+template <typename Visit> bool World::WalkActiveComponents(Visit&& visit) {
     const auto& scenes = LoadedScenes();
     for (size_t s = 0; s < scenes.size(); ++s) {
         const auto& roots = scenes[s]->Roots();
         for (size_t r = 0; r < roots.size(); ++r) {
             if (!roots[r]->VisitComponents(false, visit))
-                return;
+                return false;
         }
     }
+    return true;
+}
+
+void World::VisitActiveComponents(const std::function<bool(Component&)>& visit) {
+    WalkActiveComponents(visit);
+}
+
+// The frame's component phases call back into user code that may add,
+// remove or destroy anything; gathering first and checking again before each
+// call keeps the walk safe, and buried memory keeps the pointers valid.
+template <typename Call> void World::ForEachCallable(bool startedOnly, Call&& call) {
+    auto& state = State();
+    // Taken out while the phase runs; a nested phase finds it gone and
+    // gathers its own.
+    auto walk = std::move(state.walk);
+    state.walk.clear();
+    if (state.walkVersion != state.structureVersion || walk.empty()) {
+        walk.clear();
+        WalkActiveComponents([&](Component& component) {
+            walk.push_back(&component);
+            return true;
+        });
+    }
+    auto version = state.structureVersion;
+    for (Component* component : walk) {
+        if (IsCallable(*component) && (!startedOnly || component->Started()))
+            call(*component);
+    }
+    if (state.walk.empty()) {
+        state.walk = std::move(walk);
+        state.walkVersion = version;
+    }
+}
+
+void World::MarkStructureChanged() {
+    ++State().structureVersion;
 }
 
 namespace {
@@ -117,25 +158,6 @@ bool VisitObjectTree(GameObject& object, const std::function<bool(GameObject&)>&
             return false;
     }
     return true;
-}
-
-// The frame's component phases call back into user code that may add,
-// remove or destroy anything; gathering first and checking again before each
-// call keeps the walk safe, and buried memory keeps the pointers valid.
-template <typename Call> void ForEachCallable(bool startedOnly, Call&& call) {
-    auto& scratch = State().scratch;
-    scratch.clear();
-    World::VisitActiveComponents([&](Component& component) {
-        scratch.push_back(&component);
-        return true;
-    });
-    auto gathered = std::move(scratch);
-    for (Component* component : gathered) {
-        if (IsCallable(*component) && (!startedOnly || component->Started()))
-            call(*component);
-    }
-    gathered.clear();
-    State().scratch = std::move(gathered);
 }
 
 } // namespace
@@ -299,6 +321,8 @@ void World::ResetForTests() {
     state.pendingRemovals.clear();
     ReleaseBuried();
     state.timerOwners.clear();
+    state.walk.clear();
+    MarkStructureChanged();
 }
 
 } // namespace kestal::fw

@@ -52,6 +52,9 @@ public:
     // Keeps a destroyed object's memory until the end of the frame, so
     // pointers gathered for a phase stay valid while the phase runs.
     static void Bury(std::shared_ptr<void> object);
+    // Anything that adds, removes, reorders, activates or destroys objects or
+    // components calls this, so the phases know to walk the scenes again.
+    static void MarkStructureChanged();
     static void ReleaseBuried();
 
     // Objects built inside a scope get OnCreate and OnEnable when the
@@ -63,6 +66,11 @@ public:
 
     // Destroys every scene and forgets every queue.
     static void ResetForTests();
+
+private:
+    // The phases' walk, without the cost of a std::function per component.
+    template <typename Visit> static bool WalkActiveComponents(Visit&& visit);
+    template <typename Call> static void ForEachCallable(bool startedOnly, Call&& call);
 };
 
 // Holds creation callbacks back while a multi-component object is built.

@@ -204,6 +204,37 @@ TEST_F(GameObjectTest, FindsActiveObjectsByNameAndTag) {
     EXPECT_EQ(GameObject::FindWithTag("GameSetting"), slider);
 }
 
+class Spawner : public Recorder {
+public:
+    using Recorder::Recorder;
+    std::function<void()> onUpdate;
+    void OnUpdate() override {
+        Recorder::OnUpdate();
+        if (auto action = std::exchange(onUpdate, nullptr))
+            action();
+    }
+};
+
+TEST_F(GameObjectTest, ChangesDuringUpdateShowInTheFollowingPhases) {
+    auto* spawner = GameObject::Create("spawner")->AddComponent<Spawner>(journal);
+    auto* sleeper = Recorded("sleeper");
+    Frame();
+    sleeper->SetActive(false);
+    TakeJournal();
+    spawner->onUpdate = [&] {
+        sleeper->SetActive(true);
+        Recorded("newcomer");
+    };
+    Frame();
+    // The newcomer starts next frame; the woken sleeper, already started,
+    // takes part in this frame's late update.
+    EXPECT_EQ(TakeJournal(), (Journal{"spawner.update", "sleeper.enable", "newcomer.create",
+                                      "newcomer.enable", "spawner.late", "sleeper.late"}));
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Journal{"newcomer.start", "spawner.update", "sleeper.update", "newcomer.update",
+                                      "spawner.late", "sleeper.late", "newcomer.late"}));
+}
+
 TEST_F(GameObjectTest, RemovedComponentsGoAtTheEndOfTheFrame) {
     auto* object = Recorded("a");
     auto* recorder = object->Get<Recorder>();
