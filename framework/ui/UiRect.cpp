@@ -208,12 +208,9 @@ void UiRect::Changed(bool resized) {
 void UiRect::NotifyResized() {
     const Vec2 size = Size();
     if (size != _lastSize) {
-        const bool first = _lastSize.x < 0.0f;
         _lastSize = size;
-        if (!first) {
-            for (const auto& component : Owner().Components()) {
-                component->OnRectResized();
-            }
+        for (const auto& component : Owner().Components()) {
+            component->OnRectResized();
         }
     }
     for (const auto& child : Owner().Children()) {
