@@ -19,14 +19,6 @@ namespace {
 
 using testscene::ToolkitTestScene;
 
-std::filesystem::path ArtefactDir() {
-    const char* set = std::getenv("KESTAL_ARTEFACT_DIR");
-    std::filesystem::path dir =
-        set && *set ? set : std::filesystem::temp_directory_path() / "kestal-artefacts";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 std::vector<Uint8> ReadPixels(SDL_Renderer* renderer) {
     std::vector<Uint8> pixels(ToolkitTestScene::Width * ToolkitTestScene::Height * 4);
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
@@ -88,7 +80,7 @@ TEST(RealWindowSceneTest, WindowShowsWhatTheOffscreenRenderShows) {
     ASSERT_EQ(height, ToolkitTestScene::Height);
     // The window's own picture, read back from what is about to be shown.
     const std::vector<Uint8> shown = RenderScene(onScreen.get());
-    FrameCapture::SavePng(onScreen.get(), ArtefactDir() / "toolkit-window.png");
+    FrameCapture::SavePng(onScreen.get(), ToolkitTestScene::ArtefactDir() / "toolkit-window.png");
     SDL_RenderPresent(onScreen.get());
 
     std::shared_ptr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, ToolkitTestScene::Width,
@@ -115,7 +107,7 @@ TEST(RealWindowSceneTest, WindowShowsWhatTheOffscreenRenderShows) {
     }
     const std::size_t pixels = shown.size() / 4;
     if (far >= pixels / 100) {
-        SaveDifference(shown, expected, ArtefactDir() / "toolkit-window-difference.png");
+        SaveDifference(shown, expected, ToolkitTestScene::ArtefactDir() / "toolkit-window-difference.png");
     }
     EXPECT_LT(far, pixels / 100) << "pixels that differ clearly";
     EXPECT_LT(total / (pixels * 3.0), 2.0) << "mean difference per channel";

@@ -19,16 +19,6 @@ namespace {
 
 using testscene::ToolkitTestScene;
 
-// Test pictures go to KESTAL_ARTEFACT_DIR, else a temporary folder, never
-// into the source tree.
-std::filesystem::path ArtefactDir() {
-    const char* set = std::getenv("KESTAL_ARTEFACT_DIR");
-    std::filesystem::path dir =
-        set && *set ? set : std::filesystem::temp_directory_path() / "kestal-artefacts";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 bool Near(const Colour& a, const Colour& b) {
     return a.SqrDistance(b.WithAlpha(a.a)) < 0.0005f;
 }
@@ -167,7 +157,7 @@ TEST_F(ToolkitSceneTest, DraggedImageMovesAndThePictureIsKept) {
     Drag({70, 450}, {170, 450});
     EXPECT_TRUE(Near(Pixel(170, 450), ToolkitTestScene::DraggableColour));
     EXPECT_TRUE(Near(Pixel(70, 450), ToolkitTestScene::Background));
-    const auto file = ArtefactDir() / "toolkit-scene.png";
+    const auto file = ToolkitTestScene::ArtefactDir() / "toolkit-scene.png";
     ASSERT_TRUE(FrameCapture::SavePng(_renderer.get(), file));
     std::cout << "picture: " << file << "\n";
 }
