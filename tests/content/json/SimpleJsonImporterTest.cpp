@@ -2,6 +2,7 @@
 
 #include "content/json/FastJsonReader.h"
 #include "content/json/LenientJsonReader.h"
+#include "framework/JsonWriter.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -210,6 +211,23 @@ TEST(SimpleJsonImporter, TextOfAStandardWriterReadsBackIdentical) {
         EXPECT_EQ(*root->Find("unicode")->AsString(), save["unicode"].get<std::string>());
         EXPECT_EQ(*root->Find("slash")->AsString(), save["slash"].get<std::string>());
         EXPECT_EQ(Render(*root->Find("nested")), R"({list=["1"|""|"three"];empty={}})");
+    }
+}
+
+TEST(SimpleJsonImporter, OurWritersTextReadsBackIdentical) {
+    nlohmann::ordered_json save;
+    save["name"] = "R.O. \"Quill\" \\n not a break\\ and a real\nbreak\tand tab";
+    save["unicode"] = "\xC3\xA9t\xC3\xA9 \xF0\x9F\x8C\x99";
+    save["level"] = 0.1f;
+    save["deck"] = {{"1", "card_a"}, {"eliminatedCards", {"card_b"}}};
+    for (const int indent : {-1, 2}) {
+        const std::string text = fw::JsonWriter::Write(save, indent);
+        const auto root = SimpleJsonImporter::Import(text, false);
+        ASSERT_TRUE(root) << text;
+        EXPECT_EQ(*root->Find("name")->AsString(), save["name"].get<std::string>());
+        EXPECT_EQ(*root->Find("unicode")->AsString(), save["unicode"].get<std::string>());
+        EXPECT_EQ(*root->Find("level")->AsString(), "0.1");
+        EXPECT_EQ(Render(*root->Find("deck")), R"({1="card_a";eliminatedCards=["card_b"]})");
     }
 }
 
