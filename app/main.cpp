@@ -9,8 +9,10 @@
 #include "framework/PersistentData.h"
 #include "framework/Scenes.h"
 #include "framework/StoredSettings.h"
+#include "framework/audio/Audio.h"
 #include "framework/backend/HeadlessBackend.h"
 #include "framework/backend/SdlBackend.h"
+#include "framework/ui/EventSystem.h"
 
 #include <SDL.h>
 #include <cstdio>
@@ -78,6 +80,7 @@ bool RunWindow(const Options& options) {
     fw::SdlBackend backend;
     if (!backend.Open({}))
         return false;
+    fw::Audio::UseMixerOrNull();
     backend.Run(options.frames, options.screenshot);
     return true;
 }
@@ -98,6 +101,9 @@ int main(int argc, char** argv) {
                                     fw::Application::Platform() + ", data in " +
                                     fw::PersistentData::Folder().string());
 
+    // Pointer dispatch, canvas drawing, immediate labels and the audio's end
+    // of frame all hang off the frame's hooks.
+    fw::EventSystem::Install();
     RegisterPlaceholderScenes();
     fw::Scenes::Load(0);
     bool ok = options->headless ? RunHeadless(*options) : RunWindow(*options);
