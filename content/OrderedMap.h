@@ -27,9 +27,10 @@ namespace kestal {
 // reports what is left, so erasing must be cheap: an erased entry is only
 // marked, and the marked slots are squeezed out together the next time the
 // entries are walked (or once they outnumber the live ones). Walking a map
-// may therefore move its entries, even through a const reference; like the
-// rest of the content model, a map belongs to one thread at a time. Erase
-// invalidates iterators, as it always has.
+// may therefore move its entries, even through a const reference: like the
+// rest of the content model, a map belongs to one thread at a time, and
+// iterators or value pointers taken before an Erase are good only until the
+// map is next walked (Erase invalidated them before, too).
 template <typename Value> class OrderedMap {
 public:
     using Entry = std::pair<std::string, Value>;
