@@ -271,7 +271,14 @@ std::optional<SavedCrossSceneState> GameSaveManager::RetrieveSavedCrossSceneStat
     std::optional<SaveCopy> chosen = ChooseSaveToLoad(0);
     if (!chosen)
         return std::nullopt;
-    return _dataImporter->ImportCrossSceneState(chosen->Save);
+    try {
+        return _dataImporter->ImportCrossSceneState(chosen->Save);
+    } catch (const std::exception& error) {
+        KestalUtility::Log(std::string("Failed to load game (see exception for details): ") + error.what(),
+                           LogError);
+        KeepAside(chosen->Source, chosen->Slot);
+        return std::nullopt;
+    }
 }
 
 bool GameSaveManager::SaveGameHasMatchingVersionNumber(const VersionNumber&, bool mobile) {

@@ -68,7 +68,8 @@ public:
     // rethrown for the caller to report.
     void ImportHashedSaveToState(ITokenContainer& tabletop, IGameEntityStorage& storage,
                                  const SaveCopy& save);
-    // The between-runs state of the copy ChooseSaveToLoad(0) picks.
+    // The between-runs state of the copy ChooseSaveToLoad(0) picks; nothing
+    // (logged, and the copy kept aside) when that copy cannot be read back.
     std::optional<SavedCrossSceneState> RetrieveSavedCrossSceneState();
     // True when the save names a version at all; the version itself is not
     // compared. Reads the cloud copy when mobile, else slot 0.

@@ -27,12 +27,13 @@ protected:
     }
 
     std::optional<SaveTree> Export() {
-        const std::vector<std::shared_ptr<IElementStack>> stacks = _played.manager->TableStacks().GetStacks();
+        const std::vector<std::shared_ptr<IElementStack>> stacks =
+            _played->manager->TableStacks().GetStacks();
         const std::vector<std::shared_ptr<SituationController>> situations =
-            _played.situations->GetRegisteredSituations();
+            _played->situations->GetRegisteredSituations();
         return GameDataExporter().GetSaveHashTable(MetaInfo(VersionNumber("2026.12.a.7")),
-                                                   _played.character.get(), &stacks, &situations,
-                                                   &_played.character->DeckInstances());
+                                                   _played->character.get(), &stacks, &situations,
+                                                   &_played->character->DeckInstances());
     }
 
     fw::ScopedAnalyticsCapture _analytics;
@@ -55,15 +56,15 @@ class SaveSoundnessTest : public GameDataExporterTest, public ::testing::WithPar
 TEST_P(SaveSoundnessTest, RefusesAGameThatLooksBroken) {
     const SoundnessCase& game = GetParam();
     for (int i = 0; i < game.situations; ++i)
-        Situation(_played, nullptr, SituationState::Unstarted);
+        _played->Situation("study", nullptr, SituationState::Unstarted);
     if (game.tableCards)
-        OnTable(_played, "fragment", 1);
+        _played->OnTable("fragment", 1);
     if (game.decks)
-        _played.character->DeckInstances().push_back(
+        _played->character->DeckInstances().push_back(
             std::make_shared<DeckInstance>(compendium->GetDeckSpecById("rumours")));
     if (game.introJob) {
-        const auto& first = _played.factory->Made().front();
-        first.window->Slot(first.window->PrimarySlot(), _played.manager->Table().ProvisionElementStack(
+        const auto& first = _played->factory->Made().front();
+        first.window->Slot(first.window->PrimarySlot(), _played->manager->Table().ProvisionElementStack(
                                                             "introjob_letter", 1, Source::Fresh(), ""));
     }
 
@@ -84,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameDataExporterTest, StacksAndSituationsWriteOnlyWhatTheyHave) {
-    OnTable(_played, "reason", 1)->SetLifetimeRemaining(12.2f);
-    Situation(_played, nullptr, SituationState::Unstarted);
+    _played->OnTable("reason", 1)->SetLifetimeRemaining(12.2f);
+    _played->Situation("study", nullptr, SituationState::Unstarted);
 
     const std::optional<SaveTree> save = Export();
     ASSERT_TRUE(save);
@@ -105,15 +106,15 @@ TEST_F(GameDataExporterTest, StacksAndSituationsWriteOnlyWhatTheyHave) {
 
 TEST_F(GameDataExporterTest, ARefusedSaveLeavesThePreviousFileAlone) {
     for (int i = 0; i < 4; ++i)
-        Situation(_played, nullptr, SituationState::Unstarted);
-    OnTable(_played, "fragment", 1);
+        _played->Situation("study", nullptr, SituationState::Unstarted);
+    _played->OnTable("fragment", 1);
     Registry().Register<MetaInfo>(std::make_shared<MetaInfo>(VersionNumber("2026.12.a.7")));
     const std::string previous = SaveText(true, "2026/01/01 10:00:00");
     WriteSlot(0, previous);
 
     GameSaveManager manager(nullptr, std::make_shared<GameDataExporter>(), _cloud);
     GameSaveManager::SaveTask task =
-        manager.SaveActiveGameAsync(_played.manager->Table(), _played.character, 0, false);
+        manager.SaveActiveGameAsync(_played->manager->Table(), _played->character, 0, false);
     EXPECT_EQ(RunToEnd(task), false);
     EXPECT_EQ(ReadSlot(0), previous);
     EXPECT_EQ(_cloud->Writes, 0);

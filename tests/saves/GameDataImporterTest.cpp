@@ -44,51 +44,51 @@ protected:
 };
 
 TEST_F(GameDataImporterTest, ContentThatHasGoneIsPassedOverAndNothingElseIsLost) {
-    LoadText(_loaded, R"({"characterDetails": {"name": "Ilse", "activeLegacy": ""},
+    LoadText(*_loaded, R"({"characterDetails": {"name": "Ilse", "activeLegacy": ""},
         "elementStacks": {"0_0_g1": )" +
-                          Stack("fragment", 2) + R"(, "10_1_g2": )" + Stack("ghost") + R"(},
+                           Stack("fragment", 2) + R"(, "10_1_g2": )" + Stack("ghost") + R"(},
         "situations": {
             "100_50_g3": {"verbId": "study", "state": "Ongoing", "recipeId": "recipe_since_removed",
                           "timeRemaining": "4", "situationStoredElements": {"slot_storage_g4": )" +
-                          Stack("fragment") + R"(},
+                           Stack("fragment") + R"(},
                           "ongoingSlotElements": {"ongoing_g5": )" +
-                          Stack("insight") + R"(}},
+                           Stack("insight") + R"(}},
             "200_50_g6": {"verbId": "study", "state": "Unstarted",
                           "startingSlotElements": {"slot_since_removed_g7": )" +
-                          Stack("r1") + R"(}}},
+                           Stack("r1") + R"(}}},
         "decks": {"rumours": {"1": "r1", "3": "card_since_removed", "4": "r2"},
                   "deck_since_removed": {"1": "r1"}}})");
 
-    EXPECT_EQ(_loaded.character->ActiveLegacy()->Id, "L1") << "an empty legacy means the first one";
-    EXPECT_EQ(Ids(_loaded.manager->TableStacks().GetStacks()),
+    EXPECT_EQ(_loaded->character->ActiveLegacy()->Id, "L1") << "an empty legacy means the first one";
+    EXPECT_EQ(Ids(_loaded->manager->TableStacks().GetStacks()),
               (std::vector<std::string>{"fragment x2", "r1 x1"}))
         << "the card of the vanished element is skipped; the card of the vanished slot lands on the table";
     EXPECT_TRUE(_log.HasWarning("ghost"));
     EXPECT_TRUE(_log.HasWarning("slot_since_removed"));
 
-    const SituationController& running = *_loaded.factory->Made()[0].controller;
+    const SituationController& running = *_loaded->factory->Made()[0].controller;
     EXPECT_EQ(running.SituationClock().State(), SituationState::Complete);
     EXPECT_EQ(Ids(running.GetOutputStacks()), (std::vector<std::string>{"insight x1", "fragment x1"}));
 
-    const auto rumours = _loaded.character->GetDeckInstanceById("rumours");
+    const auto rumours = _loaded->character->GetDeckInstanceById("rumours");
     ASSERT_TRUE(rumours);
     EXPECT_EQ(rumours->GetCurrentCardsAsList(), (std::vector<std::string>{"r1", "r2"}));
-    EXPECT_FALSE(_loaded.character->GetDeckInstanceById("deck_since_removed"));
-    const auto omens = _loaded.character->GetDeckInstanceById("omens");
+    EXPECT_FALSE(_loaded->character->GetDeckInstanceById("deck_since_removed"));
+    const auto omens = _loaded->character->GetDeckInstanceById("omens");
     ASSERT_TRUE(omens) << "a deck added to the content since the save starts full";
     EXPECT_EQ(omens->GetCurrentCardsAsList().size(), 2u);
 }
 
 TEST_F(GameDataImporterTest, AnUnloadableSaveChangesNothing) {
-    OnTable(_loaded, "fragment", 1);
-    const std::string before = _loaded.character->Name();
-    EXPECT_THROW(LoadText(_loaded, R"({"characterDetails": {"name": "Someone else"},
-        "elementStacks": {"0_0_g1": )" +
-                                       Stack("insight") + R"(},
+    _loaded->OnTable("fragment", 1);
+    const std::string before = _loaded->character->Name();
+    EXPECT_THROW(LoadText(*_loaded, R"({"characterDetails": {"name": "Someone else"},
+        "elementStacks": {"0_0_g1": )" + Stack("insight") +
+                                        R"(},
         "situations": {"100_50_g2": {"verbId": "study", "state": "Dreaming"}}})"),
                  std::runtime_error);
-    EXPECT_EQ(_loaded.character->Name(), before);
-    EXPECT_EQ(Ids(_loaded.manager->TableStacks().GetStacks()), std::vector<std::string>{"fragment x1"});
+    EXPECT_EQ(_loaded->character->Name(), before);
+    EXPECT_EQ(Ids(_loaded->manager->TableStacks().GetStacks()), std::vector<std::string>{"fragment x1"});
 }
 
 TEST_F(GameDataImporterTest, BetweenRunsStateComesBack) {

@@ -270,6 +270,18 @@ TEST_F(GameSaveManagerTest, AnUnreadableSaveIsKeptAsideBeforeItIsReplaced) {
     EXPECT_TRUE(_manager->IsSavedGameActive(0));
 }
 
+TEST_F(GameSaveManagerTest, AnUnreadableBetweenRunsStateIsNoSaveRatherThanACrash) {
+    const std::string saved = SaveText(false, Earlier);
+    WriteSlot(0, saved);
+    _importer->Throw = true;
+    EXPECT_FALSE(_manager->RetrieveSavedCrossSceneState());
+    EXPECT_TRUE(_log.HasError("Failed to load game"));
+
+    GameSaveManager::SaveTask next = _manager->SaveInactiveGame(nullptr, false);
+    ASSERT_EQ(RunToEnd(next), true);
+    EXPECT_EQ(fw::ReadAllText(_folder / "save.txt.bad"), saved);
+}
+
 TEST_F(GameSaveManagerTest, AFailedLoadKeepsTheGoodCopyFromTheNextAutosave) {
     const std::string good = SaveText(true, Earlier);
     WriteSlot(0, good);

@@ -8,6 +8,7 @@
 #include "engine/SituationController.h"
 #include "seams/Notification.h"
 #include "tests/saves/SaveTableTest.h"
+#include "tests/support/SaveFixtureContent.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -19,29 +20,7 @@ class SaveRoundTripTest : public SaveTableTest {
 protected:
     void SetUp() override {
         SaveTestFolder::SetUp();
-        content.AddAspect("lore");
-        content.AddAspect("inked");
-        content.AddElement("fragment", {{"lore", 1}});
-        content.AddElement("insight");
-        content.AddElement("knife");
-        content.AddElement("tome").Unique = true;
-        Element& reason = content.AddElement("reason");
-        reason.Lifetime = 30;
-        reason.DecayTo = "fatigue";
-        content.AddElement("fatigue");
-        content.AddElement("r1");
-        content.AddElement("r2");
-        Element& toolkit = content.AddElement("toolkit");
-        toolkit.ChildSlotSpecifications.push_back(std::make_shared<SlotSpecification>("tools"));
-        content.AddDeck("rumours", {"r1", "r2", "tome"});
-        content.AddDeck("omens", {"r1", "r2"});
-        content.AddVerb("study").SetPrimarySlotSpecification(std::make_shared<SlotSpecification>("primary"));
-        Recipe& study = content.AddRecipe("study_a", "study");
-        study.Craftable = true;
-        study.Warmup = 10;
-        study.Label = "Studying the fragments";
-        study.SlotSpecifications.push_back(std::make_shared<SlotSpecification>("ongoing"));
-        content.AddLegacy("L1").StartingVerbId = "study";
+        AddSaveFixtureContent(content);
         BuildContent();
         Registry().Register<MetaInfo>(std::make_shared<MetaInfo>(VersionNumber("2026.12.a.7")));
     }
@@ -50,7 +29,7 @@ protected:
     // a lifetime on the table, an unstarted situation with a card in a child
     // slot, a running one with stored and ongoing-slot cards, a finished one
     // with results and eleven notes, and decks drawn from and eliminated.
-    void Play(SaveTable& table) {
+    void Play(HeadlessTable& table) {
         Character& character = *table.character;
         character.SetName("Ilse Varro");
         character.SetProfession("Archivist");
@@ -65,13 +44,13 @@ protected:
         character.GetDeckInstanceById("rumours")->EliminateCardWithId("tome");
         character.GetDeckInstanceById("omens")->Draw();
 
-        auto fragments = OnTable(table, "fragment", 2);
+        auto fragments = table.OnTable("fragment", 2);
         fragments->SetMutation("inked", 2, false);
         fragments->IlluminateLibrarian() = IlluminateLibrarian(OrderedMap<std::string>{{"journal", "seen"}});
-        auto reason = OnTable(table, "reason", 1);
-        OnTable(table, "tome", 1);
+        auto reason = table.OnTable("reason", 1);
+        table.OnTable("tome", 1);
 
-        auto unstarted = Situation(table, nullptr, SituationState::Unstarted);
+        auto unstarted = table.Situation("study", nullptr, SituationState::Unstarted);
         unstarted.window->Slot(unstarted.window->PrimarySlot(), table.manager->Table().ProvisionElementStack(
                                                                     "toolkit", 1, Source::Fresh(), ""));
         auto tools = std::dynamic_pointer_cast<FakeRecipeSlot>(
@@ -80,7 +59,8 @@ protected:
         unstarted.window->Slot(tools,
                                table.manager->Table().ProvisionElementStack("knife", 1, Source::Fresh(), ""));
 
-        auto running = Situation(table, compendium->GetRecipeById("study_a"), SituationState::FreshlyStarted);
+        auto running =
+            table.Situation("study", compendium->GetRecipeById("study_a"), SituationState::FreshlyStarted);
         running.controller->StoreStacks(
             {table.manager->Table().ProvisionElementStack("fragment", 1, Source::Fresh(), "")});
         for (int beat = 0; beat < 5; ++beat)
@@ -94,7 +74,7 @@ protected:
         // Set after the beats, which decay it.
         reason->SetLifetimeRemaining(12.2f);
 
-        auto finished = Situation(table, nullptr, SituationState::Complete);
+        auto finished = table.Situation("study", nullptr, SituationState::Complete);
         for (int note = 1; note <= 11; ++note)
             finished.controller->AddNote(
                 Notification("note " + std::to_string(note), "note " + std::to_string(note)));
@@ -128,16 +108,16 @@ std::vector<std::string> Describe(const ElementStacks& stacks) {
 
 TEST_F(SaveRoundTripTest, APlayedGameComesBackWholeAndSavesToTheSameText) {
     SetUpTable(_played);
-    Play(_played);
-    const std::string first = Save(_played);
+    Play(*_played);
+    const std::string first = Save(*_played);
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.find("null"), std::string::npos) << "a save never spells an absent value";
 
     SetUpTable(_loaded);
-    Load(_loaded);
+    Load(*_loaded);
 
-    const Character& before = *_played.character;
-    const Character& after = *_loaded.character;
+    const Character& before = *_played->character;
+    const Character& after = *_loaded->character;
     EXPECT_EQ(after.Name(), "Ilse Varro");
     EXPECT_EQ(after.Profession(), "Archivist");
     EXPECT_EQ(after.ActiveLegacy()->Id, "L1");
@@ -145,11 +125,11 @@ TEST_F(SaveRoundTripTest, APlayedGameComesBackWholeAndSavesToTheSameText) {
     EXPECT_EQ(after.GetAllPastLegacyEventRecords(), before.GetAllPastLegacyEventRecords());
     EXPECT_EQ(after.GetAllFutureLegacyEventRecords(), before.GetAllFutureLegacyEventRecords());
 
-    std::vector<std::string> table = Describe(_loaded.manager->TableStacks().GetStacks());
+    std::vector<std::string> table = Describe(_loaded->manager->TableStacks().GetStacks());
     EXPECT_EQ(table, (std::vector<std::string>{"fragment x2 inked=2 journal:seen",
                                                "reason x1 lifetime 13.000000", "tome x1"}));
 
-    const auto& made = _loaded.factory->Made();
+    const auto& made = _loaded->factory->Made();
     ASSERT_EQ(made.size(), 3u);
     const SituationController& unstarted = *made[0].controller;
     EXPECT_EQ(unstarted.SituationClock().State(), SituationState::Unstarted);
@@ -157,11 +137,11 @@ TEST_F(SaveRoundTripTest, APlayedGameComesBackWholeAndSavesToTheSameText) {
         << "the child slot's card comes back after the card that opens it";
 
     const SituationController& running = *made[1].controller;
-    const SituationController& runningBefore = *_played.factory->Made()[1].controller;
+    const SituationController& runningBefore = *_played->factory->Made()[1].controller;
     EXPECT_EQ(running.SituationClock().State(), runningBefore.SituationClock().State());
     EXPECT_EQ(running.SituationClock().RecipeId(), "study_a");
     EXPECT_FLOAT_EQ(running.SituationClock().TimeRemaining(), runningBefore.SituationClock().TimeRemaining());
-    EXPECT_EQ(made[1].window->Title(), _played.factory->Made()[1].window->Title());
+    EXPECT_EQ(made[1].window->Title(), _played->factory->Made()[1].window->Title());
     EXPECT_EQ(Describe(running.GetStoredStacks()), std::vector<std::string>{"fragment x1"});
     EXPECT_EQ(Describe(running.GetOngoingStacks()), std::vector<std::string>{"insight x1"});
 
@@ -181,7 +161,7 @@ TEST_F(SaveRoundTripTest, APlayedGameComesBackWholeAndSavesToTheSameText) {
         EXPECT_EQ(deckAfter->GetEliminatedCards(), deckBefore->GetEliminatedCards()) << deckId;
     }
 
-    EXPECT_EQ(WithoutFreshIds(Save(_loaded)), WithoutFreshIds(first));
+    EXPECT_EQ(WithoutFreshIds(Save(*_loaded)), WithoutFreshIds(first));
 }
 
 } // namespace

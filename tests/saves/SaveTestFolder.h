@@ -43,6 +43,8 @@ public:
     }
     SavedCrossSceneState ImportCrossSceneState(const JsonMap& htSave) override {
         Imported = htSave;
+        if (Throw)
+            throw std::runtime_error("the save names a record that does not exist");
         return {};
     }
 

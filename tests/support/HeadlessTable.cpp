@@ -1,0 +1,54 @@
+#include "tests/support/HeadlessTable.h"
+
+#include "content/Registry.h"
+#include "engine/SituationCreationCommand.h"
+#include "tests/support/FakeGuid.h"
+#include "tests/support/FakeNotifier.h"
+#include "tests/support/ScriptedDice.h"
+
+namespace kestal::test {
+
+HeadlessTable::HeadlessTable(std::shared_ptr<Compendium> content, std::shared_ptr<Legacy> legacy)
+    : compendium(std::move(content)), manager(std::make_shared<FakeTabletopManager>(compendium)),
+      character(std::make_shared<Character>(std::move(legacy))),
+      factory(
+          std::make_shared<FakeSituationFactory>(compendium, character, *heart, &manager->TableStacks())) {
+    manager->makeSituation = factory->AsSituationMaker();
+}
+
+HeadlessTable::~HeadlessTable() {
+    // Controllers and views refer to each other and to the table; let go of
+    // them while the table still exists.
+    factory.reset();
+}
+
+void HeadlessTable::Register() {
+    Registry registry;
+    registry.Register<IDice>(std::make_shared<ScriptedDice>());
+    registry.Register<ITabletopManager>(manager);
+    registry.Register<INotifier>(std::make_shared<FakeNotifier>());
+    registry.Register<Character>(character);
+    registry.Register<SituationsCatalogue>(situations);
+    registry.Register<ISituationFactory>(factory);
+}
+
+std::shared_ptr<IElementStack> HeadlessTable::OnTable(const std::string& elementId, int quantity) {
+    auto stack = Card(elementId, quantity);
+    manager->TableStacks().AcceptStack(stack, Context(Context::ActionSource::Unknown));
+    return stack;
+}
+
+std::shared_ptr<IElementStack> HeadlessTable::Card(const std::string& elementId, int quantity) {
+    return manager->Table().ProvisionElementStack(elementId, quantity, Source::Fresh(), "");
+}
+
+FakeSituationFactory::MadeSituation
+HeadlessTable::Situation(const std::string& verbId, std::shared_ptr<Recipe> recipe, SituationState state) {
+    factory->CreateSituation(SituationCreationCommand(compendium->GetVerbById(verbId), recipe, state),
+                             std::nullopt);
+    FakeSituationFactory::MadeSituation made = factory->Made().back();
+    made.token->SetSaveLocationInfo(std::to_string(factory->Made().size() * 100) + "_50_" + NextFakeGuid());
+    return made;
+}
+
+} // namespace kestal::test
