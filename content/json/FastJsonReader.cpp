@@ -9,7 +9,7 @@ namespace kestal {
 
 FastJsonReader::FastJsonReader(std::string_view text, bool caseInsensitive)
     : _begin(text.data()), _cursor(text.data()), _end(text.data() + text.size()),
-      _caseInsensitive(caseInsensitive) {}
+      _caseInsensitive(caseInsensitive), _members(JsonText::MaxDepth + 1), _items(JsonText::MaxDepth + 1) {}
 
 FastJsonReader::Result FastJsonReader::Read(std::string_view text, bool caseInsensitive) {
     FastJsonReader reader(text, caseInsensitive);
@@ -66,6 +66,7 @@ bool FastJsonReader::ReadRoot(std::optional<JsonMap>& root) {
     return true;
 }
 
+// Each value is built where it ends up, so nothing is moved on the way.
 bool FastJsonReader::ReadValue(JsonValue& out, std::size_t depth) {
     const char c = *_cursor;
     if (c == '{' || c == '[') {
@@ -73,78 +74,63 @@ bool FastJsonReader::ReadValue(JsonValue& out, std::size_t depth) {
             return false;
         ++_cursor;
         if (c == '{') {
-            JsonMap map;
-            if (!ReadMap(map, depth + 1))
-                return false;
-            out = JsonValue(std::move(map));
-        } else {
-            JsonList list;
-            if (!ReadList(list, depth + 1))
-                return false;
-            out = JsonValue(std::move(list));
+            out = JsonValue(JsonMap{});
+            return ReadMap(*out.AsMap(), depth + 1);
         }
-        return true;
+        out = JsonValue(JsonList{});
+        return ReadList(*out.AsList(), depth + 1);
     }
-    std::string text;
-    if (!(c == '"' ? ReadQuoted(text) : ReadBare(text, ',')))
-        return false;
-    out = JsonValue(std::move(text));
-    return true;
+    std::string& text = *out.AsString();
+    return c == '"' ? ReadQuoted(text) : ReadBare(text, ',');
 }
 
-// Members gather on one shared stack while a map is read, and move into the
-// map, sized once, when it closes; nested maps stack above their parent's
-// members. That spares the growth of every map's storage.
+// Members gather in a scratch list of their depth while a map is read, each
+// value read in place, and move into the map, sized once, when it closes.
+// Maps and lists deeper down use deeper lists, so nothing shifts under a
+// value being read.
 bool FastJsonReader::ReadMap(JsonMap& out, std::size_t depth) {
-    const std::size_t first = _members.size();
+    auto& members = _members[depth];
+    members.clear();
     for (;;) {
         const Next next = NextMember('}');
         if (next == Next::Broken)
             return false;
         if (next == Next::Closed)
             break;
-        std::string key;
-        if (!(*_cursor == '"' ? ReadQuoted(key) : ReadBare(key, ':')) || key.empty())
+        auto& member = members.emplace_back();
+        if (!(*_cursor == '"' ? ReadQuoted(member.first) : ReadBare(member.first, ':')) ||
+            member.first.empty())
             return false;
         if (_caseInsensitive)
-            JsonText::LowerAscii(key);
+            JsonText::LowerAscii(member.first);
         SkipSpace();
         if (_cursor == _end || *_cursor != ':')
             return false;
         ++_cursor;
         SkipSpace();
-        if (_cursor == _end)
-            return false;
-        JsonValue value;
-        if (!ReadValue(value, depth))
-            return false;
-        _members.emplace_back(std::move(key), std::move(value));
-        if (!SkipSeparator('}'))
+        if (_cursor == _end || !ReadValue(member.second, depth) || !SkipSeparator('}'))
             return false;
     }
-    out.Reserve(_members.size() - first);
-    for (std::size_t i = first; i < _members.size(); ++i)
-        out.Set(std::move(_members[i].first), std::move(_members[i].second));
-    _members.resize(first);
+    out.Reserve(members.size());
+    for (auto& [key, value] : members)
+        out.Set(std::move(key), std::move(value));
     return true;
 }
 
 bool FastJsonReader::ReadList(JsonList& out, std::size_t depth) {
-    const std::size_t first = _items.size();
+    auto& items = _items[depth];
+    items.clear();
     for (;;) {
         const Next next = NextMember(']');
         if (next == Next::Broken)
             return false;
         if (next == Next::Closed)
             break;
-        JsonValue value;
-        if (!ReadValue(value, depth) || !SkipSeparator(']'))
+        if (!ReadValue(items.emplace_back(), depth) || !SkipSeparator(']'))
             return false;
-        _items.push_back(std::move(value));
     }
-    out.reserve(_items.size() - first);
-    std::move(_items.begin() + static_cast<std::ptrdiff_t>(first), _items.end(), std::back_inserter(out));
-    _items.resize(first);
+    out.reserve(items.size());
+    std::move(items.begin(), items.end(), std::back_inserter(out));
     return true;
 }
 

@@ -42,8 +42,9 @@ private:
     const char* _cursor;
     const char* _end;
     bool _caseInsensitive;
-    std::vector<JsonMap::Entry> _members;
-    JsonList _items;
+    // One scratch list per depth, indexed by depth.
+    std::vector<std::vector<JsonMap::Entry>> _members;
+    std::vector<JsonList> _items;
 };
 
 } // namespace kestal

@@ -31,6 +31,7 @@ public:
 
     // Null when the value has another shape.
     const std::string* AsString() const { return std::get_if<std::string>(&_value); }
+    std::string* AsString() { return std::get_if<std::string>(&_value); }
     const JsonList* AsList() const { return std::get_if<JsonList>(&_value); }
     JsonList* AsList() { return std::get_if<JsonList>(&_value); }
     const JsonMap* AsMap() const { return std::get_if<JsonMap>(&_value); }
