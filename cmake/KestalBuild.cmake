@@ -7,7 +7,10 @@ if(KESTAL_WERROR)
 endif()
 if(KESTAL_SANITIZE)
   target_compile_options(kestal_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                  -fno-sanitize-recover=undefined)
+                                                  -fno-sanitize-recover=undefined
+                                                  # Instrumented code makes GCC's flow analysis report
+                                                  # uninitialised reads inside the standard library.
+                                                  -Wno-maybe-uninitialized)
   target_link_options(kestal_options INTERFACE -fsanitize=address,undefined)
 endif()
 # Every include is written from the repository root: "framework/GameObject.h".
