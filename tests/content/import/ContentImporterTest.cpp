@@ -136,6 +136,12 @@ TEST_F(ContentImporterClean, WithoutAnOverlayFolderKeepsTheCoreTexts) {
     EXPECT_EQ(compendium.GetElementById("notebook")->Label, "Notebook");
 }
 
+TEST(ContentFiles, OverlayPathChangesOnlyTheFolder) {
+    ImportContext context;
+    EXPECT_EQ(ContentFiles(context, "ru").OverlayPath("recipes", "encore_core"),
+              "jsonFiles/content/core_ru/recipes/encore_core");
+}
+
 TEST_F(ContentImporterClean, AsynchronousImportYieldsAndMatchesTheSynchronousOne) {
     Compendium expected;
     const auto expectedMessages = ContentImporter("ru").PopulateCompendium(expected);
