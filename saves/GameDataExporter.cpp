@@ -37,23 +37,26 @@ int WholeSecondsRoundedUp(float seconds) {
 
 SaveTree StackSaveData(const IElementStack& stack) {
     const TablePosition2 lastTablePos = stack.LastTablePos().value_or(TablePosition2{});
-    SaveTree data{{SaveConstants::SAVE_ELEMENTID, stack.EntityId()},
-                  {SaveConstants::SAVE_QUANTITY, stack.Quantity()},
-                  {SaveConstants::LIFETIME_REMAINING, WholeSecondsRoundedUp(stack.LifetimeRemaining())},
-                  {SaveConstants::MARKED_FOR_CONSUMPTION, stack.MarkedForConsumption()},
-                  {SaveConstants::SAVE_LASTTABLEPOS_X, Finite(lastTablePos.x)},
-                  {SaveConstants::SAVE_LASTTABLEPOS_Y, Finite(lastTablePos.y)}};
+    SaveTree data = SaveTree::object();
+    AppendMember(data, SaveConstants::SAVE_ELEMENTID, stack.EntityId());
+    AppendMember(data, SaveConstants::SAVE_QUANTITY, stack.Quantity());
+    AppendMember(data, SaveConstants::LIFETIME_REMAINING, WholeSecondsRoundedUp(stack.LifetimeRemaining()));
+    AppendMember(data, SaveConstants::MARKED_FOR_CONSUMPTION, stack.MarkedForConsumption());
+    AppendMember(data, SaveConstants::SAVE_LASTTABLEPOS_X, Finite(lastTablePos.x));
+    AppendMember(data, SaveConstants::SAVE_LASTTABLEPOS_Y, Finite(lastTablePos.y));
     const OrderedMap<int> mutations = stack.GetCurrentMutations();
     if (!mutations.empty()) {
-        SaveTree& saved = data[SaveConstants::SAVE_MUTATIONS] = SaveTree::object();
+        SaveTree saved = SaveTree::object();
         for (const auto& [aspectId, level] : mutations)
-            saved[aspectId] = level;
+            AppendMember(saved, aspectId, level);
+        AppendMember(data, SaveConstants::SAVE_MUTATIONS, std::move(saved));
     }
     const OrderedMap<std::string> illuminations = stack.GetCurrentIlluminations();
     if (!illuminations.empty()) {
-        SaveTree& saved = data[SaveConstants::SAVE_ILLUMINATIONS] = SaveTree::object();
+        SaveTree saved = SaveTree::object();
         for (const auto& [key, text] : illuminations)
-            saved[key] = text;
+            AppendMember(saved, key, text);
+        AppendMember(data, SaveConstants::SAVE_ILLUMINATIONS, std::move(saved));
     }
     return data;
 }
@@ -142,10 +145,11 @@ SaveTree GameDataExporter::GetHashTableForStacks(const std::vector<std::shared_p
     for (const std::shared_ptr<IElementStack>& stack : stacks) {
         if (!stack || stack->Defunct())
             continue;
-        // Each read of the location makes a new unique id, so it is read once.
-        const std::string location = stack->SaveLocationInfo();
+        // Each read of the location makes a new unique id, so it is read
+        // once, and no two stacks share one.
+        std::string location = stack->SaveLocationInfo();
         if (!location.empty())
-            table[location] = StackSaveData(*stack);
+            AppendMember(table, std::move(location), StackSaveData(*stack));
     }
     return table;
 }
@@ -154,8 +158,8 @@ SaveTree GameDataExporter::GetHashTableForSituationNotes(const SituationNotes& n
     SaveTree table = SaveTree::object();
     for (const std::shared_ptr<ISituationNote>& note : notes)
         if (note)
-            table[std::to_string(table.size() + 1)] =
-                SaveTree{{SaveConstants::SAVE_TITLE, note->Description()}};
+            AppendMember(table, std::to_string(table.size() + 1),
+                         SaveTree{{SaveConstants::SAVE_TITLE, note->Description()}});
     return table;
 }
 
@@ -193,7 +197,7 @@ SaveTree GameDataExporter::ToSaveTree(const JsonValue& value) {
             tree.push_back(ToSaveTree(item));
     if (const JsonMap* map = value.AsMap())
         for (const auto& [key, item] : *map)
-            tree[key] = ToSaveTree(item);
+            AppendMember(tree, key, ToSaveTree(item));
     return tree;
 }
 

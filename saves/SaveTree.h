@@ -1,6 +1,8 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
 
 namespace kestal {
 
@@ -8,5 +10,16 @@ namespace kestal {
 // which they were added, and scalars keep their type so that the text spells
 // numbers and booleans as themselves.
 using SaveTree = nlohmann::ordered_json;
+
+// Adds a member to an object whose key is known to be new there (the fixed
+// keys of one object, locations that end in a fresh unique id). Unlike
+// operator[] it does not search the members already added, which keeps
+// building a table of hundreds of cards linear.
+inline void AppendMember(SaveTree& object, std::string key, SaveTree value) {
+    if (!object.is_object())
+        object = SaveTree::object();
+    auto& members = static_cast<SaveTree::object_t::Container&>(object.get_ref<SaveTree::object_t&>());
+    members.emplace_back(std::move(key), std::move(value));
+}
 
 } // namespace kestal
