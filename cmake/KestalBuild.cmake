@@ -2,6 +2,10 @@
 
 add_library(kestal_options INTERFACE)
 target_compile_options(kestal_options INTERFACE -Wall -Wextra)
+# GCC 12 reports overlapping copies inside the standard library's own string
+# concatenation once it optimises; those reports are false, and real overlap
+# is caught by the sanitizer build instead.
+target_compile_options(kestal_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(KESTAL_WERROR)
   target_compile_options(kestal_options INTERFACE -Werror)
 endif()
