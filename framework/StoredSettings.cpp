@@ -79,7 +79,8 @@ void WriteFile() {
     nlohmann::ordered_json document = nlohmann::ordered_json::object();
     for (const auto& [key, value] : Values()) {
         nlohmann::ordered_json entry;
-        std::visit([&](const auto& v) { entry[typeNames[value.index()]] = v; }, value);
+        const std::size_t type = value.index();
+        std::visit([&](const auto& v) { entry[typeNames[type]] = v; }, value);
         document[key] = std::move(entry);
     }
     if (WriteFileAtomically(SettingsFile(), JsonWriter::Write(document, 2)))
