@@ -11,10 +11,10 @@
 #include "engine/SituationsCatalogue.h"
 #include "framework/Files.h"
 #include "framework/JsonWriter.h"
+#include "framework/LocalDateTime.h"
 #include "framework/PersistentData.h"
 #include "saves/IGameDataExporter.h"
 #include "saves/IGameDataImporter.h"
-#include "saves/SaveTimestamp.h"
 #include "seams/INotifier.h"
 #include "seams/ITokenContainer.h"
 
@@ -234,11 +234,11 @@ std::optional<SaveCopy> GameSaveManager::ReadUsableCopy(SaveSource source, int i
         KestalUtility::Log("The " + std::string(where) + " is blank", LogWarning);
         return std::nullopt;
     }
-    SaveCopy copy{source, index, std::move(*save), SaveTimestamp::Now()};
+    SaveCopy copy{source, index, std::move(*save), fw::LocalDateTime::Now().Text()};
     if (const JsonValue* stamp = copy.Save.Find(SaveConstants::SAVE_TIMESTAMP)) {
         const std::string* text = stamp->AsString();
-        if (std::optional<std::string> parsed = SaveTimestamp::Parse(text ? *text : std::string()))
-            copy.Timestamp = *parsed;
+        if (std::optional<fw::LocalDateTime> parsed = fw::LocalDateTime::Parse(text ? *text : std::string()))
+            copy.Timestamp = parsed->Text();
         else
             KestalUtility::Log("The " + std::string(where) +
                                    " has an unreadable timestamp; it counts as made now",
@@ -338,7 +338,7 @@ GameSaveManager::SaveTask GameSaveManager::WriteActiveSave(ActiveSaveExport expo
     std::string exportError;
     try {
         if (std::optional<SaveTree> tree = exportSave()) {
-            (*tree)[SaveConstants::SAVE_TIMESTAMP] = SaveTimestamp::Now();
+            (*tree)[SaveConstants::SAVE_TIMESTAMP] = fw::LocalDateTime::Now().Text();
             text = WriteText(*tree);
         } else {
             exportError = "the game refused to be saved";
@@ -399,7 +399,7 @@ GameSaveManager::SaveTask GameSaveManager::WriteInactiveSave(std::shared_ptr<Leg
     std::string buildError;
     try {
         SaveTree tree = exporter->GetHashtableForExtragameState(std::move(withActiveLegacy));
-        tree[SaveConstants::SAVE_TIMESTAMP] = SaveTimestamp::Now();
+        tree[SaveConstants::SAVE_TIMESTAMP] = fw::LocalDateTime::Now().Text();
         text = WriteText(tree);
     } catch (const std::exception& error) {
         buildError = error.what();
