@@ -1,4 +1,5 @@
 #include "frontend/AudioManager.h"
+
 #include "framework/MathUtilities.h"
 
 namespace kestal {
