@@ -1,6 +1,7 @@
 #include "content/ResourcesManager.h"
 
 #include "content/LanguageTable.h"
+#include "framework/TextUtilities.h"
 #include "framework/audio/Audio.h"
 #include "framework/gfx/Sprite.h"
 
@@ -41,13 +42,6 @@ const std::vector<SpriteRef>& FramesFor(FrameCache& cache, std::string_view name
     return cache.emplace(key, std::move(frames)).first->second;
 }
 
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lowered;
-}
-
 } // namespace
 
 SpriteRef ResourcesManager::GetSprite(std::string_view folder, std::string_view file, bool withPlaceholder) {
@@ -85,7 +79,7 @@ SpriteRef ResourcesManager::GetSpriteForLegacy(std::string_view legacyImage) {
 }
 
 SpriteRef ResourcesManager::GetSpriteForDlc(std::string_view dlcId, bool) {
-    return GetSprite("icons100/dlc/", "dlc_" + Lowered(dlcId), false);
+    return GetSprite("icons100/dlc/", "dlc_" + fw::ToLowerAscii(dlcId), false);
 }
 
 SpriteRef ResourcesManager::GetSpriteForEnding(std::string_view endingImage) {

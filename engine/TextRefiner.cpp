@@ -2,6 +2,7 @@
 
 #include "engine/Refinement.h"
 #include "engine/ReplaceAll.h"
+#include "framework/TextUtilities.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,12 +32,6 @@ std::vector<std::string> SplitNonEmpty(const std::string& text, char separator) 
     return pieces;
 }
 
-std::string ToLower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 } // namespace
 
 std::string TextRefiner::RefineString(std::string_view stringToRefine) const {
@@ -55,7 +50,8 @@ std::string TextRefiner::RefineString(std::string_view stringToRefine) const {
     for (const auto& piece : SplitNonEmpty(inner, CandidateSeparator)) {
         try {
             const Refinement candidate(piece);
-            if (candidate.ForAspectId().empty() || _aspects.Contains(ToLower(candidate.ForAspectId())))
+            if (candidate.ForAspectId().empty() ||
+                _aspects.Contains(fw::ToLowerAscii(candidate.ForAspectId())))
                 return ReplaceAll(text, block, candidate.Text());
         } catch (const std::runtime_error& malformed) {
             return malformed.what();

@@ -182,6 +182,14 @@ std::size_t Utf16Length(std::string_view utf8) {
     return Utf16Offset(utf8, utf8.size());
 }
 
+std::string ToLowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
 std::string ToUpperCase(std::string_view utf8) {
     std::string upper;
     upper.reserve(utf8.size());

@@ -25,4 +25,8 @@ void AppendUtf8(char32_t codePoint, std::string& out);
 // and every byte that is not well-formed UTF-8, is kept as it is.
 std::string ToUpperCase(std::string_view utf8);
 
+// Lower case of the ASCII letters only, for keys and ids (content ids and
+// culture codes are ASCII; other bytes pass through unchanged).
+std::string ToLowerAscii(std::string_view text);
+
 } // namespace kestal::fw

@@ -127,3 +127,8 @@ TEST(ToUpperCaseTest, CapitalsOfTheCoveredScriptsAreAlreadyUpperCase) {
 
 } // namespace
 } // namespace kestal::fw
+
+TEST(ToLowerAsciiTest, LowersOnlyAsciiLetters) {
+    EXPECT_EQ(kestal::fw::ToLowerAscii("Lever_LastBook"), "lever_lastbook");
+    EXPECT_EQ(kestal::fw::ToLowerAscii("ÉTÉ-42_X"), "ÉtÉ-42_x");
+}
