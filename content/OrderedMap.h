@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,12 +17,15 @@ namespace kestal {
 // first recipe in file order that matches wins, and a save written twice
 // must come out the same.
 //
-// Entries live in a vector in insertion order. Most maps are small (a JSON
-// object of a content file has a handful of keys), and for those a scan of
-// the keys beats hashing; a hash index from key to position is built only
-// once a map grows past SmallSize, so big tables still look up in constant
-// time. Lookups take a string_view and never build a temporary string.
-// Replacing the value of an existing key keeps its position.
+// Entries live in a vector in insertion order, and the map itself is no
+// bigger than that vector and one pointer, because JSON trees hold a map in
+// every object and copy them about. Most maps are small (a JSON object of a
+// content file has a handful of keys), and for those a scan of the keys
+// beats hashing. A large map gets a hash index, built by its first lookup
+// and kept up by later changes: open addressing over positions, so it holds
+// no copy of any key. Lookups take a string_view and never build a
+// temporary string. Replacing the value of an existing key keeps its
+// position.
 //
 // The importer erases every key it understands from each entry and then
 // reports what is left, so erasing must be cheap: an erased entry is only
@@ -42,13 +46,12 @@ public:
         for (const auto& entry : entries)
             Set(entry.first, entry.second);
     }
-    OrderedMap(const OrderedMap& other) : _entries(other.LiveEntries()) { RebuildIndex(); }
+    OrderedMap(const OrderedMap& other) : _entries(other.Compacted()) {}
     OrderedMap(OrderedMap&& other) noexcept { TakeFrom(other); }
     OrderedMap& operator=(const OrderedMap& other) {
         if (this != &other) {
-            _entries = other.LiveEntries();
-            ForgetErased();
-            RebuildIndex();
+            _entries = other.Compacted();
+            _books.reset();
         }
         return *this;
     }
@@ -58,7 +61,7 @@ public:
         return *this;
     }
 
-    std::size_t size() const { return _entries.size() - _erasedCount; }
+    std::size_t size() const { return _entries.size() - ErasedCount(); }
     bool empty() const { return size() == 0; }
 
     iterator begin() { return Compacted().begin(); }
@@ -82,19 +85,8 @@ public:
     }
 
     // Inserts at the end, or replaces the value in place when the key exists.
-    Value& Set(std::string key, Value value) {
-        const std::size_t position = PositionOf(key);
-        if (position != npos)
-            return _entries[position].second = std::move(value);
-        _entries.emplace_back(std::move(key), std::move(value));
-        if (_erasedCount > 0)
-            _erased.push_back(false);
-        if (_index)
-            _index->emplace(_entries.back().first, _entries.size() - 1);
-        else if (size() > SmallSize)
-            RebuildIndex();
-        return _entries.back().second;
-    }
+    Value& Set(std::string key, Value value) { return Put(std::move(key), std::move(value)); }
+    Value& Set(Entry&& entry) { return Put(std::move(entry.first), std::move(entry.second)); }
 
     // The value for key, inserted default-constructed at the end when absent.
     Value& operator[](std::string_view key) {
@@ -107,23 +99,23 @@ public:
         const std::size_t position = PositionOf(key);
         if (position == npos)
             return false;
-        // key may view the entry's own key, which stays intact until the
-        // slot is squeezed out below.
-        if (_index)
-            _index->erase(_index->find(key));
-        if (_erased.empty())
-            _erased.resize(_entries.size(), false);
-        _erased[position] = true;
-        ++_erasedCount;
-        if (_erasedCount > size())
-            Compact();
+        EraseAt(position, key);
         return true;
+    }
+
+    // Erases the key and hands back its value, with one lookup for both.
+    std::optional<Value> Take(std::string_view key) {
+        const std::size_t position = PositionOf(key);
+        if (position == npos)
+            return std::nullopt;
+        std::optional<Value> value(std::move(_entries[position].second));
+        EraseAt(position, key);
+        return value;
     }
 
     void Clear() {
         _entries.clear();
-        ForgetErased();
-        _index.reset();
+        _books.reset();
     }
 
     bool operator==(const OrderedMap& other) const { return Compacted() == other.Compacted(); }
@@ -132,24 +124,140 @@ private:
     static constexpr std::size_t SmallSize = 16;
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    // A position plus one (zero is a free slot) and the low bits of its
+    // key's hash, which settle most mismatches without reading the key.
+    struct Slot {
+        std::uint32_t position = 0;
+        std::uint32_t hash = 0;
     };
-    using Index = std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>;
 
-    bool IsErased(std::size_t position) const { return _erasedCount > 0 && _erased[position]; }
+    // What only erasing or a large map needs, so a plain small map carries
+    // a null pointer and nothing else.
+    struct Books {
+        // Empty while nothing is erased, else one flag per slot of _entries.
+        std::vector<bool> erased;
+        std::size_t erasedCount = 0;
+        // Empty until a lookup in a large map builds it; a power of two long.
+        std::vector<Slot> index;
+    };
 
-    // The index never holds an erased key, so only the scan has to skip them.
-    std::size_t PositionOf(std::string_view key) const {
-        if (_index) {
-            const auto found = _index->find(key);
-            return found == _index->end() ? npos : found->second;
+    static std::uint32_t HashOf(std::string_view key) {
+        return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+    }
+
+    std::size_t ErasedCount() const { return _books ? _books->erasedCount : 0; }
+
+    Books& TheBooks() const {
+        if (!_books)
+            _books = std::make_unique<Books>();
+        return *_books;
+    }
+
+    template <typename Key, typename Val> Value& Put(Key&& key, Val&& value) {
+        const std::size_t position = PositionOf(key);
+        if (position != npos)
+            return _entries[position].second = std::forward<Val>(value);
+        _entries.emplace_back(std::forward<Key>(key), std::forward<Val>(value));
+        if (_books) {
+            if (_books->erasedCount > 0)
+                _books->erased.push_back(false);
+            if (!_books->index.empty())
+                AddToIndex(_entries.size() - 1);
         }
+        return _entries.back().second;
+    }
+
+    // key may view the entry's own key, which stays intact until the slot
+    // is squeezed out.
+    void EraseAt(std::size_t position, std::string_view key) {
+        Books& books = TheBooks();
+        if (!books.index.empty())
+            RemoveFromIndex(position, HashOf(key));
+        if (books.erased.empty())
+            books.erased.resize(_entries.size(), false);
+        books.erased[position] = true;
+        ++books.erasedCount;
+        if (books.erasedCount > size())
+            Compact();
+    }
+
+    std::size_t PositionOf(std::string_view key) const {
+        if (size() > SmallSize || (_books && !_books->index.empty()))
+            return IndexedPositionOf(key);
+        if (ErasedCount() == 0) {
+            for (std::size_t i = 0; i < _entries.size(); ++i)
+                if (_entries[i].first == key)
+                    return i;
+            return npos;
+        }
+        const std::vector<bool>& erased = _books->erased;
         for (std::size_t i = 0; i < _entries.size(); ++i)
-            if (!IsErased(i) && _entries[i].first == key)
+            if (!erased[i] && _entries[i].first == key)
                 return i;
         return npos;
+    }
+
+    // The index never holds an erased key.
+    std::size_t IndexedPositionOf(std::string_view key) const {
+        Books& books = TheBooks();
+        if (books.index.empty())
+            BuildIndex(books);
+        const std::uint32_t hash = HashOf(key);
+        const std::size_t mask = books.index.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = books.index[i];
+            if (slot.position == 0)
+                return npos;
+            if (slot.hash == hash && _entries[slot.position - 1].first == key)
+                return slot.position - 1;
+        }
+    }
+
+    // At most half full, so probes stay short.
+    void BuildIndex(Books& books) const {
+        std::size_t slots = 2 * SmallSize;
+        while (slots < 2 * (_entries.size() + 1))
+            slots *= 2;
+        books.index.assign(slots, Slot{});
+        for (std::size_t i = 0; i < _entries.size(); ++i)
+            if (books.erasedCount == 0 || !books.erased[i])
+                Place(books.index, i, HashOf(_entries[i].first));
+    }
+
+    static void Place(std::vector<Slot>& index, std::size_t position, std::uint32_t hash) {
+        const std::size_t mask = index.size() - 1;
+        std::size_t i = hash & mask;
+        while (index[i].position != 0)
+            i = (i + 1) & mask;
+        index[i] = Slot{static_cast<std::uint32_t>(position + 1), hash};
+    }
+
+    void AddToIndex(std::size_t position) {
+        Books& books = *_books;
+        if (2 * (_entries.size() + 1) > books.index.size())
+            BuildIndex(books);
+        else
+            Place(books.index, position, HashOf(_entries[position].first));
+    }
+
+    // Frees the slot and shifts later slots of the same probe run back, so
+    // no lookup stops early at the hole.
+    void RemoveFromIndex(std::size_t position, std::uint32_t hash) {
+        std::vector<Slot>& index = _books->index;
+        const std::size_t mask = index.size() - 1;
+        std::size_t hole = hash & mask;
+        while (index[hole].position != position + 1)
+            hole = (hole + 1) & mask;
+        for (std::size_t next = (hole + 1) & mask; index[next].position != 0; next = (next + 1) & mask) {
+            const std::size_t home = index[next].hash & mask;
+            const bool homeBetween =
+                hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
+            if (homeBetween)
+                continue;
+            index[hole] = index[next];
+            hole = next;
+        }
+        index[hole] = Slot{};
     }
 
     std::vector<Entry>& Compacted() const {
@@ -157,61 +265,36 @@ private:
         return _entries;
     }
 
-    const std::vector<Entry>& LiveEntries() const { return Compacted(); }
-
-    // Moves the live entries down over the erased slots, keeping their order,
-    // and points the index at their new places.
+    // Moves the live entries down over the erased slots, keeping their
+    // order. Positions change, so the index is left for the next lookup to
+    // rebuild.
     void Compact() const {
-        if (_erasedCount == 0)
+        if (ErasedCount() == 0)
             return;
-        std::size_t firstMoved = 0;
-        while (!_erased[firstMoved])
-            ++firstMoved;
-        std::size_t kept = firstMoved;
-        for (std::size_t i = firstMoved + 1; i < _entries.size(); ++i)
-            if (!_erased[i])
+        Books& books = *_books;
+        std::size_t kept = 0;
+        while (!books.erased[kept])
+            ++kept;
+        for (std::size_t i = kept + 1; i < _entries.size(); ++i)
+            if (!books.erased[i])
                 _entries[kept++] = std::move(_entries[i]);
         _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(kept), _entries.end());
-        ForgetErased();
-        if (_index && _entries.size() <= SmallSize)
-            _index.reset();
-        else if (_index)
-            for (std::size_t i = firstMoved; i < _entries.size(); ++i)
-                _index->find(_entries[i].first)->second = i;
-    }
-
-    void ForgetErased() const {
-        _erased.clear();
-        _erasedCount = 0;
-    }
-
-    void RebuildIndex() {
-        if (size() <= SmallSize) {
-            _index.reset();
-            return;
-        }
-        Compact();
-        _index = std::make_unique<Index>();
-        _index->reserve(_entries.size());
-        for (std::size_t i = 0; i < _entries.size(); ++i)
-            _index->emplace(_entries[i].first, i);
+        books.erased.clear();
+        books.erasedCount = 0;
+        books.index.clear();
     }
 
     void TakeFrom(OrderedMap& other) noexcept {
         _entries = std::move(other._entries);
-        _erased = std::move(other._erased);
-        _erasedCount = std::exchange(other._erasedCount, 0);
-        _index = std::move(other._index);
+        _books = std::move(other._books);
         other.Clear();
     }
 
-    // Walking the entries squeezes out erased slots, which const readers do
-    // too; nothing else about the map changes there.
+    // Walking the entries squeezes out erased slots and a lookup may build
+    // the index, which const readers do too; nothing a caller can see
+    // changes there.
     mutable std::vector<Entry> _entries;
-    // Empty while nothing is erased, else one flag per slot of _entries.
-    mutable std::vector<bool> _erased;
-    mutable std::size_t _erasedCount = 0;
-    mutable std::unique_ptr<Index> _index;
+    mutable std::unique_ptr<Books> _books;
 };
 
 } // namespace kestal

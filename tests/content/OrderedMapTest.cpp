@@ -1,6 +1,9 @@
 #include "content/OrderedMap.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +103,71 @@ TEST_P(OrderedMapErasing, ErasingEveryKeyLeavesAnEmptyMapThatFillsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AroundTheIndexThreshold, OrderedMapErasing, testing::Values(1, 12, 17, 24, 300));
+
+TEST_P(OrderedMapErasing, TakeHandsBackTheValueAndErasesTheKey) {
+    const int count = GetParam();
+    Map map = Numbered(count);
+    EXPECT_EQ(map.Take("k0"), 0);
+    EXPECT_FALSE(map.Contains("k0"));
+    EXPECT_EQ(map.Take("k0"), std::nullopt);
+    EXPECT_EQ(map.size(), static_cast<std::size_t>(count - 1));
+}
+
+// Random sets, erases, takes and lookups against a plain list of pairs, so
+// that the hash index's probing and slot shifting are checked on mixes no
+// hand-written case reaches. Few distinct keys make sure keys come back
+// after their erasure.
+TEST(OrderedMapTest, RandomChangesAnswerLikeAPlainList) {
+    std::vector<std::pair<std::string, int>> model;
+    const auto inModel = [&](const std::string& key) {
+        return std::find_if(model.begin(), model.end(),
+                            [&](const auto& entry) { return entry.first == key; });
+    };
+    Map map;
+    std::uint32_t state = 12345;
+    const auto next = [&](std::uint32_t below) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % below;
+    };
+    for (int step = 0; step < 20000; ++step) {
+        const std::string key = "key" + std::to_string(next(step < 10000 ? 60 : 400));
+        const auto found = inModel(key);
+        switch (next(4)) {
+        case 0:
+        case 1:
+            map.Set(key, step);
+            if (found != model.end())
+                found->second = step;
+            else
+                model.emplace_back(key, step);
+            break;
+        case 2:
+            ASSERT_EQ(map.Erase(key), found != model.end()) << key;
+            if (found != model.end())
+                model.erase(found);
+            break;
+        default:
+            if (found == model.end()) {
+                ASSERT_EQ(map.Take(key), std::nullopt) << key;
+            } else {
+                ASSERT_EQ(map.Take(key), found->second) << key;
+                model.erase(found);
+            }
+        }
+        for (const std::string& probe : {"key" + std::to_string(next(400)), key}) {
+            const auto expected = inModel(probe);
+            const int* value = map.Find(probe);
+            ASSERT_EQ(value != nullptr, expected != model.end()) << probe << " at step " << step;
+            if (value) {
+                ASSERT_EQ(*value, expected->second);
+            }
+        }
+        ASSERT_EQ(map.size(), model.size());
+        if (step % 500 == 0) {
+            ASSERT_TRUE(std::equal(map.begin(), map.end(), model.begin(), model.end()));
+        }
+    }
+}
 
 TEST(OrderedMapTest, AnEmptyKeyIsAKeyLikeAnyOther) {
     Map map{{"", 1}, {"a", 2}};
