@@ -2,7 +2,6 @@
 
 #include "content/json/JsonText.h"
 
-#include <cstring>
 #include <iterator>
 
 namespace kestal {
@@ -73,12 +72,9 @@ bool FastJsonReader::ReadValue(JsonValue& out, std::size_t depth) {
         if (depth >= JsonText::MaxDepth)
             return false;
         ++_cursor;
-        if (c == '{') {
-            out = JsonValue(JsonMap{});
-            return ReadMap(*out.AsMap(), depth + 1);
-        }
-        out = JsonValue(JsonList{});
-        return ReadList(*out.AsList(), depth + 1);
+        if (c == '{')
+            return ReadMap(out.EmplaceMap(), depth + 1);
+        return ReadList(out.EmplaceList(), depth + 1);
     }
     std::string& text = *out.AsString();
     return c == '"' ? ReadQuoted(text) : ReadBare(text, ',');
@@ -112,8 +108,8 @@ bool FastJsonReader::ReadMap(JsonMap& out, std::size_t depth) {
             return false;
     }
     out.Reserve(members.size());
-    for (auto& [key, value] : members)
-        out.Set(std::move(key), std::move(value));
+    for (auto& member : members)
+        out.Set(std::move(member));
     return true;
 }
 
@@ -134,25 +130,21 @@ bool FastJsonReader::ReadList(JsonList& out, std::size_t depth) {
     return true;
 }
 
-// Strings without escapes, nearly all of them, are found with two byte
-// searches and copied at once.
+// Strings without escapes, nearly all of them, are found with one scan and
+// copied at once.
 bool FastJsonReader::ReadQuoted(std::string& out) {
     const std::string_view text(_begin, static_cast<std::size_t>(_end - _begin));
     ++_cursor;
     for (;;) {
-        const auto* quote =
-            static_cast<const char*>(std::memchr(_cursor, '"', static_cast<std::size_t>(_end - _cursor)));
-        if (!quote)
+        const char* stop = JsonText::FindQuoteOrBackslash(_cursor, _end);
+        if (stop == _end)
             return false;
-        const auto* backslash =
-            static_cast<const char*>(std::memchr(_cursor, '\\', static_cast<std::size_t>(quote - _cursor)));
-        if (!backslash) {
-            out.append(_cursor, quote);
-            _cursor = quote + 1;
+        out.append(_cursor, static_cast<std::size_t>(stop - _cursor));
+        if (*stop == '"') {
+            _cursor = stop + 1;
             return true;
         }
-        out.append(_cursor, backslash);
-        const auto next = JsonText::AppendEscape(text, static_cast<std::size_t>(backslash + 1 - _begin), out);
+        const auto next = JsonText::AppendEscape(text, static_cast<std::size_t>(stop + 1 - _begin), out);
         if (!next)
             return false;
         _cursor = _begin + *next;

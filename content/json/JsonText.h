@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kestal {
 
 // Character rules shared by both JSON readers, so the fast reader and the
@@ -16,7 +20,28 @@ public:
     static constexpr std::size_t MaxTextBytes = 64u * 1024u * 1024u;
 
     static bool IsSpace(char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= ' ' && ((spaces >> byte) & 1) != 0;
+    }
+
+    // The first '"' or '\\' in [at, end), or end: where a quoted string
+    // stops being plain text. Sixteen bytes at a time where the machine
+    // allows, since string bodies are most of a content file.
+    static const char* FindQuoteOrBackslash(const char* at, const char* end) {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        for (; end - at >= 16; at += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const int hits = _mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)));
+            if (hits != 0)
+                return at + __builtin_ctz(static_cast<unsigned>(hits));
+        }
+#endif
+        while (at != end && *at != '"' && *at != '\\')
+            ++at;
+        return at;
     }
 
     static void LowerAscii(std::string& text);
@@ -38,6 +63,11 @@ public:
     static void AppendUtf8(std::uint32_t codePoint, std::string& out);
 
 private:
+    // A bit per blank byte value rather than a chain of comparisons:
+    // blanks are tested at almost every step of a read.
+    static constexpr std::uint64_t spaces =
+        (1ull << ' ') | (1ull << '\t') | (1ull << '\n') | (1ull << '\r') | (1ull << '\v') | (1ull << '\f');
+
     static std::optional<std::uint32_t> ReadHex4(std::string_view text, std::size_t offset);
 };
 

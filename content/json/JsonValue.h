@@ -37,6 +37,11 @@ public:
     const JsonMap* AsMap() const { return std::get_if<JsonMap>(&_value); }
     JsonMap* AsMap() { return std::get_if<JsonMap>(&_value); }
 
+    // Turns the value into an empty map or list, built in place, for a
+    // reader that fills it where it will stay.
+    JsonMap& EmplaceMap() { return _value.emplace<JsonMap>(); }
+    JsonList& EmplaceList() { return _value.emplace<JsonList>(); }
+
     bool operator==(const JsonValue& other) const { return _value == other._value; }
 
 private:
