@@ -84,6 +84,16 @@ public:
         return position == npos ? nullptr : &_entries[position].second;
     }
 
+    // The whole entry, for a caller that reads a value and then erases it:
+    // EraseEntry needs no second lookup.
+    Entry* FindEntry(std::string_view key) {
+        const std::size_t position = PositionOf(key);
+        return position == npos ? nullptr : &_entries[position];
+    }
+    void EraseEntry(const Entry* entry) {
+        EraseAt(static_cast<std::size_t>(entry - _entries.data()), entry->first);
+    }
+
     // Inserts at the end, or replaces the value in place when the key exists.
     Value& Set(std::string key, Value value) { return Put(std::move(key), std::move(value)); }
     Value& Set(Entry&& entry) { return Put(std::move(entry.first), std::move(entry.second)); }
@@ -131,11 +141,38 @@ private:
         std::uint32_t hash = 0;
     };
 
+    // One flag per slot of _entries. Most maps are small, so the first 64
+    // flags live in a word and need no allocation of their own.
+    class ErasedFlags {
+    public:
+        bool operator[](std::size_t position) const {
+            if (position < 64)
+                return ((_first >> position) & 1) != 0;
+            return position - 64 < _rest.size() && _rest[position - 64];
+        }
+        void Mark(std::size_t position) {
+            if (position < 64) {
+                _first |= std::uint64_t{1} << position;
+                return;
+            }
+            if (_rest.size() <= position - 64)
+                _rest.resize(position - 63, false);
+            _rest[position - 64] = true;
+        }
+        void Clear() {
+            _first = 0;
+            _rest.clear();
+        }
+
+    private:
+        std::uint64_t _first = 0;
+        std::vector<bool> _rest;
+    };
+
     // What only erasing or a large map needs, so a plain small map carries
     // a null pointer and nothing else.
     struct Books {
-        // Empty while nothing is erased, else one flag per slot of _entries.
-        std::vector<bool> erased;
+        ErasedFlags erased;
         std::size_t erasedCount = 0;
         // Empty until a lookup in a large map builds it; a power of two long.
         std::vector<Slot> index;
@@ -158,12 +195,8 @@ private:
         if (position != npos)
             return _entries[position].second = std::forward<Val>(value);
         _entries.emplace_back(std::forward<Key>(key), std::forward<Val>(value));
-        if (_books) {
-            if (_books->erasedCount > 0)
-                _books->erased.push_back(false);
-            if (!_books->index.empty())
-                AddToIndex(_entries.size() - 1);
-        }
+        if (_books && !_books->index.empty())
+            AddToIndex(_entries.size() - 1);
         return _entries.back().second;
     }
 
@@ -173,9 +206,7 @@ private:
         Books& books = TheBooks();
         if (!books.index.empty())
             RemoveFromIndex(position, HashOf(key));
-        if (books.erased.empty())
-            books.erased.resize(_entries.size(), false);
-        books.erased[position] = true;
+        books.erased.Mark(position);
         ++books.erasedCount;
         if (books.erasedCount > size())
             Compact();
@@ -190,7 +221,7 @@ private:
                     return i;
             return npos;
         }
-        const std::vector<bool>& erased = _books->erased;
+        const ErasedFlags& erased = _books->erased;
         for (std::size_t i = 0; i < _entries.size(); ++i)
             if (!erased[i] && _entries[i].first == key)
                 return i;
@@ -279,7 +310,7 @@ private:
             if (!books.erased[i])
                 _entries[kept++] = std::move(_entries[i]);
         _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(kept), _entries.end());
-        books.erased.clear();
+        books.erased.Clear();
         books.erasedCount = 0;
         books.index.clear();
     }

@@ -4,6 +4,8 @@
 #include "content/import/ContentError.h"
 #include "framework/NumberText.h"
 
+#include <utility>
+
 namespace kestal {
 
 namespace {
@@ -31,6 +33,10 @@ const std::string& EntryFields::TextOf(const JsonValue& value, std::string_view 
     if (const auto* text = value.AsString())
         return *text;
     throw ContentError(Quoted(what) + " should be text, not a " + (value.IsMap() ? "map" : "list"));
+}
+
+std::string& EntryFields::TextOf(JsonValue& value, std::string_view what) {
+    return const_cast<std::string&>(TextOf(std::as_const(value), what));
 }
 
 int EntryFields::IntegerOf(const JsonValue& value, std::string_view what) {
@@ -79,16 +85,18 @@ bool EntryFields::FlagTrue(const JsonMap& entry, std::string_view key) {
     return text && *text == "true";
 }
 
-bool EntryFields::Boolean(const JsonMap& entry, std::string_view key) {
-    const JsonValue* value = entry.Find(key);
-    if (!value)
-        return false;
-    const std::string& text = TextOf(*value, key);
+bool EntryFields::BooleanOf(const JsonValue& value, std::string_view what) {
+    const std::string& text = TextOf(value, what);
     if (EqualsIgnoringCase(text, "true"))
         return true;
     if (EqualsIgnoringCase(text, "false"))
         return false;
-    throw ContentError(Quoted(key) + " should be true or false, not '" + text + "'");
+    throw ContentError(Quoted(what) + " should be true or false, not '" + text + "'");
+}
+
+bool EntryFields::Boolean(const JsonMap& entry, std::string_view key) {
+    const JsonValue* value = entry.Find(key);
+    return value && BooleanOf(*value, key);
 }
 
 const JsonMap* EntryFields::Map(const JsonMap& entry, std::string_view key) {

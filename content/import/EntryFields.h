@@ -33,7 +33,10 @@ public:
 
     // The text of a value found elsewhere (a map's value, a list's item).
     static const std::string& TextOf(const JsonValue& value, std::string_view what);
+    // The same text, for a caller that moves it out of an entry it is done with.
+    static std::string& TextOf(JsonValue& value, std::string_view what);
     static int IntegerOf(const JsonValue& value, std::string_view what);
+    static bool BooleanOf(const JsonValue& value, std::string_view what);
 
     // For names the format accepts in any letter case; lower is lower case.
     static bool EqualsIgnoringCase(std::string_view text, std::string_view lower);

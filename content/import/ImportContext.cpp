@@ -42,6 +42,7 @@ bool ImportContext::LogIfNonexistentElementId(std::string_view elementId, std::s
 
 void ImportContext::IndexRecipeIds() {
     _recipeIds.clear();
+    _recipeIds.reserve(Recipes.size());
     for (const auto& recipe : Recipes)
         _recipeIds.insert(recipe->Id);
 }

@@ -40,7 +40,8 @@ public:
 
 private:
     std::vector<ContentImportMessage> _messages;
-    std::unordered_set<std::string> _recipeIds;
+    // Views of the ids in Recipes, which outlive every check.
+    std::unordered_set<std::string_view> _recipeIds;
 };
 
 } // namespace kestal

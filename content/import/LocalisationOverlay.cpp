@@ -19,6 +19,10 @@ bool IsField(std::span<const std::string_view> fields, std::string_view key) {
 const JsonValue* Translation(const JsonMap& src, const std::string& key) {
     if (const JsonValue* exact = src.Find(key))
         return exact;
+    // Most keys are lower case already, and for those the exact lookup was
+    // the only one to make.
+    if (std::none_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        return nullptr;
     std::string lower = key;
     JsonText::LowerAscii(lower);
     return src.Find(lower);

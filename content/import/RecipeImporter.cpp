@@ -53,18 +53,27 @@ std::optional<PortalEffect> ParsePortalEffect(const std::string& text) {
     return std::nullopt;
 }
 
-// Reads one optional text key and takes it out of the entry.
+// Reads one optional text key and takes it out of the entry. The text is
+// moved rather than copied: an entry is spent once it is read.
 std::optional<std::string> TakeText(JsonMap& entry, const char* key) {
-    if (!entry.Contains(key))
+    JsonMap::Entry* found = entry.FindEntry(key);
+    if (!found)
         return std::nullopt;
-    std::string text = EntryFields::Text(entry, key);
-    entry.Erase(key);
+    std::string text = std::move(EntryFields::TextOf(found->second, key));
+    entry.EraseEntry(found);
     return text;
 }
 
-template <typename Read> auto Take(JsonMap& entry, const char* key, Read read) {
-    auto value = read(entry, key);
-    entry.Erase(key);
+// Reads one optional key with readOf and takes it out of the entry; an
+// absent key reads as absent. A key that fails to read stays, so that it is
+// reported with the keys left unread.
+template <typename ReadOf, typename Result>
+Result Take(JsonMap& entry, const char* key, ReadOf readOf, Result absent) {
+    JsonMap::Entry* found = entry.FindEntry(key);
+    if (!found)
+        return absent;
+    Result value = readOf(found->second, key);
+    entry.EraseEntry(found);
     return value;
 }
 
@@ -75,8 +84,8 @@ void RecipeImporter::ReadFirstBlock(JsonMap& entry, Recipe& recipe,
     recipe.Id = EntryFields::Text(entry, K::KID);
     entry.Erase(K::KID);
     recipe.Label = TakeText(entry, K::KLABEL).value_or(recipe.Id);
-    recipe.Craftable = Take(entry, K::KCRAFTABLE, EntryFields::Boolean);
-    recipe.SignalImportantLoop = Take(entry, K::KSIGNALIMPORTANTLOOP, EntryFields::Boolean);
+    recipe.Craftable = Take(entry, K::KCRAFTABLE, EntryFields::BooleanOf, false);
+    recipe.SignalImportantLoop = Take(entry, K::KSIGNALIMPORTANTLOOP, EntryFields::BooleanOf, false);
     if (const auto portal = EntryFields::String(entry, K::KPORTALEFFECT)) {
         if (const auto effect = ParsePortalEffect(*portal)) {
             recipe.PortalEffect = *effect;
@@ -86,7 +95,7 @@ void RecipeImporter::ReadFirstBlock(JsonMap& entry, Recipe& recipe,
                                 " has a PortalEffect specified that we don't think is right: " + *portal);
         }
     }
-    recipe.HintOnly = Take(entry, K::KHINTONLY, EntryFields::Boolean);
+    recipe.HintOnly = Take(entry, K::KHINTONLY, EntryFields::BooleanOf, false);
     if (auto actionId = TakeText(entry, K::KACTIONID))
         recipe.ActionId = std::move(actionId);
     else if (defaultActionId)
@@ -95,7 +104,7 @@ void RecipeImporter::ReadFirstBlock(JsonMap& entry, Recipe& recipe,
         _context.LogProblem(recipe.Id + " has no actionId specified");
     recipe.StartDescription = TakeText(entry, K::KSTARTDESCRIPTION).value_or("");
     recipe.Description = TakeText(entry, K::KDESCRIPTION).value_or("");
-    recipe.Warmup = Take(entry, K::KWARMUP, EntryFields::Integer);
+    recipe.Warmup = Take(entry, K::KWARMUP, EntryFields::IntegerOf, 0);
     recipe.EndingFlag = TakeText(entry, K::KENDING);
     if (const auto flavour = EntryFields::String(entry, K::KSIGNALENDINGFLAVOUR)) {
         const auto parsed = EnumByName(*flavour, flavourNames);
@@ -104,7 +113,7 @@ void RecipeImporter::ReadFirstBlock(JsonMap& entry, Recipe& recipe,
         recipe.SignalEndingFlavour = *parsed;
         entry.Erase(K::KSIGNALENDINGFLAVOUR);
     }
-    recipe.MaxExecutions = Take(entry, K::KMAXEXECUTIONS, EntryFields::Integer);
+    recipe.MaxExecutions = Take(entry, K::KMAXEXECUTIONS, EntryFields::IntegerOf, 0);
     recipe.BurnImage = TakeText(entry, K::KBURNIMAGE);
 }
 
@@ -117,29 +126,40 @@ template <typename Read> void RecipeImporter::ReadPart(const Recipe& recipe, con
     }
 }
 
+// Reads the value under key, when there is one, as a part of the recipe,
+// and takes the key out whether it read or not. Nothing else changes the
+// entry meanwhile, so the entry found once is still the one to erase.
+template <typename Read>
+void RecipeImporter::ReadAndTake(JsonMap& entry, const Recipe& recipe, const char* key, const char* part,
+                                 Read read) {
+    JsonMap::Entry* found = entry.FindEntry(key);
+    if (!found)
+        return;
+    ReadPart(recipe, part, [&] { read(found->second); });
+    entry.EraseEntry(found);
+}
+
 void RecipeImporter::ReadTextMap(JsonMap& entry, const Recipe& recipe, const char* key, const char* part,
                                  const char* context, OrderedMap<std::string>& target) {
-    ReadPart(recipe, part, [&] {
-        if (const JsonMap* values = EntryFields::Map(entry, key))
+    ReadAndTake(entry, recipe, key, part, [&](const JsonValue& map) {
+        if (const JsonMap* values = map.AsMap())
             for (const auto& [id, value] : *values) {
                 _context.LogIfNonexistentElementId(id, recipe.Id, context);
                 target.Set(id, EntryFields::TextOf(value, id));
             }
     });
-    entry.Erase(key);
 }
 
+template <typename Check>
 void RecipeImporter::ReadIntegerMap(JsonMap& entry, const Recipe& recipe, const char* key, const char* part,
-                                    const std::function<void(const std::string&)>& check,
-                                    OrderedMap<int>& target) {
-    ReadPart(recipe, part, [&] {
-        if (const JsonMap* values = EntryFields::Map(entry, key))
+                                    Check check, OrderedMap<int>& target) {
+    ReadAndTake(entry, recipe, key, part, [&](const JsonValue& map) {
+        if (const JsonMap* values = map.AsMap())
             for (const auto& [id, value] : *values) {
                 check(id);
                 target.Set(id, EntryFields::IntegerOf(value, id));
             }
     });
-    entry.Erase(key);
 }
 
 void RecipeImporter::ReadMaps(JsonMap& entry, Recipe& recipe) {
@@ -179,21 +199,20 @@ void RecipeImporter::ReadInternalDeck(JsonMap& entry, Recipe& recipe) {
 }
 
 void RecipeImporter::ReadSlots(JsonMap& entry, Recipe& recipe) {
-    ReadPart(recipe, "slots", [&] {
-        if (const JsonList* slots = EntryFields::List(entry, K::KSLOTS)) {
+    ReadAndTake(entry, recipe, K::KSLOTS, "slots", [&](const JsonValue& value) {
+        if (const JsonList* slots = value.AsList()) {
             recipe.SlotSpecifications = EntryReaders::AddSlotsFromArrayList(*slots, _context);
             if (recipe.SlotSpecifications.size() > 1)
                 _context.LogProblem(recipe.Id +
                                     " has more than one slot specified, which we don't allow at the moment.");
         }
     });
-    entry.Erase(K::KSLOTS);
 }
 
 void RecipeImporter::ReadLinks(JsonMap& entry, Recipe& recipe, const char* key, const char* part,
                                std::vector<LinkedRecipeDetails>& links) {
-    ReadPart(recipe, part, [&] {
-        JsonList* list = EntryFields::List(entry, key);
+    ReadAndTake(entry, recipe, key, part, [&](JsonValue& value) {
+        JsonList* list = value.AsList();
         if (!list)
             return;
         for (JsonValue& item : *list) {
@@ -211,8 +230,8 @@ void RecipeImporter::ReadMutations(JsonMap& entry, Recipe& recipe) {
                             const char* alternative) -> const char* {
         return mutation.Contains(key) ? key : mutation.Contains(alternative) ? alternative : nullptr;
     };
-    ReadPart(recipe, "mutationEffects recipes", [&] {
-        const JsonList* list = EntryFields::List(entry, K::KMUTATIONS);
+    ReadAndTake(entry, recipe, K::KMUTATIONS, "mutationEffects recipes", [&](const JsonValue& value) {
+        const JsonList* list = value.AsList();
         if (!list)
             return;
         for (const JsonValue& item : *list) {
@@ -237,7 +256,6 @@ void RecipeImporter::ReadMutations(JsonMap& entry, Recipe& recipe) {
                                                 EntryFields::Boolean(*mutation, K::KADDITIVE));
         }
     });
-    entry.Erase(K::KMUTATIONS);
 }
 
 void RecipeImporter::ReportUnprocessedKeys(JsonMap& entry, const Recipe& recipe) {
@@ -267,10 +285,9 @@ void RecipeImporter::ImportRecipe(JsonMap& entry, const std::optional<std::strin
     const char* alternativesKey =
         entry.Contains(K::KALTERNATIVERECIPES) ? K::KALTERNATIVERECIPES : K::KALTERNATIVERECIPESALT;
     ReadLinks(entry, *recipe, alternativesKey, "alternative recipes", recipe->AlternativeRecipes);
-    entry.Erase(K::KALTERNATIVERECIPES);
-    entry.Erase(K::KALTERNATIVERECIPESALT);
+    entry.Erase(alternativesKey == K::KALTERNATIVERECIPES ? K::KALTERNATIVERECIPESALT
+                                                          : K::KALTERNATIVERECIPES);
     ReadLinks(entry, *recipe, K::KLINKED, "linked recipes", recipe->LinkedRecipes);
-    entry.Erase(K::KLINKED);
     ReadMutations(entry, *recipe);
     // A recipe nothing can name stays out of the table, so that every
     // recipe there has an id.

@@ -4,7 +4,6 @@
 #include "content/json/JsonValue.h"
 #include "framework/Task.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,8 +34,11 @@ private:
     void ReadMaps(JsonMap& entry, Recipe& recipe);
     void ReadTextMap(JsonMap& entry, const Recipe& recipe, const char* key, const char* part,
                      const char* context, OrderedMap<std::string>& target);
-    void ReadIntegerMap(JsonMap& entry, const Recipe& recipe, const char* key, const char* part,
-                        const std::function<void(const std::string&)>& check, OrderedMap<int>& target);
+    template <typename Check>
+    void ReadIntegerMap(JsonMap& entry, const Recipe& recipe, const char* key, const char* part, Check check,
+                        OrderedMap<int>& target);
+    template <typename Read>
+    void ReadAndTake(JsonMap& entry, const Recipe& recipe, const char* key, const char* part, Read read);
     void ReadInternalDeck(JsonMap& entry, Recipe& recipe);
     void ReadSlots(JsonMap& entry, Recipe& recipe);
     void ReadLinks(JsonMap& entry, Recipe& recipe, const char* key, const char* part,

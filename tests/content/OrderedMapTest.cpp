@@ -113,7 +113,7 @@ TEST_P(OrderedMapErasing, TakeHandsBackTheValueAndErasesTheKey) {
     EXPECT_EQ(map.size(), static_cast<std::size_t>(count - 1));
 }
 
-// Random sets, erases, takes and lookups against a plain list of pairs, so
+// Random sets, erases (by key and by entry), takes and lookups against a plain list of pairs, so
 // that the hash index's probing and slot shifting are checked on mixes no
 // hand-written case reaches. Few distinct keys make sure keys come back
 // after their erasure.
@@ -132,7 +132,7 @@ TEST(OrderedMapTest, RandomChangesAnswerLikeAPlainList) {
     for (int step = 0; step < 20000; ++step) {
         const std::string key = "key" + std::to_string(next(step < 10000 ? 60 : 400));
         const auto found = inModel(key);
-        switch (next(4)) {
+        switch (next(5)) {
         case 0:
         case 1:
             map.Set(key, step);
@@ -145,6 +145,16 @@ TEST(OrderedMapTest, RandomChangesAnswerLikeAPlainList) {
             ASSERT_EQ(map.Erase(key), found != model.end()) << key;
             if (found != model.end())
                 model.erase(found);
+            break;
+        case 3:
+            if (auto* entry = map.FindEntry(key)) {
+                ASSERT_NE(found, model.end()) << key;
+                ASSERT_EQ(entry->second, found->second);
+                map.EraseEntry(entry);
+                model.erase(found);
+            } else {
+                ASSERT_EQ(found, model.end()) << key;
+            }
             break;
         default:
             if (found == model.end()) {
