@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -53,26 +54,50 @@ std::size_t CoreBytes() {
     return ContentGenerator::TotalBytes(Resources().Files(), "jsonFiles/content/core/");
 }
 
-void BM_BareParseOfTheCoreFiles(benchmark::State& state) {
+// The same bytes the import reads, parsed as it parses them (overlay keys
+// lower-cased), so the import's own work is the difference.
+void BareParse(benchmark::State& state, bool withOverlay) {
     const auto& files = Resources().Files();
     for (auto _ : state)
-        for (const auto& file : files)
+        for (const auto& file : files) {
             if (file.path.starts_with("jsonFiles/content/core/"))
                 benchmark::DoNotOptimize(SimpleJsonImporter::Import(file.text, false));
+            else if (withOverlay && file.path.starts_with("jsonFiles/content/core_ru/"))
+                benchmark::DoNotOptimize(SimpleJsonImporter::Import(file.text, true));
+        }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * CoreBytes()));
 }
 
-void Populate(benchmark::State& state, const std::string& culture) {
-    Compendium compendium;
+void BM_BareParseOfTheCoreFiles(benchmark::State& state) {
+    BareParse(state, false);
+}
+
+void BM_BareParseOfTheCoreAndOverlayFiles(benchmark::State& state) {
+    BareParse(state, true);
+}
+
+void Populate(benchmark::State& state, const std::string& culture, Compendium& compendium) {
     const auto messages = ContentImporter(culture).PopulateCompendium(compendium);
     if (compendium.HasImportProblems())
         state.SkipWithError(messages.front().Description.c_str());
 }
 
+void Populate(benchmark::State& state, const std::string& culture) {
+    Compendium compendium;
+    Populate(state, culture, compendium);
+}
+
+// The game keeps the compendium it imports, so throwing it away again is
+// left out of the time (the import's own JSON trees are freed inside it).
 void BM_PopulateCompendium(benchmark::State& state, const std::string& culture) {
     Resources();
-    for (auto _ : state)
-        Populate(state, culture);
+    for (auto _ : state) {
+        auto compendium = std::make_unique<Compendium>();
+        Populate(state, culture, *compendium);
+        state.PauseTiming();
+        compendium.reset();
+        state.ResumeTiming();
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * CoreBytes()));
 }
 
@@ -129,6 +154,7 @@ void BM_PopulateCompendiumAsync(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareParseOfTheCoreFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParseOfTheCoreAndOverlayFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PopulateCompendium, NoOverlay, std::string("en"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PopulateCompendium, OverlayRu, std::string("ru"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PeakMemoryOfPopulateCompendium, NoOverlay, std::string("en"))->Iterations(1);
