@@ -4,7 +4,6 @@
 #include "content/Registry.h"
 #include "engine/Character.h"
 #include "engine/Heart.h"
-#include "engine/IStacksChangeSubscriber.h"
 #include "engine/SituationController.h"
 #include "engine/SituationCreationCommand.h"
 #include "engine/SituationsCatalogue.h"
@@ -28,26 +27,6 @@ constexpr int Situations = 50;
 constexpr int CardsPerSituation = 4;
 constexpr int TableStacks = 500 + Situations * CardsPerSituation; // 500 stay on the table
 constexpr int Elements = 40;
-
-// The game's table caches its aspect totals until a stack changes; the
-// shared fake recomputes them on every call. Cache them here as the game
-// does, so the beat is measured and not the fake.
-class CachingTabletop : public test::FakeTabletopManager, public IStacksChangeSubscriber {
-public:
-    using FakeTabletopManager::FakeTabletopManager;
-
-    AspectsInContext
-    GetAspectsInContext(std::shared_ptr<const IAspectsDictionary> aspectsInSituation) override {
-        if (!_cached)
-            _cached = FakeTabletopManager::GetAspectsInContext(nullptr);
-        return AspectsInContext(std::move(aspectsInSituation), _cached->AspectsOnTable(),
-                                _cached->AspectsExtant());
-    }
-    void NotifyStacksChanged() override { _cached.reset(); }
-
-private:
-    std::optional<AspectsInContext> _cached;
-};
 
 // A table built once per benchmark run and torn down with the Registry.
 class BusyTable {
@@ -76,9 +55,8 @@ public:
         compendium = content.Build();
         registry.Register<ICompendium>(compendium);
 
-        table = std::make_shared<CachingTabletop>(compendium);
+        table = std::make_shared<test::FakeTabletopManager>(compendium);
         registry.Register<ITabletopManager>(table);
-        registry.Retrieve<StackManagersCatalogue>()->Subscribe(table.get());
         auto character = std::make_shared<Character>(nullptr);
         registry.Register<Character>(character);
         factory = std::make_unique<test::FakeSituationFactory>(compendium, character, *heart,
@@ -113,7 +91,7 @@ public:
 
 private:
     std::shared_ptr<Compendium> compendium;
-    std::shared_ptr<CachingTabletop> table;
+    std::shared_ptr<test::FakeTabletopManager> table;
     std::unique_ptr<test::FakeSituationFactory> factory;
 };
 

@@ -163,10 +163,8 @@ void BM_LoadReadAndCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadReadAndCheck)->Unit(benchmark::kMillisecond);
 
-// The whole load onto the headless table. Most of it is the rules setting
-// up each running situation, and the fake table recomputes the aspects in
-// play for every one of them (the game's table caches them), so this
-// measures the fakes as much as the load.
+// The whole load onto the headless table: reading, checking and rebuilding
+// every card and situation, the rules setting up each running one.
 void BM_LoadOntoHeadlessTable(benchmark::State& state) {
     Quiet quiet;
     const auto compendium = LateRunContent();

@@ -4,6 +4,7 @@
 #include "engine/SituationController.h"
 #include "engine/SituationCreationCommand.h"
 #include "engine/SituationsCatalogue.h"
+#include "engine/StackManagersCatalogue.h"
 #include "framework/Task.h"
 
 #include <algorithm>
@@ -44,8 +45,16 @@ std::string Trimmed(const std::string& text) {
 } // namespace
 
 FakeTabletopManager::FakeTabletopManager(std::shared_ptr<const ICompendium> compendium)
-    : _compendium(compendium),
-      _table(std::make_unique<FakeTokenContainer>(compendium, ContainerKind::Table)) {}
+    : _compendium(compendium), _table(std::make_unique<FakeTokenContainer>(compendium, ContainerKind::Table)),
+      _stacksCatalogue(Registry().Retrieve<StackManagersCatalogue>()) {
+    if (_stacksCatalogue)
+        _stacksCatalogue->Subscribe(this);
+}
+
+FakeTabletopManager::~FakeTabletopManager() {
+    if (_stacksCatalogue)
+        _stacksCatalogue->Unsubscribe(this);
+}
 
 fw::Task FakeTabletopManager::EndGame(std::shared_ptr<Ending> ending, SituationController& endingSituation) {
     ++endGameCount;
@@ -136,18 +145,36 @@ FakeTabletopManager::FindAllStacksForSlotSpecificationOnTabletop(const SlotSpeci
 
 AspectsInContext
 FakeTabletopManager::GetAspectsInContext(std::shared_ptr<const IAspectsDictionary> aspectsInSituation) {
+    auto situations = Situations();
+    if (!_aspectTotals || !SameSituations(_aspectTotals->situations, situations))
+        _aspectTotals = TotalAspects(TableStacks().GetStacks(), std::move(situations));
+    return AspectsInContext(std::move(aspectsInSituation), _aspectTotals->table, _aspectTotals->extant);
+}
+
+FakeTabletopManager::AspectTotals
+FakeTabletopManager::TotalAspects(const ElementStackList& tableStacks,
+                                  std::vector<std::shared_ptr<SituationController>> situations) {
     auto table = std::make_shared<AspectsDictionary>();
-    for (const auto& stack : TableStacks().GetStacks())
+    for (const auto& stack : tableStacks)
         AddStackAspects(*table, *stack);
 
     auto extant = std::make_shared<AspectsDictionary>();
-    for (const auto& situation : Situations())
+    for (const auto& situation : situations)
         for (const auto& stacks : {situation->GetStartingStacks(), situation->GetOngoingStacks(),
                                    situation->GetStoredStacks(), situation->GetOutputStacks()})
             for (const auto& stack : stacks)
                 AddStackAspects(*extant, *stack);
     extant->CombineAspects(*table);
-    return AspectsInContext(std::move(aspectsInSituation), table, extant);
+    return {table, extant, {situations.begin(), situations.end()}};
+}
+
+// Weak references, so a situation made where a counted one was freed is
+// still a different one.
+bool FakeTabletopManager::SameSituations(const std::vector<std::weak_ptr<SituationController>>& counted,
+                                         const std::vector<std::shared_ptr<SituationController>>& now) {
+    return std::equal(
+        counted.begin(), counted.end(), now.begin(), now.end(),
+        [](const auto& was, const auto& is) { return !was.owner_before(is) && !is.owner_before(was); });
 }
 
 void FakeTabletopManager::PurgeElement(const std::string& elementId, int maxToPurge) {

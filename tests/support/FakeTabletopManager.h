@@ -1,11 +1,13 @@
 #pragma once
 
 #include "content/ICompendium.h"
+#include "engine/IStacksChangeSubscriber.h"
 #include "seams/ITabletopManager.h"
 #include "tests/support/FakeTokenContainer.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,18 +20,29 @@ namespace kestal::test {
 // "end <ending>", "doom", "no doom", "map <portal>").
 //
 // GetAspectsInContext totals the table (own element as counted by the card,
-// other aspects times quantity) and everything extant, recomputed on every
-// call. PurgeElement reaches the table and completed situations' results
-// (slots have no purge in the seams). FillTheseSlotsWithFreeStacks takes the
-// first matching table card, in table order, with no animation: the slot's
+// other aspects times quantity) and everything extant. Like the game's
+// table it keeps both totals until they may have changed: any stack change
+// the StackManagersCatalogue reports, or a situation joining or leaving the
+// SituationsCatalogue. A card's mutation is reported to no one (fake cards
+// tell their manager of quantity changes only); call NotifyStacksChanged
+// after mutating a counted card outside a stack change.
+//
+// PurgeElement reaches the table and completed situations' results (slots
+// have no purge in the seams). FillTheseSlotsWithFreeStacks takes the first
+// matching table card, in table order, with no animation: the slot's
 // situation hears of the greedy card and of its landing at once.
-class FakeTabletopManager : public ITabletopManager {
+class FakeTabletopManager : public ITabletopManager, public IStacksChangeSubscriber {
 public:
     using SituationMaker = std::function<void(const SituationCreationCommand&,
                                               const std::vector<std::shared_ptr<IElementStack>>&)>;
     using EndGameHook = std::function<void(std::shared_ptr<Ending>, SituationController&)>;
 
+    // Subscribes to the StackManagersCatalogue registered now (the one its
+    // table's manager reports to).
     explicit FakeTabletopManager(std::shared_ptr<const ICompendium> compendium);
+    ~FakeTabletopManager() override;
+    FakeTabletopManager(const FakeTabletopManager&) = delete;
+    FakeTabletopManager& operator=(const FakeTabletopManager&) = delete;
 
     FakeTokenContainer& Table() { return *_table; }
     ElementStacksManager& TableStacks() { return _table->GetElementStacksManager(); }
@@ -84,14 +97,28 @@ public:
     void PurgeElement(const std::string& elementId, int maxToPurge) override;
     void HaltVerb(const std::string& verbId, int maxToHalt) override;
     void DeleteVerb(const std::string& verbId, int maxToDelete) override;
+    void NotifyStacksChanged() override { _aspectTotals.reset(); }
 
 private:
+    // The totals and the situations they were taken over.
+    struct AspectTotals {
+        std::shared_ptr<const AspectsDictionary> table;
+        std::shared_ptr<const AspectsDictionary> extant;
+        std::vector<std::weak_ptr<SituationController>> situations;
+    };
+    static AspectTotals TotalAspects(const ElementStackList& tableStacks,
+                                     std::vector<std::shared_ptr<SituationController>> situations);
+    static bool SameSituations(const std::vector<std::weak_ptr<SituationController>>& counted,
+                               const std::vector<std::shared_ptr<SituationController>>& now);
+
     // Acts on up to max situations whose token id matches the pattern ("prefix*" or exact).
     void ForMatchingSituations(const std::string& pattern, int max,
                                const std::function<void(SituationController&)>& act);
 
     std::shared_ptr<const ICompendium> _compendium;
     std::unique_ptr<FakeTokenContainer> _table;
+    std::shared_ptr<StackManagersCatalogue> _stacksCatalogue;
+    std::optional<AspectTotals> _aspectTotals;
     bool _paused = false;
 };
 
