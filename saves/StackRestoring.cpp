@@ -1,6 +1,5 @@
 #include "saves/StackRestoring.h"
 
-#include "content/Source.h"
 #include "engine/ElementStackSpecification.h"
 #include "seams/ITokenContainer.h"
 
@@ -8,9 +7,10 @@ namespace kestal {
 
 std::shared_ptr<IElementStack> RestoreExistingStack(ITokenContainer& container,
                                                     const ElementStackSpecification& specification,
-                                                    const std::string& locatorId) {
+                                                    const std::string& locatorId,
+                                                    std::shared_ptr<Source> stackSource) {
     std::shared_ptr<IElementStack> stack = container.ProvisionElementStack(
-        specification.ElementId, specification.ElementQuantity, Source::Existing(), locatorId);
+        specification.ElementId, specification.ElementQuantity, std::move(stackSource), locatorId);
     for (const auto& [aspectId, level] : specification.Mutations)
         stack->SetMutation(aspectId, level, false);
     stack->SetIlluminateLibrarian(IlluminateLibrarian(specification.Illuminations));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/Source.h"
+
 #include <memory>
 #include <string>
 
@@ -15,6 +17,7 @@ class ITokenContainer;
 // not accepted: the caller decides which manager or slot takes it.
 std::shared_ptr<IElementStack> RestoreExistingStack(ITokenContainer& container,
                                                     const ElementStackSpecification& specification,
-                                                    const std::string& locatorId);
+                                                    const std::string& locatorId,
+                                                    std::shared_ptr<Source> stackSource = Source::Existing());
 
 } // namespace kestal

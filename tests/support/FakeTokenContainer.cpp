@@ -1,5 +1,7 @@
 #include "tests/support/FakeTokenContainer.h"
 
+#include "saves/StackRestoring.h"
+
 namespace kestal::test {
 
 FakeTokenContainer::FakeTokenContainer(std::shared_ptr<const ICompendium> compendium, ContainerKind kind,
@@ -57,17 +59,7 @@ std::shared_ptr<IElementStack>
 FakeTokenContainer::ReprovisionExistingElementStack(const ElementStackSpecification& specification,
                                                     std::shared_ptr<Source> stackSource,
                                                     const std::string& locatorId) {
-    auto stack = ProvisionElementStack(specification.ElementId, specification.ElementQuantity,
-                                       std::move(stackSource), locatorId);
-    for (const auto& [aspectId, level] : specification.Mutations)
-        stack->SetMutation(aspectId, level, false);
-    stack->SetIlluminateLibrarian(kestal::IlluminateLibrarian(specification.Illuminations));
-    if (specification.LifetimeRemaining > 0)
-        stack->SetLifetimeRemaining(specification.LifetimeRemaining);
-    if (specification.MarkedForConsumption)
-        stack->SetMarkedForConsumption(true);
-    stack->SetLastTablePos(specification.LastTablePos);
-    return stack;
+    return RestoreExistingStack(*this, specification, locatorId, std::move(stackSource));
 }
 
 std::string FakeTokenContainer::LocationPart() {

@@ -48,8 +48,8 @@ public:
     void SignalStackRemoved(ElementStackToken&, Context) override {}
     std::string GetSaveLocationInfoForDraggable(DraggableToken&) override { return LocationPart(); }
 
-    // A saved card made again: mutations, illuminations, lifetime (0 keeps the
-    // element's), consumption mark and last table position.
+    // A saved card made again here as the save importer makes it
+    // (RestoreExistingStack), with the given source; not yet accepted.
     std::shared_ptr<IElementStack>
     ReprovisionExistingElementStack(const ElementStackSpecification& specification,
                                     std::shared_ptr<Source> stackSource, const std::string& locatorId);
