@@ -42,13 +42,21 @@ AspectsDictionary FakeElementStack::GetAspects(bool includingSelf) const {
 void FakeElementStack::SetMutation(const std::string& aspectId, int value, bool additive) {
     if (int* level = _mutations.Find(aspectId)) {
         const int next = additive ? AspectsDictionary::SaturatingAdd(*level, value) : value;
+        if (next == *level)
+            return;
         if (next == 0)
             _mutations.Erase(aspectId);
         else
             *level = next;
     } else if (value != 0) {
         _mutations.Set(aspectId, value);
+    } else {
+        return;
     }
+    // The table's cached aspect totals include mutations, as the game's
+    // cards mark the table dirty whenever their aspects change.
+    if (_stacksManager)
+        _stacksManager->NotifyStacksChanged();
 }
 
 OrderedMap<std::vector<MorphDetails>> FakeElementStack::GetXTriggers() const {

@@ -23,9 +23,8 @@ namespace kestal::test {
 // other aspects times quantity) and everything extant. Like the game's
 // table it keeps both totals until they may have changed: any stack change
 // the StackManagersCatalogue reports, or a situation joining or leaving the
-// SituationsCatalogue. A card's mutation is reported to no one (fake cards
-// tell their manager of quantity changes only); call NotifyStacksChanged
-// after mutating a counted card outside a stack change.
+// SituationsCatalogue. Fake cards report quantity and mutation changes to
+// their stacks manager, so both reach the catalogue.
 //
 // PurgeElement reaches the table and completed situations' results (slots
 // have no purge in the seams). FillTheseSlotsWithFreeStacks takes the first
