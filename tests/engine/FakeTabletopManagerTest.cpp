@@ -42,6 +42,15 @@ TEST_F(FakeTabletopManagerTest, TableTotalsFollowQuantityAndRetirement) {
     EXPECT_EQ(Extant("lore"), 0);
 }
 
+TEST_F(FakeTabletopManagerTest, TableTotalsFollowMutations) {
+    auto tome = PutOnTable("tome", 2);
+    EXPECT_EQ(OnTable("lore"), 4);
+    tome->SetMutation("lore", 1, true);
+    EXPECT_EQ(OnTable("lore"), 6);
+    tome->SetMutation("lore", 0, false);
+    EXPECT_EQ(OnTable("lore"), 4);
+}
+
 TEST_F(FakeTabletopManagerTest, ExtantTotalsFollowCardsIntoAndOutOfSituations) {
     auto tome = PutOnTable("tome", 1);
     auto study = MakeStarted("read");
