@@ -1,5 +1,7 @@
 #include "content/json/JsonText.h"
 
+#include "framework/TextUtilities.h"
+
 namespace kestal {
 
 void JsonText::LowerAscii(std::string& text) {
@@ -44,24 +46,6 @@ std::optional<std::uint32_t> JsonText::ReadHex4(std::string_view text, std::size
     return value;
 }
 
-void JsonText::AppendUtf8(std::uint32_t codePoint, std::string& out) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
 std::optional<std::size_t> JsonText::AppendEscape(std::string_view text, std::size_t offset,
                                                   std::string& out) {
     switch (text[offset]) {
@@ -100,18 +84,18 @@ std::optional<std::size_t> JsonText::AppendEscape(std::string_view text, std::si
     std::size_t next = offset + 5;
     constexpr std::uint32_t replacement = 0xFFFD;
     if (*unit >= 0xDC00 && *unit <= 0xDFFF) {
-        AppendUtf8(replacement, out);
+        fw::AppendUtf8(replacement, out);
     } else if (*unit >= 0xD800 && *unit <= 0xDBFF) {
         const bool lowFollows = next + 1 < text.size() && text[next] == '\\' && text[next + 1] == 'u';
         const auto low = lowFollows ? ReadHex4(text, next + 2) : std::nullopt;
         if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
-            AppendUtf8(0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00), out);
+            fw::AppendUtf8(0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00), out);
             next += 6;
         } else {
-            AppendUtf8(replacement, out);
+            fw::AppendUtf8(replacement, out);
         }
     } else {
-        AppendUtf8(*unit, out);
+        fw::AppendUtf8(*unit, out);
     }
     return next;
 }

@@ -60,8 +60,6 @@ public:
     static std::optional<std::size_t> AppendEscape(std::string_view text, std::size_t offset,
                                                    std::string& out);
 
-    static void AppendUtf8(std::uint32_t codePoint, std::string& out);
-
 private:
     // A bit per blank byte value rather than a chain of comparisons:
     // blanks are tested at almost every step of a read.

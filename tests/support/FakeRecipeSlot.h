@@ -35,7 +35,7 @@ public:
     bool Retire() override;
     bool IsPrimarySlot() const override { return _isPrimary; }
 
-    // Marks the card for consumption when the specification consumes.
+    // Marks the card for consumption when the slot consumes its card.
     void ApplyConsumption();
     FakeTokenContainer& Container() { return _container; }
     std::function<void()> onStackChanged;
