@@ -1,10 +1,13 @@
 // Throughput of the lenient JSON reader against two common readers, on the
-// same bytes of a generated full-size content set.
+// same bytes of a generated full-size content set; and the exact reader on a
+// hostile text repeated 1 to 64 times, whose time should grow only linearly.
 #include "content/json/SimpleJsonImporter.h"
 #include "tests/support/content/ContentGenerator.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <rapidjson/document.h>
 
@@ -96,6 +99,26 @@ void BM_RapidJson_LargestFile(benchmark::State& state) {
     ParseAll(state, LargestFile(), RapidJson);
 }
 
+// Stray quotes across many unclosed braces: every read falls to the exact
+// reader and ends in a refusal with its warnings.
+void BM_Kestal_HostileText(benchmark::State& state) {
+    std::ifstream file(std::string(KESTAL_SOURCE_DIR) +
+                           "/fuzz/corpus/unclosed_brackets_and_stray_quotes.json",
+                       std::ios::binary);
+    const std::string sample{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string text;
+    for (std::int64_t copy = 0; copy < state.range(0); ++copy)
+        text += sample;
+    for (auto _ : state) {
+        try {
+            Kestal(text);
+        } catch (const SimpleJsonException& e) {
+            benchmark::DoNotOptimize(e.what());
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
 BENCHMARK(BM_Kestal_CoreSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Nlohmann_CoreSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RapidJson_CoreSet)->Unit(benchmark::kMillisecond);
@@ -105,6 +128,7 @@ BENCHMARK(BM_RapidJson_Overlay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kestal_LargestFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Nlohmann_LargestFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RapidJson_LargestFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Kestal_HostileText)->RangeMultiplier(8)->Range(1, 64)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace kestal

@@ -2,6 +2,8 @@
 
 #include "framework/TextUtilities.h"
 
+#include <algorithm>
+
 namespace kestal {
 
 void JsonText::LowerAscii(std::string& text) {
@@ -23,7 +25,14 @@ std::size_t JsonText::SequenceLength(unsigned char lead) {
 std::string_view JsonText::CharacterAt(std::string_view text, std::size_t offset) {
     if (offset >= text.size())
         return {};
-    return text.substr(offset, SequenceLength(static_cast<unsigned char>(text[offset])));
+    // Only continuation bytes join the lead byte: a broken sequence must not
+    // swallow the quote or bracket after it.
+    const std::size_t longest =
+        std::min(SequenceLength(static_cast<unsigned char>(text[offset])), text.size() - offset);
+    std::size_t length = 1;
+    while (length < longest && (static_cast<unsigned char>(text[offset + length]) & 0xC0) == 0x80)
+        ++length;
+    return text.substr(offset, length);
 }
 
 std::optional<std::uint32_t> JsonText::ReadHex4(std::string_view text, std::size_t offset) {
@@ -48,6 +57,8 @@ std::optional<std::uint32_t> JsonText::ReadHex4(std::string_view text, std::size
 
 std::optional<std::size_t> JsonText::AppendEscape(std::string_view text, std::size_t offset,
                                                   std::string& out) {
+    if (offset >= text.size())
+        return std::nullopt;
     switch (text[offset]) {
     case 'n':
         out += '\n';

@@ -50,7 +50,8 @@ public:
     // so a warning can quote a whole character.
     static std::size_t SequenceLength(unsigned char lead);
 
-    // The character starting at offset, clipped to the text.
+    // The character starting at offset, clipped to the text; a lead byte
+    // without its continuation bytes stands alone.
     static std::string_view CharacterAt(std::string_view text, std::size_t offset);
 
     // Reads the escape whose letter is at text[offset] (the byte after the

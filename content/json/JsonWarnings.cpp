@@ -10,6 +10,13 @@ void JsonWarnings::Add(std::string text, std::optional<std::size_t> offset) {
         _kept.push_back({std::move(text), offset});
 }
 
+// Copies the text only when it is kept: a warning replayed many times past
+// the kept limit costs just the count.
+void JsonWarnings::Add(const Warning& warning) {
+    if (_count++ < MaxKept)
+        _kept.push_back(warning);
+}
+
 namespace {
 
 struct LineAndColumn {

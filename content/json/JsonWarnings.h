@@ -23,7 +23,7 @@ public:
     };
 
     void Add(std::string text, std::optional<std::size_t> offset = std::nullopt);
-    void Add(const Warning& warning) { Add(warning.text, warning.offset); }
+    void Add(const Warning& warning);
 
     bool Empty() const { return _count == 0; }
 

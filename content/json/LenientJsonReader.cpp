@@ -2,6 +2,8 @@
 
 #include "content/json/JsonText.h"
 
+#include <algorithm>
+
 namespace kestal {
 
 namespace {
@@ -127,14 +129,17 @@ void LenientJsonReader::WalkBrackets(std::size_t open) {
 
 JsonValue LenientJsonReader::ReadNested(std::size_t open, std::size_t depth, std::size_t& next) {
     const std::size_t end = FindMatchingEnd(open);
-    next = end + 1;
     if (depth > JsonText::MaxDepth) {
         _warnings.Add("Nesting deeper than " + std::to_string(JsonText::MaxDepth) + " levels", open);
+        next = end + 1;
         return {};
     }
-    if (_text[open] == '{')
-        return JsonValue(ReadMap(open, end, depth));
-    return JsonValue(ReadList(open, end, depth));
+    JsonValue value =
+        _text[open] == '{' ? JsonValue(ReadMap(open, end, depth)) : JsonValue(ReadList(open, end, depth));
+    // A quoted string inside may have run past the closing bracket; the
+    // enclosing level carries on after it instead of reading it again.
+    next = std::max(end + 1, _readUpTo);
+    return value;
 }
 
 JsonMap LenientJsonReader::ReadMap(std::size_t open, std::size_t end, std::size_t depth) {
@@ -260,6 +265,7 @@ std::string LenientJsonReader::ReadQuoted(std::size_t& index) {
         }
     }
     index = i;
+    _readUpTo = std::max(_readUpTo, i);
     return out;
 }
 

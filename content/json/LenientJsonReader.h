@@ -17,6 +17,12 @@ namespace kestal {
 // outer bracket passes every inner one, so its findings are remembered and
 // replayed for the inner brackets instead of walking the text again for
 // each level of nesting.
+//
+// The reading pass is one forward sweep: a quoted string may run past the
+// bracket that bounds it (only in a text that already has warnings), and the
+// enclosing level then resumes after that string rather than reading the same
+// characters again, so no text is read more than once however its quotes
+// and brackets disagree.
 class LenientJsonReader {
 public:
     static std::optional<JsonMap> Read(std::string_view text, bool caseInsensitive, JsonWarnings& warnings);
@@ -47,6 +53,7 @@ private:
     JsonWarnings& _warnings;
     std::unordered_map<std::size_t, Match> _matches;
     std::vector<std::vector<JsonWarnings::Warning>> _walkWarnings;
+    std::size_t _readUpTo = 0;
 };
 
 } // namespace kestal

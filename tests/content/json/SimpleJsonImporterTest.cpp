@@ -4,7 +4,9 @@
 #include "content/json/LenientJsonReader.h"
 #include "framework/JsonWriter.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -153,6 +155,19 @@ INSTANTIATE_TEST_SUITE_P(
          {"Missing closing character for '{' (at line 1, column 9)",
           "Missing closing '\"' for string (at line 1, column 9)",
           "Unterminated escape sequence (at line 1, column 9)"}},
+        // The quote after the bare key starts a string that runs past the
+        // inner closing brace; the outer map carries on after that string.
+        {"QuotedStringPastItsBracket",
+         R"({"a":{b"c:"},"d":1})",
+         {"Found '\"' in unquoted string (at line 1, column 8)",
+          "Unexpected character in hashtable: found 'd', was expecting ',' (at line 1, column 15)",
+          "Found '\"' in unquoted string (at line 1, column 16)"}},
+        {"BrokenSequenceStandsAlone",
+         "{\"a\" \xC3\"b\":1}",
+         {"Unexpected character in hashtable key: found '\xC3', was expecting ':' (at line 1, column 6)",
+          "Unexpected character in hashtable key: found '\"', was expecting ':' (at line 1, column 7)",
+          "Unexpected character in hashtable key: found 'b', was expecting ':' (at line 1, column 8)",
+          "Unexpected character in hashtable key: found '\"', was expecting ':' (at line 1, column 9)"}},
         // The walk from the outer brace and the walk from the inner bracket
         // both pass the wrong closer, so its warning comes once per level.
         {"WrongCloserReportedPerLevel",
@@ -187,6 +202,36 @@ TEST(SimpleJsonImporter, HostileTextKeepsAThousandWarnings) {
     } catch (const SimpleJsonException& e) {
         ASSERT_EQ(e.Warnings().size(), 1001u);
         EXPECT_EQ(e.Warnings().back(), "(4001 more warnings not shown)");
+    }
+}
+
+// Stray quotes that put strings across many unclosed braces once had each
+// level read the same stretch again, which took minutes on this 3.5 KB text.
+TEST(SimpleJsonImporter, StrayQuotesAcrossUnclosedBracesAreReadOnce) {
+    std::ifstream file(std::string(KESTAL_SOURCE_DIR) +
+                           "/fuzz/corpus/unclosed_brackets_and_stray_quotes.json",
+                       std::ios::binary);
+    ASSERT_TRUE(file);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    try {
+        SimpleJsonImporter::Import(text, false);
+        FAIL() << "no exception";
+    } catch (const SimpleJsonException& e) {
+        ASSERT_FALSE(e.Warnings().empty());
+        EXPECT_EQ(e.Warnings().front(), "Missing closing character for '{' (at line 3, column 1)");
+    }
+}
+
+// The text sits in a buffer of exactly its size, so reading one byte past the
+// final backslash would be caught by the address sanitizer.
+TEST(SimpleJsonImporter, EscapeAtTheVeryEndIsNotReadPastTheText) {
+    const std::string text = "{\"a\":\"b\\";
+    const std::vector<char> exact(text.begin(), text.end());
+    try {
+        SimpleJsonImporter::Import(std::string_view(exact.data(), exact.size()), false);
+        FAIL() << "no exception";
+    } catch (const SimpleJsonException& e) {
+        EXPECT_EQ(e.Warnings().back(), "Unterminated escape sequence (at line 1, column 9)");
     }
 }
 
