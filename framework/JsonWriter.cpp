@@ -1,6 +1,7 @@
 #include "framework/JsonWriter.h"
 
 #include "framework/NumberText.h"
+#include "framework/TextUtilities.h"
 
 #include <cmath>
 
@@ -9,39 +10,6 @@ namespace kestal::fw {
 namespace {
 
 constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
-
-// Length of the valid UTF-8 sequence starting at text[at], or 0.
-size_t ValidSequenceLength(std::string_view text, size_t at) {
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(at);
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        if (lead == 0xED)
-            high = 0x9F; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F;
-    } else
-        return 0;
-    if (at + length > text.size())
-        return 0;
-    if (byte(at + 1) < low || byte(at + 1) > high)
-        return 0;
-    for (size_t i = 2; i < length; ++i) {
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
-            return 0;
-    }
-    return length;
-}
 
 bool IsKeptAscii(unsigned char c) {
     return c >= 0x20 || c == '\n' || c == '\r' || c == '\t';
@@ -150,14 +118,12 @@ std::string JsonWriter::CleanString(std::string_view text) {
             ++at;
             continue;
         }
-        size_t length = ValidSequenceLength(text, at);
-        if (length == 0) {
+        const Utf8Character character = DecodeUtf8(text, at);
+        if (character.wellFormed)
+            clean.append(text.substr(at, character.length));
+        else
             clean += replacementCharacter;
-            ++at;
-        } else {
-            clean.append(text.substr(at, length));
-            at += length;
-        }
+        at += character.length;
     }
     return clean;
 }

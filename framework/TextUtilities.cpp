@@ -8,50 +8,8 @@ namespace kestal::fw {
 
 namespace {
 
-struct Decoded {
-    char32_t codePoint = 0;
-    std::size_t length = 1;
-    bool wellFormed = false;
-};
-
 bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
-}
-
-// The character at offset, or a one-byte ill-formed piece. Overlong forms,
-// surrogates and values past U+10FFFF are ill-formed, as UTF-8 decoders that
-// replace bad input must treat them.
-Decoded DecodeAt(std::string_view text, std::size_t offset) {
-    const auto lead = static_cast<unsigned char>(text[offset]);
-    if (lead < 0x80)
-        return {lead, 1, true};
-    std::size_t length = 0;
-    char32_t smallest = 0;
-    if (lead >= 0xC0 && lead < 0xE0) {
-        length = 2;
-        smallest = 0x80;
-    } else if (lead >= 0xE0 && lead < 0xF0) {
-        length = 3;
-        smallest = 0x800;
-    } else if (lead >= 0xF0 && lead < 0xF8) {
-        length = 4;
-        smallest = 0x10000;
-    } else {
-        return {};
-    }
-    if (text.size() - offset < length)
-        return {};
-    char32_t codePoint = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[offset + i]);
-        if (!IsContinuation(byte))
-            return {};
-        codePoint = (codePoint << 6) | (byte & 0x3F);
-    }
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (codePoint < smallest || surrogate || codePoint > 0x10FFFF)
-        return {};
-    return {codePoint, length, true};
 }
 
 // Which code points of a range have a capital: all of them, or only the odd
@@ -167,12 +125,47 @@ void AppendUtf8(char32_t codePoint, std::string& out) {
     }
 }
 
+// Overlong forms, surrogates and values past U+10FFFF are ill-formed, as
+// UTF-8 decoders that replace bad input must treat them.
+Utf8Character DecodeUtf8(std::string_view text, std::size_t offset) {
+    const auto lead = static_cast<unsigned char>(text[offset]);
+    if (lead < 0x80)
+        return {lead, 1, true};
+    std::size_t length = 0;
+    char32_t smallest = 0;
+    if (lead >= 0xC0 && lead < 0xE0) {
+        length = 2;
+        smallest = 0x80;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        length = 3;
+        smallest = 0x800;
+    } else if (lead >= 0xF0 && lead < 0xF8) {
+        length = 4;
+        smallest = 0x10000;
+    } else {
+        return {};
+    }
+    if (text.size() - offset < length)
+        return {};
+    char32_t codePoint = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[offset + i]);
+        if (!IsContinuation(byte))
+            return {};
+        codePoint = (codePoint << 6) | (byte & 0x3F);
+    }
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (codePoint < smallest || surrogate || codePoint > 0x10FFFF)
+        return {};
+    return {codePoint, length, true};
+}
+
 std::size_t Utf16Offset(std::string_view utf8, std::size_t byteOffset) {
     const std::size_t end = std::min(byteOffset, utf8.size());
     std::size_t units = 0;
     for (std::size_t at = 0; at < end;) {
-        const Decoded piece = DecodeAt(utf8, at);
-        units += piece.wellFormed && piece.codePoint > 0xFFFF ? 2 : 1;
+        const Utf8Character piece = DecodeUtf8(utf8, at);
+        units += piece.Utf16Units();
         at += piece.length;
     }
     return units;
@@ -194,7 +187,7 @@ std::string ToUpperCase(std::string_view utf8) {
     std::string upper;
     upper.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
-        const Decoded piece = DecodeAt(utf8, at);
+        const Utf8Character piece = DecodeUtf8(utf8, at);
         if (!piece.wellFormed)
             upper += utf8[at];
         else if (const auto special = SpecialCapitalsOf(piece.codePoint))

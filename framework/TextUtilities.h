@@ -6,6 +6,21 @@
 
 namespace kestal::fw {
 
+// One character of a UTF-8 text. A byte that does not begin a well-formed
+// sequence (stray, truncated, overlong, surrogate, beyond U+10FFFF) is a
+// piece of one byte on its own, read as U+FFFD.
+struct Utf8Character {
+    char32_t codePoint = U'\uFFFD';
+    std::size_t length = 1;
+    bool wellFormed = false;
+
+    // A character above U+FFFF is a surrogate pair in UTF-16.
+    std::size_t Utf16Units() const { return wellFormed && codePoint > 0xFFFF ? 2 : 1; }
+};
+
+// The character starting at offset, which must lie inside the text.
+Utf8Character DecodeUtf8(std::string_view text, std::size_t offset);
+
 // Lengths in UTF-16 units, the unit that text lengths and columns are counted
 // in: a character above U+FFFF counts 2, any other character 1. A byte that
 // does not belong to a well-formed UTF-8 sequence (stray, truncated, overlong,

@@ -2,8 +2,6 @@
 
 #include "framework/TextUtilities.h"
 
-#include <algorithm>
-
 namespace kestal {
 
 void JsonText::LowerAscii(std::string& text) {
@@ -12,27 +10,12 @@ void JsonText::LowerAscii(std::string& text) {
             c = static_cast<char>(c - 'A' + 'a');
 }
 
-std::size_t JsonText::SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8)
-        return 4;
-    if (lead >= 0xE0 && lead < 0xF0)
-        return 3;
-    if (lead >= 0xC0 && lead < 0xE0)
-        return 2;
-    return 1;
-}
-
 std::string_view JsonText::CharacterAt(std::string_view text, std::size_t offset) {
     if (offset >= text.size())
         return {};
-    // Only continuation bytes join the lead byte: a broken sequence must not
-    // swallow the quote or bracket after it.
-    const std::size_t longest =
-        std::min(SequenceLength(static_cast<unsigned char>(text[offset])), text.size() - offset);
-    std::size_t length = 1;
-    while (length < longest && (static_cast<unsigned char>(text[offset + length]) & 0xC0) == 0x80)
-        ++length;
-    return text.substr(offset, length);
+    // A broken sequence is quoted a byte at a time, so it never swallows the
+    // quote or bracket after it.
+    return text.substr(offset, fw::DecodeUtf8(text, offset).length);
 }
 
 std::optional<std::uint32_t> JsonText::ReadHex4(std::string_view text, std::size_t offset) {

@@ -46,12 +46,9 @@ public:
 
     static void LowerAscii(std::string& text);
 
-    // Bytes of the UTF-8 sequence that starts with lead (1 for a stray byte),
-    // so a warning can quote a whole character.
-    static std::size_t SequenceLength(unsigned char lead);
-
-    // The character starting at offset, clipped to the text; a lead byte
-    // without its continuation bytes stands alone.
+    // The character starting at offset, so a warning can quote a whole
+    // character; empty at the end of the text, one byte where the text is
+    // not well-formed UTF-8.
     static std::string_view CharacterAt(std::string_view text, std::size_t offset);
 
     // Reads the escape whose letter is at text[offset] (the byte after the

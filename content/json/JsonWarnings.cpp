@@ -1,5 +1,7 @@
 #include "content/json/JsonWarnings.h"
 
+#include "framework/TextUtilities.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -24,19 +26,18 @@ struct LineAndColumn {
     std::size_t column = 1;
 };
 
-// Advances over one byte of UTF-8. Continuation bytes add nothing; a
-// four-byte sequence is two UTF-16 units.
-void Advance(LineAndColumn& position, unsigned char byte) {
-    if (byte == '\n') {
+// Advances over the character at offset and returns its length in bytes.
+std::size_t Advance(LineAndColumn& position, std::string_view text, std::size_t offset) {
+    const fw::Utf8Character character = fw::DecodeUtf8(text, offset);
+    if (character.codePoint == '\n') {
         ++position.line;
         position.column = 1;
-    } else if (byte == '\t') {
+    } else if (character.codePoint == '\t') {
         position.column += 4;
-    } else if (byte >= 0xF0) {
-        position.column += 2;
-    } else if (byte < 0x80 || byte >= 0xC0) {
-        position.column += 1;
+    } else {
+        position.column += character.Utf16Units();
     }
+    return character.length;
 }
 
 } // namespace
@@ -57,8 +58,8 @@ std::vector<std::string> JsonWarnings::Format(std::string_view text) const {
         if (!warning.offset)
             continue;
         const std::size_t target = std::min(*warning.offset, text.size());
-        for (; walked < target; ++walked)
-            Advance(position, static_cast<unsigned char>(text[walked]));
+        while (walked < target)
+            walked += Advance(position, text, walked);
         lines[index] += " (at line " + std::to_string(position.line) + ", column " +
                         std::to_string(position.column) + ")";
     }

@@ -1,5 +1,6 @@
 #include "framework/gfx/TextLayout.h"
 
+#include "framework/TextUtilities.h"
 #include "framework/gfx/FontCache.h"
 
 #include <SDL_ttf.h>
@@ -21,31 +22,6 @@ struct Token {
     bool solitary = false;
 };
 
-std::size_t CodepointLength(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if ((lead >> 5) == 0x6) {
-        return 2;
-    }
-    if ((lead >> 4) == 0xE) {
-        return 3;
-    }
-    return (lead >> 3) == 0x1E ? 4 : 1;
-}
-
-char32_t Decode(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    if (bytes.size() == 1) {
-        return lead;
-    }
-    char32_t value = lead & (0x7F >> bytes.size());
-    for (std::size_t i = 1; i < bytes.size(); ++i) {
-        value = (value << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
-    }
-    return value;
-}
-
 // Scripts written without spaces: a line may break before any of these.
 bool BreaksAnywhere(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -56,11 +32,10 @@ void Tokenise(const TextSpan& span, std::vector<Token>& tokens) {
     const std::string_view text = span.text;
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t length =
-            std::min(CodepointLength(static_cast<unsigned char>(text[at])), text.size() - at);
-        const std::string_view piece = text.substr(at, length);
-        const char32_t c = Decode(piece);
-        at += length;
+        const Utf8Character character = DecodeUtf8(text, at);
+        const std::string_view piece = text.substr(at, character.length);
+        const char32_t c = character.codePoint;
+        at += character.length;
         const TokenKind kind = c == '\n'                 ? TokenKind::Newline
                                : (c == ' ' || c == '\t') ? TokenKind::Space
                                                          : TokenKind::Word;
