@@ -2,9 +2,9 @@
 // and string-table lookups, the two content queries the views make most, and
 // the ordered map under the importer's pattern of use.
 
-#include "content/Compendium.h"
-#include "content/LanguageTable.h"
+#include "content/compendium/Compendium.h"
 #include "content/json/JsonValue.h"
+#include "content/language/LanguageTable.h"
 #include "framework/Assets.h"
 #include "tests/content/FakeGameEntityStorage.h"
 

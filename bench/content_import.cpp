@@ -2,7 +2,7 @@
 // with and without a culture's overlay, against the bare parse of the same
 // files; its peak memory; and the longest single step of the import spread
 // across frames.
-#include "content/Compendium.h"
+#include "content/compendium/Compendium.h"
 #include "content/import/ContentImporter.h"
 #include "content/json/SimpleJsonImporter.h"
 #include "framework/Assets.h"

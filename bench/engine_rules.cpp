@@ -2,11 +2,11 @@
 // deciding what executes and what follows, and the effects of one executed
 // recipe on a situation holding 20 stacks, against a full-size compendium
 // built in code (3,000 recipes over 30 verbs, 1,500 elements).
-#include "content/DeckSpec.h"
-#include "content/IDice.h"
-#include "content/Registry.h"
+#include "content/model/DeckSpec.h"
+#include "content/services/Registry.h"
 #include "engine/Character.h"
 #include "engine/DeckInstance.h"
+#include "engine/IDice.h"
 #include "engine/RecipeConductor.h"
 #include "engine/SeededRandomSource.h"
 #include "engine/SituationEffectCommand.h"

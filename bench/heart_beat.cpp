@@ -1,7 +1,7 @@
 // The cost of one heartbeat on a busy table: 50 running situations, each
 // holding a few cards, and 500 card stacks on the table; and of advancing
 // time by zero, which the paused game does every frame.
-#include "content/Registry.h"
+#include "content/services/Registry.h"
 #include "engine/Character.h"
 #include "engine/Heart.h"
 #include "engine/SituationController.h"

@@ -5,9 +5,9 @@
 // the file is written by a worker) under 25% of a 60 fps frame, 4.2 ms;
 // loading at most twice the save; the text under 10% of 3 MB (the "file_kb"
 // counter).
-#include "content/MetaInfo.h"
-#include "content/Registry.h"
 #include "content/json/SimpleJsonImporter.h"
+#include "content/model/MetaInfo.h"
+#include "content/services/Registry.h"
 #include "engine/DeckInstance.h"
 #include "engine/SeededRandomSource.h"
 #include "engine/SituationController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/AspectsInContext.h"
-#include "content/LinkedRecipeDetails.h"
+#include "content/model/AspectsInContext.h"
+#include "content/model/LinkedRecipeDetails.h"
 
 namespace kestal {
 

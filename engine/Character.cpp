@@ -1,9 +1,9 @@
 #include "engine/Character.h"
 
-#include "content/AspectsDictionary.h"
-#include "content/ICompendium.h"
-#include "content/Recipe.h"
-#include "content/Registry.h"
+#include "content/compendium/ICompendium.h"
+#include "content/model/AspectsDictionary.h"
+#include "content/model/Recipe.h"
+#include "content/services/Registry.h"
 #include "engine/HistoryBuilder.h"
 
 #include <stdexcept>

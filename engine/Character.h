@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/IGameEntityStorage.h"
-#include "content/OrderedMap.h"
-#include "content/ServiceName.h"
+#include "content/compendium/IGameEntityStorage.h"
+#include "content/services/ServiceName.h"
+#include "content/util/OrderedMap.h"
 #include "engine/IDeckInstance.h"
 
 #include <string>

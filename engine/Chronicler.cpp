@@ -1,7 +1,7 @@
 #include "engine/Chronicler.h"
 
-#include "content/KestalConstants.h"
-#include "content/Registry.h"
+#include "content/services/KestalConstants.h"
+#include "content/services/Registry.h"
 #include "engine/RulesRandom.h"
 #include "engine/Shuffle.h"
 #include "engine/SituationController.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/Ending.h"
-#include "content/ICompendium.h"
-#include "content/IGameEntityStorage.h"
-#include "content/PortalEffect.h"
-#include "content/ServiceName.h"
+#include "content/compendium/ICompendium.h"
+#include "content/compendium/IGameEntityStorage.h"
+#include "content/model/Ending.h"
+#include "content/model/PortalEffect.h"
+#include "content/services/ServiceName.h"
 #include "engine/IElementStacksManager.h"
 #include "engine/IRandomSource.h"
 #include "engine/IStorefront.h"

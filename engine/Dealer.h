@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/IGameEntityStorage.h"
+#include "content/compendium/IGameEntityStorage.h"
 #include "engine/DrawWithMessage.h"
 #include "engine/IDeckInstance.h"
 #include "engine/IRandomSource.h"

@@ -1,7 +1,7 @@
 #include "engine/DeckInstance.h"
 
-#include "content/KestalConstants.h"
-#include "content/KestalUtility.h"
+#include "content/services/KestalConstants.h"
+#include "content/services/KestalUtility.h"
 #include "engine/RulesRandom.h"
 #include "engine/Shuffle.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/IDeckSpec.h"
+#include "content/model/IDeckSpec.h"
 #include "engine/IDeckInstance.h"
 #include "engine/IRandomSource.h"
 

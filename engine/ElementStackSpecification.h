@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/OrderedMap.h"
+#include "content/util/OrderedMap.h"
 #include "seams/Vector.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "engine/ElementStacksManager.h"
 
-#include "content/KestalUtility.h"
-#include "content/Registry.h"
+#include "content/services/KestalUtility.h"
+#include "content/services/Registry.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "engine/Heart.h"
 
-#include "content/KestalUtility.h"
-#include "content/Registry.h"
+#include "content/services/KestalUtility.h"
+#include "content/services/Registry.h"
 #include "engine/SituationController.h"
 #include "engine/SituationsCatalogue.h"
 #include "seams/ITabletopManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/IGameEntityStorage.h"
+#include "content/compendium/IGameEntityStorage.h"
 
 namespace kestal {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/OrderedMap.h"
 #include "content/json/JsonValue.h"
+#include "content/util/OrderedMap.h"
 
 #include <string>
 #include <string_view>

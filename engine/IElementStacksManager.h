@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/AspectsDictionary.h"
-#include "content/Context.h"
-#include "content/Element.h"
-#include "content/OrderedMap.h"
-#include "content/Source.h"
+#include "content/model/AspectsDictionary.h"
+#include "content/model/Context.h"
+#include "content/model/Element.h"
+#include "content/model/Source.h"
+#include "content/util/OrderedMap.h"
 #include "seams/IElementStack.h"
 
 #include <memory>

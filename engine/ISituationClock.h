@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/Recipe.h"
-#include "content/SlotSpecification.h"
+#include "content/model/Recipe.h"
+#include "content/model/SlotSpecification.h"
 #include "engine/IRecipeConductor.h"
 #include "engine/RecipePrediction.h"
 #include "engine/SituationState.h"

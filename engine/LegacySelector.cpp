@@ -1,6 +1,6 @@
 #include "engine/LegacySelector.h"
 
-#include "content/KestalUtility.h"
+#include "content/services/KestalUtility.h"
 #include "engine/RulesRandom.h"
 #include "engine/Shuffle.h"
 

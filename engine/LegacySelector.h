@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/Ending.h"
-#include "content/ICompendium.h"
+#include "content/compendium/ICompendium.h"
+#include "content/model/Ending.h"
 #include "engine/IRandomSource.h"
 
 #include <memory>

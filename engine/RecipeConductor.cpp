@@ -1,6 +1,6 @@
 #include "engine/RecipeConductor.h"
 
-#include "content/KestalUtility.h"
+#include "content/services/KestalUtility.h"
 #include "engine/ChallengeArbiter.h"
 
 #include <stdexcept>

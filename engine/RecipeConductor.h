@@ -1,9 +1,9 @@
 #pragma once
 
-#include "content/AspectsInContext.h"
-#include "content/ICompendium.h"
-#include "content/IDice.h"
-#include "content/IGameEntityStorage.h"
+#include "content/compendium/ICompendium.h"
+#include "content/compendium/IGameEntityStorage.h"
+#include "content/model/AspectsInContext.h"
+#include "engine/IDice.h"
 #include "engine/IRecipeConductor.h"
 
 namespace kestal {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/Expulsion.h"
-#include "content/Recipe.h"
+#include "content/model/Expulsion.h"
+#include "content/model/Recipe.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/EndingFlavour.h"
+#include "content/model/EndingFlavour.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "engine/RunConclusion.h"
 
-#include "content/Registry.h"
+#include "content/services/Registry.h"
 #include "engine/SituationsCatalogue.h"
 #include "engine/StackManagersCatalogue.h"
 

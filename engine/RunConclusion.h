@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/Ending.h"
-#include "content/Legacy.h"
+#include "content/model/Ending.h"
+#include "content/model/Legacy.h"
 #include "engine/Character.h"
 #include "engine/Chronicler.h"
 #include "engine/LegacySelector.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/AspectsDictionary.h"
-#include "content/Context.h"
-#include "content/EndingFlavour.h"
-#include "content/ICompendium.h"
-#include "content/Recipe.h"
+#include "content/compendium/ICompendium.h"
+#include "content/model/AspectsDictionary.h"
+#include "content/model/Context.h"
+#include "content/model/EndingFlavour.h"
+#include "content/model/Recipe.h"
 #include "engine/Character.h"
 #include "engine/ElementStackSpecification.h"
 #include "engine/ISituationClock.h"

@@ -1,6 +1,6 @@
 #include "engine/SituationCreationCommand.h"
 
-#include "content/CreatedVerb.h"
+#include "content/model/CreatedVerb.h"
 
 #include <stdexcept>
 

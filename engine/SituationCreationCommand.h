@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/IVerb.h"
-#include "content/Recipe.h"
+#include "content/model/IVerb.h"
+#include "content/model/Recipe.h"
 #include "engine/SituationState.h"
 #include "seams/ISituationAnchor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/ISituationEffectCommand.h"
-#include "content/Recipe.h"
+#include "content/model/ISituationEffectCommand.h"
+#include "content/model/Recipe.h"
 
 namespace kestal {
 

@@ -1,8 +1,8 @@
 #include "engine/SituationEffectExecutor.h"
 
-#include "content/KestalUtility.h"
-#include "content/NumberParsing.h"
-#include "content/Registry.h"
+#include "content/services/KestalUtility.h"
+#include "content/services/Registry.h"
+#include "content/util/NumberParsing.h"
 #include "engine/Dealer.h"
 
 namespace kestal {

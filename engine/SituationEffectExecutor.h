@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/AspectsDictionary.h"
-#include "content/ICompendium.h"
-#include "content/IDice.h"
-#include "content/IGameEntityStorage.h"
-#include "content/ISituationEffectCommand.h"
+#include "content/compendium/ICompendium.h"
+#include "content/compendium/IGameEntityStorage.h"
+#include "content/model/AspectsDictionary.h"
+#include "content/model/ISituationEffectCommand.h"
+#include "engine/IDice.h"
 #include "engine/IElementStacksManager.h"
 #include "seams/ITabletopManager.h"
 

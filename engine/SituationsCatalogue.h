@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/ServiceName.h"
+#include "content/services/ServiceName.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/AspectsDictionary.h"
+#include "content/model/AspectsDictionary.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "engine/TokenReplacer.h"
 
-#include "content/KestalConstants.h"
-#include "content/KestalUtility.h"
-#include "content/LanguageTable.h"
+#include "content/language/LanguageTable.h"
+#include "content/services/KestalConstants.h"
+#include "content/services/KestalUtility.h"
 #include "engine/HistoryBuilder.h"
 #include "engine/ReplaceAll.h"
 

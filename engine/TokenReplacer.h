@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/ICompendium.h"
-#include "content/IGameEntityStorage.h"
-#include "content/ITokenReplacer.h"
+#include "content/compendium/ICompendium.h"
+#include "content/compendium/IGameEntityStorage.h"
+#include "content/model/ITokenReplacer.h"
 
 namespace kestal {
 

@@ -1,10 +1,10 @@
 #include "frontend/BackgroundMusic.h"
 
-#include "content/KestalUtility.h"
-#include "content/ResourcesManager.h"
+#include "content/services/KestalUtility.h"
 #include "framework/Random.h"
 #include "framework/audio/Audio.h"
 #include "framework/audio/AudioClip.h"
+#include "viewkit/ResourcesManager.h"
 
 #include <algorithm>
 

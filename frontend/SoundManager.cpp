@@ -1,6 +1,6 @@
 #include "frontend/SoundManager.h"
 
-#include "content/KestalUtility.h"
+#include "content/services/KestalUtility.h"
 #include "engine/SoundEffects.h"
 #include "framework/GameObject.h"
 #include "framework/Random.h"

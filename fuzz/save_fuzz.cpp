@@ -3,9 +3,9 @@
 // saved again and that text must read back. Refusals (a reader warning, a
 // save that cannot be loaded) are fine; a crash, a hang, a sanitizer report
 // or an unreadable re-save are not.
-#include "content/MetaInfo.h"
-#include "content/Registry.h"
 #include "content/json/SimpleJsonImporter.h"
+#include "content/model/MetaInfo.h"
+#include "content/services/Registry.h"
 #include "engine/SituationController.h"
 #include "engine/StackManagersCatalogue.h"
 #include "framework/JsonWriter.h"

@@ -1,9 +1,9 @@
 #include "saves/CrossSceneState.h"
 
-#include "content/Ending.h"
-#include "content/Legacy.h"
-#include "content/MetaInfo.h"
-#include "content/SaveConstants.h"
+#include "content/model/Ending.h"
+#include "content/model/Legacy.h"
+#include "content/model/MetaInfo.h"
+#include "content/services/SaveConstants.h"
 #include "engine/Character.h"
 #include "saves/ApplicationException.h"
 

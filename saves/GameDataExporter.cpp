@@ -1,9 +1,9 @@
 #include "saves/GameDataExporter.h"
 
-#include "content/Legacy.h"
-#include "content/MetaInfo.h"
-#include "content/SaveConstants.h"
 #include "content/json/JsonValue.h"
+#include "content/model/Legacy.h"
+#include "content/model/MetaInfo.h"
+#include "content/services/SaveConstants.h"
 #include "engine/Character.h"
 #include "engine/IDeckInstance.h"
 #include "engine/SituationController.h"

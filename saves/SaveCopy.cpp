@@ -1,6 +1,6 @@
 #include "saves/SaveCopy.h"
 
-#include "content/SaveConstants.h"
+#include "content/services/SaveConstants.h"
 
 namespace kestal {
 

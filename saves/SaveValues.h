@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/LegacyEventRecordId.h"
 #include "content/json/JsonValue.h"
+#include "content/model/LegacyEventRecordId.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/LegacyEventRecordId.h"
+#include "content/model/LegacyEventRecordId.h"
 #include "engine/ElementStackSpecification.h"
 #include "engine/SituationState.h"
 #include "seams/Vector.h"

@@ -1,7 +1,7 @@
 #include "saves/SavedGameReader.h"
 
-#include "content/KestalUtility.h"
-#include "content/SaveConstants.h"
+#include "content/services/KestalUtility.h"
+#include "content/services/SaveConstants.h"
 #include "saves/SaveValues.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/Source.h"
+#include "content/model/Source.h"
 
 #include <memory>
 #include <string>

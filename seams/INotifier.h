@@ -1,9 +1,9 @@
 #pragma once
 
-#include "content/Element.h"
-#include "content/IDeckSpec.h"
-#include "content/ServiceName.h"
-#include "content/SlotSpecification.h"
+#include "content/model/Element.h"
+#include "content/model/IDeckSpec.h"
+#include "content/model/SlotSpecification.h"
+#include "content/services/ServiceName.h"
 #include "seams/ViewTypes.h"
 
 #include <string>

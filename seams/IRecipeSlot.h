@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/Context.h"
-#include "content/SlotMatchForAspects.h"
-#include "content/SlotSpecification.h"
+#include "content/model/Context.h"
+#include "content/model/SlotMatchForAspects.h"
+#include "content/model/SlotSpecification.h"
 #include "seams/IElementStack.h"
 #include "seams/ViewTypes.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/EndingFlavour.h"
-#include "content/IVerb.h"
-#include "content/SlotSpecification.h"
+#include "content/model/EndingFlavour.h"
+#include "content/model/IVerb.h"
+#include "content/model/SlotSpecification.h"
 #include "seams/IElementStack.h"
 #include "seams/TokenGlowColor.h"
 #include "seams/ViewTypes.h"

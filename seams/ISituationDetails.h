@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/AspectsDictionary.h"
-#include "content/EndingFlavour.h"
-#include "content/IVerb.h"
-#include "content/Recipe.h"
-#include "content/Source.h"
+#include "content/model/AspectsDictionary.h"
+#include "content/model/EndingFlavour.h"
+#include "content/model/IVerb.h"
+#include "content/model/Recipe.h"
+#include "content/model/Source.h"
 #include "seams/IElementStack.h"
 #include "seams/INotification.h"
 #include "seams/IRecipeSlot.h"

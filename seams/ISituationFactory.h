@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/ServiceName.h"
+#include "content/services/ServiceName.h"
 #include "seams/ViewTypes.h"
 
 #include <memory>

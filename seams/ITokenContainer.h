@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/Context.h"
-#include "content/Source.h"
+#include "content/model/Context.h"
+#include "content/model/Source.h"
 #include "seams/IElementStack.h"
 #include "seams/ViewTypes.h"
 

@@ -1,6 +1,6 @@
 #include "content/import/ContentImporter.h"
 
-#include "content/LanguageTable.h"
+#include "content/language/LanguageTable.h"
 
 #include <algorithm>
 #include <chrono>

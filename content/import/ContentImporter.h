@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/ContentImportMessage.h"
-#include "content/ICompendium.h"
+#include "content/compendium/ContentImportMessage.h"
+#include "content/compendium/ICompendium.h"
 #include "content/import/ContentFiles.h"
 #include "content/import/DeckImporter.h"
 #include "content/import/ElementImporter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/DeckSpec.h"
 #include "content/json/JsonValue.h"
+#include "content/model/DeckSpec.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
 #include "content/import/ElementImporter.h"
 
-#include "content/KestalConstants.h"
 #include "content/import/ContentError.h"
 #include "content/import/EntryFields.h"
 #include "content/import/EntryReaders.h"
 #include "content/import/ImportContext.h"
 #include "content/import/RecipeImporter.h"
 #include "content/import/TableConversions.h"
+#include "content/services/KestalConstants.h"
 
 namespace kestal {
 

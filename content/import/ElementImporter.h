@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/Element.h"
 #include "content/json/JsonValue.h"
+#include "content/model/Element.h"
 
 namespace kestal {
 

@@ -1,7 +1,7 @@
 #include "content/import/EntryFields.h"
 
-#include "content/NumberParsing.h"
 #include "content/import/ContentError.h"
+#include "content/util/NumberParsing.h"
 #include "framework/NumberText.h"
 
 #include <utility>

@@ -1,10 +1,10 @@
 #include "content/import/EntryReaders.h"
 
-#include "content/KestalConstants.h"
 #include "content/import/ContentError.h"
 #include "content/import/EntryFields.h"
 #include "content/import/ImportContext.h"
 #include "content/import/TableConversions.h"
+#include "content/services/KestalConstants.h"
 
 namespace kestal {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "content/Expulsion.h"
-#include "content/LinkedRecipeDetails.h"
-#include "content/SlotSpecification.h"
 #include "content/json/JsonValue.h"
+#include "content/model/Expulsion.h"
+#include "content/model/LinkedRecipeDetails.h"
+#include "content/model/SlotSpecification.h"
 
 #include <memory>
 #include <optional>

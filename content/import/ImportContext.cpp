@@ -1,7 +1,7 @@
 #include "content/import/ImportContext.h"
 
-#include "content/KestalConstants.h"
-#include "content/Recipe.h"
+#include "content/model/Recipe.h"
+#include "content/services/KestalConstants.h"
 
 #include <algorithm>
 

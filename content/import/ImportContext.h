@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/ContentImportMessage.h"
-#include "content/ICompendium.h"
+#include "content/compendium/ContentImportMessage.h"
+#include "content/compendium/ICompendium.h"
 
 #include <string>
 #include <string_view>

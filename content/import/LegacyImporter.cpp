@@ -1,11 +1,11 @@
 #include "content/import/LegacyImporter.h"
 
-#include "content/Ending.h"
-#include "content/KestalConstants.h"
-#include "content/Legacy.h"
 #include "content/import/ContentError.h"
 #include "content/import/EntryFields.h"
 #include "content/import/ImportContext.h"
+#include "content/model/Ending.h"
+#include "content/model/Legacy.h"
+#include "content/services/KestalConstants.h"
 
 namespace kestal {
 

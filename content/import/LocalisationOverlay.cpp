@@ -1,7 +1,7 @@
 #include "content/import/LocalisationOverlay.h"
 
-#include "content/KestalUtility.h"
 #include "content/json/JsonText.h"
+#include "content/services/KestalUtility.h"
 #include "framework/Log.h"
 
 #include <algorithm>

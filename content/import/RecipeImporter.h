@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/Recipe.h"
 #include "content/json/JsonValue.h"
+#include "content/model/Recipe.h"
 #include "framework/Task.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/AspectsDictionary.h"
 #include "content/json/JsonValue.h"
+#include "content/model/AspectsDictionary.h"
 
 #include <optional>
 #include <string>

@@ -1,11 +1,11 @@
 #include "content/import/VerbImporter.h"
 
-#include "content/BasicVerb.h"
-#include "content/KestalConstants.h"
 #include "content/import/ContentError.h"
 #include "content/import/EntryFields.h"
 #include "content/import/EntryReaders.h"
 #include "content/import/ImportContext.h"
+#include "content/model/BasicVerb.h"
+#include "content/services/KestalConstants.h"
 
 namespace kestal {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/OrderedMap.h"
+#include "content/util/OrderedMap.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "content/AspectsDictionary.h"
+#include "content/model/AspectsDictionary.h"
 
-#include "content/AspectsInContext.h"
-#include "content/DictionaryExtensions.h"
+#include "content/model/AspectsInContext.h"
+#include "content/util/DictionaryExtensions.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,9 +1,9 @@
-#include "content/Compendium.h"
+#include "content/compendium/Compendium.h"
 
-#include "content/BasicVerb.h"
-#include "content/DeckSpec.h"
-#include "content/ISituationEffectCommand.h"
-#include "content/ITokenReplacer.h"
+#include "content/model/BasicVerb.h"
+#include "content/model/DeckSpec.h"
+#include "content/model/ISituationEffectCommand.h"
+#include "content/model/ITokenReplacer.h"
 #include "tests/content/FakeGameEntityStorage.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "content/Config.h"
+#include "content/services/Config.h"
 
 #include "framework/Files.h"
 #include "tests/content/ServiceTestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "content/CultureMatch.h"
+#include "content/language/CultureMatch.h"
 
 #include <gtest/gtest.h>
 

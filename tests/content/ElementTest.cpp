@@ -1,4 +1,4 @@
-#include "content/Element.h"
+#include "content/model/Element.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/IGameEntityStorage.h"
-#include "content/Recipe.h"
+#include "content/compendium/IGameEntityStorage.h"
+#include "content/model/Recipe.h"
 
 #include <unordered_map>
 

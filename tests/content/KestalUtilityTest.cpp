@@ -1,4 +1,4 @@
-#include "content/KestalUtility.h"
+#include "content/services/KestalUtility.h"
 
 #include "framework/Log.h"
 #include "framework/PersistentData.h"

@@ -1,4 +1,4 @@
-#include "content/LanguageManager.h"
+#include "content/language/LanguageManager.h"
 
 #include "framework/GameObject.h"
 #include "framework/Log.h"

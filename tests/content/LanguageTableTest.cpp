@@ -1,7 +1,7 @@
-#include "content/LanguageTable.h"
+#include "content/language/LanguageTable.h"
 
-#include "content/Compendium.h"
-#include "content/ICompendium.h"
+#include "content/compendium/Compendium.h"
+#include "content/compendium/ICompendium.h"
 #include "framework/Log.h"
 #include "tests/content/ServiceTestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "content/LocalisedTextStyle.h"
+#include "content/language/LocalisedTextStyle.h"
 
 #include <gtest/gtest.h>
 

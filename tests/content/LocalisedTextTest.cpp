@@ -1,4 +1,4 @@
-#include "content/LocalisedText.h"
+#include "content/language/LocalisedText.h"
 
 #include "tests/content/ServiceTestEnvironment.h"
 

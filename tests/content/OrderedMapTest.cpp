@@ -1,4 +1,4 @@
-#include "content/OrderedMap.h"
+#include "content/util/OrderedMap.h"
 
 #include <algorithm>
 #include <cstdint>

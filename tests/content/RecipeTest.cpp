@@ -1,4 +1,4 @@
-#include "content/Recipe.h"
+#include "content/model/Recipe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "content/Registry.h"
+#include "content/services/Registry.h"
 
-#include "content/Compendium.h"
-#include "content/MetaInfo.h"
+#include "content/compendium/Compendium.h"
+#include "content/model/MetaInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "content/Config.h"
-#include "content/KestalUtility.h"
-#include "content/LanguageManager.h"
-#include "content/LanguageTable.h"
+#include "content/language/LanguageManager.h"
+#include "content/language/LanguageTable.h"
+#include "content/services/Config.h"
+#include "content/services/KestalUtility.h"
 #include "framework/Assets.h"
 #include "framework/PersistentData.h"
 #include "framework/StoredSettings.h"

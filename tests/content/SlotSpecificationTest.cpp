@@ -1,4 +1,4 @@
-#include "content/SlotSpecification.h"
+#include "content/model/SlotSpecification.h"
 
 #include <gtest/gtest.h>
 

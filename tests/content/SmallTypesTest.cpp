@@ -1,16 +1,13 @@
-#include "content/BasicVerb.h"
-#include "content/Context.h"
-#include "content/CreatedVerb.h"
-#include "content/DefaultDice.h"
-#include "content/Dice.h"
-#include "content/IlluminateLibrarian.h"
-#include "content/Legacy.h"
-#include "content/LegacyEventRecordId.h"
-#include "content/MetaInfo.h"
-#include "content/Source.h"
-#include "content/VersionNumber.h"
+#include "content/model/BasicVerb.h"
+#include "content/model/Context.h"
+#include "content/model/CreatedVerb.h"
+#include "content/model/IlluminateLibrarian.h"
+#include "content/model/Legacy.h"
+#include "content/model/LegacyEventRecordId.h"
+#include "content/model/MetaInfo.h"
+#include "content/model/Source.h"
+#include "content/model/VersionNumber.h"
 
-#include <deque>
 #include <gtest/gtest.h>
 
 namespace kestal {
@@ -73,44 +70,6 @@ TEST(VersionNumberTest, MalformedPartsFailInTheirAccessorOnly) {
     EXPECT_THROW(VersionNumber("x.12.a.1").GetVersionYear(), std::runtime_error);
     EXPECT_THROW(VersionNumber("2026.12.ab.1").GetVersionMinor(), std::runtime_error);
     EXPECT_EQ(MetaInfo(VersionNumber("1.2.3.4")).VersionNumber().GetVersionBuildNumber(), 4);
-}
-
-class QueuedRolls : public IRollOverride {
-public:
-    int PopNextOverrideValue(const Recipe*) override {
-        if (queue.empty())
-            return 0;
-        const int next = queue.front();
-        queue.pop_front();
-        return next;
-    }
-    std::deque<int> queue;
-};
-
-TEST(DiceTest, AQueuedRollWinsAndAnEmptyQueueRollsUniformly) {
-    auto rolls = std::make_shared<QueuedRolls>();
-    rolls->queue = {37};
-    Dice dice(rolls, 7);
-    EXPECT_EQ(dice.Rolld100(nullptr), 37);
-    for (int i = 0; i < 200; ++i) {
-        const int roll = dice.Rolld100(nullptr);
-        EXPECT_GE(roll, 1);
-        EXPECT_LE(roll, 100);
-    }
-}
-
-TEST(DiceTest, NoOverrideIsAnEmptyQueue) {
-    Dice dice(nullptr, 7);
-    bool sawLow = false, sawHigh = false;
-    for (int i = 0; i < 1000; ++i) {
-        const int roll = dice.Rolld100(nullptr);
-        ASSERT_GE(roll, 1);
-        ASSERT_LE(roll, 100);
-        sawLow |= roll <= 10;
-        sawHigh |= roll > 90;
-    }
-    EXPECT_TRUE(sawLow && sawHigh);
-    EXPECT_EQ(DefaultDice().Rolld100(nullptr), 100);
 }
 
 TEST(VerbTest, CreatedVerbsAreTransientAndContentVerbsAreNot) {

@@ -1,6 +1,6 @@
 #include "engine/Character.h"
 
-#include "content/Registry.h"
+#include "content/services/Registry.h"
 #include "tests/support/CompendiumBuilder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/Dealer.h"
 
-#include "content/DeckSpec.h"
+#include "content/model/DeckSpec.h"
 #include "engine/Character.h"
 #include "engine/DeckInstance.h"
 #include "tests/support/CapturedLog.h"

@@ -1,6 +1,6 @@
 #include "engine/DeckInstance.h"
 
-#include "content/DeckSpec.h"
+#include "content/model/DeckSpec.h"
 #include "engine/SeededRandomSource.h"
 #include "tests/support/ScriptedRandomSource.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ElementStacksManager.h"
 
-#include "content/Registry.h"
+#include "content/services/Registry.h"
 #include "tests/support/RulesTest.h"
 
 #include <gmock/gmock.h>

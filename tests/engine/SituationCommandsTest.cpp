@@ -1,4 +1,4 @@
-#include "content/BasicVerb.h"
+#include "content/model/BasicVerb.h"
 #include "engine/SituationCreationCommand.h"
 #include "engine/SituationEffectCommand.h"
 #include "engine/SituationsCatalogue.h"

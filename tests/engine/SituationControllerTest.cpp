@@ -1,4 +1,4 @@
-#include "content/SaveConstants.h"
+#include "content/services/SaveConstants.h"
 #include "tests/engine/SituationTableTest.h"
 #include "tests/support/CapturedLog.h"
 

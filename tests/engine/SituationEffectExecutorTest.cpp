@@ -1,6 +1,6 @@
 #include "engine/SituationEffectExecutor.h"
 
-#include "content/DeckSpec.h"
+#include "content/model/DeckSpec.h"
 #include "engine/AspectMatchFilter.h"
 #include "engine/Character.h"
 #include "engine/DeckInstance.h"

@@ -1,6 +1,6 @@
 #include "tests/engine/SituationTableTest.h"
 
-#include "content/Registry.h"
+#include "content/services/Registry.h"
 #include "engine/SituationCreationCommand.h"
 #include "framework/TaskHost.h"
 

@@ -1,6 +1,6 @@
 #include "engine/TokenReplacer.h"
 
-#include "content/LanguageTable.h"
+#include "content/language/LanguageTable.h"
 #include "engine/Character.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/CompendiumBuilder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/KestalUtility.h"
+#include "content/services/KestalUtility.h"
 #include "framework/App.h"
 #include "framework/Assets.h"
 #include "framework/GameObject.h"

@@ -1,8 +1,8 @@
 #include "saves/CrossSceneState.h"
 
-#include "content/Ending.h"
-#include "content/Legacy.h"
-#include "content/MetaInfo.h"
+#include "content/model/Ending.h"
+#include "content/model/Legacy.h"
+#include "content/model/MetaInfo.h"
 #include "engine/Character.h"
 #include "saves/ApplicationException.h"
 #include "tests/support/CompendiumBuilder.h"

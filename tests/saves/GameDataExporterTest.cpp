@@ -1,7 +1,7 @@
 #include "saves/GameDataExporter.h"
 
-#include "content/MetaInfo.h"
-#include "content/Registry.h"
+#include "content/model/MetaInfo.h"
+#include "content/services/Registry.h"
 #include "engine/DeckInstance.h"
 #include "engine/SituationController.h"
 #include "framework/Analytics.h"

@@ -1,8 +1,8 @@
 #include "saves/GameDataImporter.h"
 
-#include "content/MetaInfo.h"
-#include "content/Registry.h"
 #include "content/json/SimpleJsonImporter.h"
+#include "content/model/MetaInfo.h"
+#include "content/services/Registry.h"
 #include "engine/SituationController.h"
 #include "tests/saves/SaveTableTest.h"
 

@@ -1,5 +1,5 @@
-#include "content/VersionNumber.h"
 #include "content/json/SimpleJsonImporter.h"
+#include "content/model/VersionNumber.h"
 #include "engine/Character.h"
 #include "framework/Files.h"
 #include "tests/saves/SaveTestFolder.h"

@@ -1,8 +1,8 @@
 // A game played on one table, saved through a file, and loaded on a fresh
 // table: everything comes back, and saving the loaded game gives the same
 // text again.
-#include "content/MetaInfo.h"
-#include "content/Registry.h"
+#include "content/model/MetaInfo.h"
+#include "content/services/Registry.h"
 #include "engine/DeckInstance.h"
 #include "engine/SeededRandomSource.h"
 #include "engine/SituationController.h"

@@ -1,7 +1,7 @@
 #include "tests/saves/SaveTestFolder.h"
 
-#include "content/KestalUtility.h"
-#include "content/Registry.h"
+#include "content/services/KestalUtility.h"
+#include "content/services/Registry.h"
 #include "framework/Files.h"
 #include "framework/PersistentData.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/BasicVerb.h"
-#include "content/Compendium.h"
-#include "content/DeckSpec.h"
+#include "content/compendium/Compendium.h"
+#include "content/model/BasicVerb.h"
+#include "content/model/DeckSpec.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "tests/support/FakeElementStack.h"
 
-#include "content/Registry.h"
+#include "content/services/Registry.h"
 #include "engine/Character.h"
 #include "engine/Dealer.h"
 #include "engine/IElementStacksManager.h"

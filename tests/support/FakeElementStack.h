@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/ICompendium.h"
+#include "content/compendium/ICompendium.h"
 #include "seams/IElementStack.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/ICompendium.h"
+#include "content/compendium/ICompendium.h"
 #include "engine/Character.h"
 #include "engine/IElementStacksManager.h"
 #include "seams/ISituationFactory.h"

@@ -1,6 +1,6 @@
 #include "tests/support/FakeTabletopManager.h"
 
-#include "content/Registry.h"
+#include "content/services/Registry.h"
 #include "engine/SituationController.h"
 #include "engine/SituationCreationCommand.h"
 #include "engine/SituationsCatalogue.h"

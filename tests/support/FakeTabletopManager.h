@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/ICompendium.h"
+#include "content/compendium/ICompendium.h"
 #include "engine/IStacksChangeSubscriber.h"
 #include "seams/ITabletopManager.h"
 #include "tests/support/FakeTokenContainer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/ICompendium.h"
+#include "content/compendium/ICompendium.h"
 #include "engine/ElementStackSpecification.h"
 #include "engine/ElementStacksManager.h"
 #include "seams/ITokenContainer.h"

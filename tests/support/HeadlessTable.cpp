@@ -1,6 +1,6 @@
 #include "tests/support/HeadlessTable.h"
 
-#include "content/Registry.h"
+#include "content/services/Registry.h"
 #include "engine/SituationCreationCommand.h"
 #include "tests/support/FakeGuid.h"
 #include "tests/support/FakeNotifier.h"

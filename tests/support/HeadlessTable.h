@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/Compendium.h"
+#include "content/compendium/Compendium.h"
 #include "engine/Character.h"
 #include "engine/Heart.h"
 #include "engine/SituationState.h"

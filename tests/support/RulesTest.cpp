@@ -1,7 +1,7 @@
 #include "tests/support/RulesTest.h"
 
-#include "content/Registry.h"
-#include "content/Source.h"
+#include "content/model/Source.h"
+#include "content/services/Registry.h"
 #include "engine/RulesRandom.h"
 
 namespace kestal::test {

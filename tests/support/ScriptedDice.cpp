@@ -1,6 +1,6 @@
 #include "tests/support/ScriptedDice.h"
 
-#include "content/Recipe.h"
+#include "content/model/Recipe.h"
 
 namespace kestal::test {
 

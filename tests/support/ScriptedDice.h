@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/IDice.h"
+#include "engine/IDice.h"
 
 #include <deque>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "content/import/ContentImporter.h"
 
-#include "content/BasicVerb.h"
+#include "content/model/BasicVerb.h"
 #include "framework/Log.h"
 #include "framework/Time.h"
 #include "tests/content/import/ImportFixture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/Compendium.h"
-#include "content/ContentImportMessage.h"
+#include "content/compendium/Compendium.h"
+#include "content/compendium/ContentImportMessage.h"
 #include "framework/Assets.h"
 
 #include <gtest/gtest.h>

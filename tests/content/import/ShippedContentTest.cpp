@@ -1,4 +1,4 @@
-#include "content/Compendium.h"
+#include "content/compendium/Compendium.h"
 #include "content/import/ContentImporter.h"
 #include "framework/Assets.h"
 

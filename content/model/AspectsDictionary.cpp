@@ -1,0 +1,64 @@
+#include "content/model/AspectsDictionary.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace kestal {
+
+AspectsDictionary::AspectsDictionary(const OrderedMap<int>& aspectsAsDictionary) {
+    for (const auto& [id, level] : aspectsAsDictionary)
+        Set(id, level);
+}
+
+int AspectsDictionary::AspectValue(std::string_view aspectId) const {
+    const int* level = Find(aspectId);
+    return level == nullptr ? 0 : *level;
+}
+
+std::vector<std::string> AspectsDictionary::KeysAsList() const {
+    std::vector<std::string> keys;
+    keys.reserve(size());
+    for (const auto& entry : *this)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+int AspectsDictionary::SaturatingAdd(int a, int b) {
+    const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void AspectsDictionary::CombineAspects(const OrderedMap<int>& additionalAspects) {
+    // Walk a snapshot: the other map may be this one, and inserting would move
+    // the entries being read.
+    const std::vector<Entry> additions(additionalAspects.begin(), additionalAspects.end());
+    for (const auto& [id, level] : additions) {
+        if (int* existing = Find(id))
+            *existing = SaturatingAdd(*existing, level);
+        else
+            Set(id, level);
+    }
+}
+
+void AspectsDictionary::ApplyMutations(const OrderedMap<int>& mutations) {
+    const std::vector<Entry> deltas(mutations.begin(), mutations.end());
+    for (const auto& [id, delta] : deltas) {
+        int* existing = Find(id);
+        if (delta > 0) {
+            if (existing != nullptr)
+                *existing = SaturatingAdd(*existing, delta);
+            else
+                Set(id, delta);
+        } else if (delta < 0 && existing != nullptr) {
+            const int level = SaturatingAdd(*existing, delta);
+            if (level <= 0)
+                Erase(id);
+            else
+                *existing = level;
+        }
+    }
+}
+
+} // namespace kestal
