@@ -1,5 +1,6 @@
 #include "tests/support/FakeTabletopManager.h"
 
+#include "content/model/VerbPattern.h"
 #include "content/services/Registry.h"
 #include "engine/SituationController.h"
 #include "engine/SituationCreationCommand.h"
@@ -33,13 +34,6 @@ void AddStackAspects(AspectsDictionary& totals, const IElementStack& stack) {
         if (aspectId != stack.EntityId())
             level = SaturatingMultiply(level, stack.Quantity());
     totals.CombineAspects(scaled);
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 } // namespace
@@ -190,13 +184,9 @@ void FakeTabletopManager::PurgeElement(const std::string& elementId, int maxToPu
 
 void FakeTabletopManager::ForMatchingSituations(const std::string& pattern, int max,
                                                 const std::function<void(SituationController&)>& act) {
-    const auto star = pattern.find('*');
-    const std::string wanted = star == std::string::npos ? Trimmed(pattern) : pattern.substr(0, star);
     int count = 0;
     for (const auto& situation : Situations()) {
-        const std::string tokenId = situation->GetTokenId();
-        const bool matches = star == std::string::npos ? tokenId == wanted : tokenId.starts_with(wanted);
-        if (matches && !situation->IsRetired()) {
+        if (VerbPattern::Names(pattern, situation->GetTokenId()) && !situation->IsRetired()) {
             act(*situation);
             ++count;
         }
