@@ -6,6 +6,7 @@
 #include "content/services/KestalConstants.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kestal {
 namespace {
@@ -13,56 +14,18 @@ namespace {
 // Ids the code and its views name, so the content must define them: the
 // drop zone card, the cards the status bar, the chronicle and the history
 // of a first run look for, and the menu's expansion legacies.
+// clang-format off
 constexpr const char* NamedElements[] = {
-    "dropzone",
-    "health",
-    "passion",
-    "reason",
-    "funds",
-    "fatigue",
-    "passionexhausted",
-    "concentration",
-    "text",
-    "desire",
-    "powermarks",
-    "sensationmarks",
-    "enlightenmentmarks",
-    "ascensionpowera",
-    "ascensionsensationa",
-    "ascensionenlightenmenta",
-    "summoned",
-    "exalted",
-    "tool",
-    "society",
-    "cultmorravel_1",
-    "hq",
-    "follower",
-    "hireling",
-    "disciple",
-    "textbooksanskrit",
-    "toolcobaltb",
-    "paintingvoderu",
-    "cultcoral_1",
-    "generichq",
-    "neville_a",
-    "rose_b",
-    "onyx",
-    "russet",
-    "coral",
-    "jade",
-    "cobalt",
-    "amber",
-    "umber",
-    "ivory",
-    "venerationonyx",
-    "venerationrusset",
-    "venerationcoral",
-    "venerationjade",
-    "venerationcobalt",
-    "venerationamber",
-    "venerationumber",
-    "venerationivory",
+    "dropzone", "health", "passion", "reason", "funds", "fatigue", "passionexhausted", "concentration", "text",
+    "desire", "powermarks", "sensationmarks", "enlightenmentmarks", "ascensionpowera", "ascensionsensationa",
+    "ascensionenlightenmenta", "summoned", "exalted", "tool", "society", "cultmorravel_1", "hq", "follower",
+    "hireling", "disciple", "textbooksanskrit", "toolcobaltb", "paintingvoderu", "cultcoral_1", "generichq",
+    "neville_a", "rose_b",
+    "onyx", "russet", "coral", "jade", "cobalt", "amber", "umber", "ivory",
+    "venerationonyx", "venerationrusset", "venerationcoral", "venerationjade", "venerationcobalt",
+    "venerationamber", "venerationumber", "venerationivory",
 };
+// clang-format on
 constexpr const char* NamedLegacies[] = {"sorren", "kavish", "tamber", "orlund"};
 constexpr const char* NamedVerbs[] = {KestalConstants::DEFAULT_STARTING_VERB_ID};
 
@@ -177,11 +140,14 @@ std::string ContentReachability::WhyNever(const Recipe& recipe, const std::strin
         return problem + ": no legacy's run ever brings the " + verbId + " verb to the table";
     const auto carried = [this](std::string_view aspectId) { return CarriedByAnyRun(aspectId); };
     if (!RecipeRequirements::CanEverHold(recipe.TableReqs, carried) ||
-        !RecipeRequirements::CanEverHold(recipe.ExtantReqs, carried))
+        !RecipeRequirements::CanEverHold(recipe.ExtantReqs, carried)) {
+        std::string asked = RecipeRequirements::Describe(recipe.TableReqs);
+        if (const std::string extant = RecipeRequirements::Describe(recipe.ExtantReqs); !extant.empty())
+            asked += (asked.empty() ? "" : "; ") + extant;
         return problem +
                ": no card a run can hold carries what it asks of the table or of everything in play (" +
-               RecipeRequirements::Describe(recipe.TableReqs) + "; " +
-               RecipeRequirements::Describe(recipe.ExtantReqs) + ")";
+               asked + ")";
+    }
     const RecipeVisibility visibility(_index, _forms, _held);
     if (!visibility.SlotsCanMeet(recipe, *verb))
         return problem + ": no cards the " + verbId + " slots can hold together meet its requirements (" +
@@ -253,28 +219,29 @@ void ContentReachability::CheckDoors() {
                 Report("door " + ContentIndex::DoorName(door) + " deals from deck " + deckId +
                        ", which the content lacks");
         }
-        if (std::all_of(decks.begin(), decks.end(), [](const auto& deck) { return deck != nullptr; })) {
-            CheckDoorDeals(door, decks, false);
-            CheckDoorDeals(door, decks, true);
-        }
+        if (std::any_of(decks.begin(), decks.end(), [](const auto& deck) { return deck == nullptr; }))
+            continue;
+        // A fault at the start of a run is one late in it too, so it is told once.
+        if (const auto fault = DoorDealFault(decks, false))
+            Report("door " + ContentIndex::DoorName(door) + " cannot deal three distinct cards: " + *fault);
+        else if (const auto lateFault = DoorDealFault(decks, true))
+            Report("door " + ContentIndex::DoorName(door) +
+                   " cannot deal three distinct cards once the cards that leave decks are in play: " +
+                   *lateFault);
     }
 }
 
 // The map deals a card from the first deck, then deals again from the second
 // until it differs from the first, and from the third until it differs from
 // both: a deck with nothing else to give would be dealt from for ever.
-void ContentReachability::CheckDoorDeals(PortalEffect door,
-                                         const std::vector<std::shared_ptr<IDeckSpec>>& decks, bool late) {
+std::optional<std::string>
+ContentReachability::DoorDealFault(const std::vector<std::shared_ptr<IDeckSpec>>& decks, bool late) const {
     std::vector<std::vector<std::string>> cards;
     for (const auto& deck : decks)
         cards.push_back(_index.CardsDealtBy(*deck, late));
-    const std::string problem =
-        "door " + ContentIndex::DoorName(door) +
-        (late ? " cannot deal three distinct cards once the cards that leave decks are in play: "
-              : " cannot deal three distinct cards: ");
     for (std::size_t i = 0; i < decks.size(); ++i)
         if (std::find(cards[i].begin(), cards[i].end(), "") != cards[i].end())
-            return Report(problem + "deck " + decks[i]->Id() + " runs out of cards");
+            return "deck " + decks[i]->Id() + " runs out of cards";
     const auto onlyFrom = [](const std::vector<std::string>& deck, const std::vector<std::string>& taken) {
         return std::all_of(deck.begin(), deck.end(), [&](const std::string& card) {
             return std::find(taken.begin(), taken.end(), card) != taken.end();
@@ -282,14 +249,14 @@ void ContentReachability::CheckDoorDeals(PortalEffect door,
     };
     for (const std::string& first : cards[0]) {
         if (onlyFrom(cards[1], {first}))
-            return Report(problem + "after " + decks[0]->Id() + " deals " + first + ", " + decks[1]->Id() +
-                          " has no other card to deal");
+            return "after " + decks[0]->Id() + " deals " + first + ", " + decks[1]->Id() +
+                   " has no other card to deal";
         for (const std::string& second : cards[1])
             if (second != first && onlyFrom(cards[2], {first, second}))
-                return Report(problem + "after " + decks[0]->Id() + " and " + decks[1]->Id() + " deal " +
-                              first + " and " + second + ", " + decks[2]->Id() +
-                              " has no third card to deal");
+                return "after " + decks[0]->Id() + " and " + decks[1]->Id() + " deal " + first + " and " +
+                       second + ", " + decks[2]->Id() + " has no third card to deal";
     }
+    return std::nullopt;
 }
 
 // Halts and deletions find a situation by its token's verb. A recipe that

@@ -6,6 +6,7 @@
 #include "content/compendium/ContentImportMessage.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,7 +45,8 @@ private:
     void CheckEndings();
     void CheckDecks();
     void CheckDoors();
-    void CheckDoorDeals(PortalEffect door, const std::vector<std::shared_ptr<IDeckSpec>>& decks, bool late);
+    std::optional<std::string> DoorDealFault(const std::vector<std::shared_ptr<IDeckSpec>>& decks,
+                                             bool late) const;
     void CheckTokens();
     bool CarriedByAnyRun(std::string_view aspectId) const {
         return _aspectsCarried.contains(std::string(aspectId));

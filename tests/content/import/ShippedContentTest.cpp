@@ -1,3 +1,4 @@
+#include "content/check/ContentReachability.h"
 #include "content/compendium/Compendium.h"
 #include "content/import/ContentImporter.h"
 #include "framework/Assets.h"
@@ -22,6 +23,16 @@ TEST_P(ShippedContent, ImportsWithoutAProblem) {
         EXPECT_LE(message.MessageLevel, 1) << message.Description;
     EXPECT_FALSE(compendium.GetAllRecipesAsList().empty());
     EXPECT_FALSE(compendium.GetAllLegacies().empty());
+}
+
+// ... and play as a game: every recipe can start, every hint can show,
+// every ending is reached and leads to a legacy.
+TEST_P(ShippedContent, HasNoReachabilityProblem) {
+    Compendium compendium;
+    ContentImporter(GetParam()).PopulateCompendium(compendium);
+    ASSERT_FALSE(compendium.GetAllLegacies().empty());
+    for (const auto& problem : ContentReachability(compendium).FindProblems())
+        ADD_FAILURE() << problem.Description;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCulture, ShippedContent,
