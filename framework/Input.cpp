@@ -26,7 +26,7 @@ void TrackPointer(const InputEvent& event) {
     state.pointerY = event.y;
     auto found = std::find_if(state.pointers.begin(), state.pointers.end(),
                               [&](const PointerState& pointer) { return pointer.id == event.pointerId; });
-    if (event.type == InputEventType::PointerUp) {
+    if (event.type == InputEventType::PointerUp || event.type == InputEventType::PointerCancel) {
         if (found != state.pointers.end())
             state.pointers.erase(found);
         return;
@@ -54,7 +54,11 @@ void Apply(const InputEvent& event) {
     case InputEventType::PointerDown:
     case InputEventType::PointerMove:
     case InputEventType::PointerUp:
+    case InputEventType::PointerCancel:
         TrackPointer(event);
+        break;
+    case InputEventType::WillEnterBackground:
+        state.pointers.clear();
         break;
     case InputEventType::Wheel:
         state.wheelY += event.wheelY;

@@ -8,6 +8,9 @@ enum class InputEventType {
     PointerDown,
     PointerMove,
     PointerUp,
+    // The system took the pointer away (a touch it cancelled): whatever the
+    // pointer held is let go without a click or a drop.
+    PointerCancel,
     Wheel,
     KeyDown,
     KeyUp,
@@ -19,7 +22,8 @@ enum class InputEventType {
 };
 
 // A raw input event, the same from every backend. Positions are in window
-// pixels, y down. The mouse's buttons are pointers -1 (left), -2 (right) and
+// pixels, y down. Going to the background (WillEnterBackground) cancels every
+// pointer that is down, as a PointerCancel would. The mouse's buttons are pointers -1 (left), -2 (right) and
 // -3 (middle); a finger is pointer 0, 1, ... by the order it touched down.
 struct InputEvent {
     InputEventType type = InputEventType::PointerMove;
@@ -47,6 +51,9 @@ struct InputEvent {
     }
     static InputEvent PointerUp(int id, float x, float y, bool touch = false) {
         return Pointer(InputEventType::PointerUp, id, x, y, touch);
+    }
+    static InputEvent PointerCancel(int id, float x, float y, bool touch = false) {
+        return Pointer(InputEventType::PointerCancel, id, x, y, touch);
     }
     static InputEvent Key(InputEventType type, std::string key) {
         InputEvent event;

@@ -49,6 +49,12 @@ void Touches::Update() {
     }
     const float height = static_cast<float>(Display::ScreenHeight());
     for (const InputEvent& event : Input::Events()) {
+        if (event.type == InputEventType::WillEnterBackground) {
+            for (Touch& touch : touches) {
+                touch.ended = true;
+            }
+            continue;
+        }
         if (!event.fromTouch) {
             continue;
         }
@@ -59,10 +65,11 @@ void Touches::Update() {
                 touches.push_back(Touch{event.pointerId, position, {}, true, false});
             }
         } else if (touch &&
-                   (event.type == InputEventType::PointerMove || event.type == InputEventType::PointerUp)) {
+                   (event.type == InputEventType::PointerMove || event.type == InputEventType::PointerUp ||
+                    event.type == InputEventType::PointerCancel)) {
             touch->delta += position - touch->position;
             touch->position = position;
-            touch->ended = event.type == InputEventType::PointerUp;
+            touch->ended = event.type != InputEventType::PointerMove;
         }
     }
 }

@@ -8,7 +8,8 @@ namespace kestal::fw {
 
 // The fingers of the current frame, from the frame's input events, with
 // positions in screen pixels (y up) and their movement since the previous
-// frame. A finger lifted this frame is reported once with `ended` set.
+// frame. A finger lifted or cancelled this frame is reported once with
+// `ended` set; going to the background ends every finger.
 class Touches {
 public:
     struct Touch {

@@ -149,13 +149,15 @@ void Drag(PointerRecord& record) {
     }
 }
 
-void Release(PointerRecord& record) {
+// A cancelled press is let go like a release, but clicks nothing and drops
+// on nothing: a drag it held simply ends.
+void Release(PointerRecord& record, bool cancelled) {
     PointerEventData& data = record.data;
     GameObject* hit = data.pointerCurrentRaycast.Get();
     GameObject* pressed = data.pointerPress.Get();
     EventSystem::Execute<IPointerUpHandler>(
         pressed, data, [](IPointerUpHandler& h, PointerEventData& e) { h.OnPointerUp(e); });
-    if (pressed && data.eligibleForClick &&
+    if (!cancelled && pressed && data.eligibleForClick &&
         EventSystem::HandlerObject<IPointerClickHandler>(hit) == pressed) {
         record.lastClicked = Ref<GameObject>(pressed);
         EventSystem::Execute<IPointerClickHandler>(
@@ -164,8 +166,10 @@ void Release(PointerRecord& record) {
         record.lastClicked.Reset();
     }
     if (data.dragging) {
-        EventSystem::ExecuteHierarchy<IDropHandler>(
-            hit, data, [](IDropHandler& h, PointerEventData& e) { h.OnDrop(e); });
+        if (!cancelled) {
+            EventSystem::ExecuteHierarchy<IDropHandler>(
+                hit, data, [](IDropHandler& h, PointerEventData& e) { h.OnDrop(e); });
+        }
         EventSystem::Execute<IEndDragHandler>(
             data.pointerDrag.Get(), data, [](IEndDragHandler& h, PointerEventData& e) { h.OnEndDrag(e); });
     }
@@ -214,8 +218,9 @@ void HandlePointer(const InputEvent& event) {
         }
         break;
     case InputEventType::PointerUp:
+    case InputEventType::PointerCancel:
         if (record.pressed) {
-            Release(record);
+            Release(record, event.type == InputEventType::PointerCancel);
         }
         if (event.fromTouch) {
             UpdateHover(record, nullptr);
@@ -224,6 +229,24 @@ void HandlePointer(const InputEvent& event) {
         break;
     default:
         break;
+    }
+}
+
+// A device sending the app away may never tell it that the fingers left the
+// screen, so nothing stays pressed or dragged behind its back.
+void CancelEveryPointer() {
+    auto& pointers = State().pointers;
+    for (auto it = pointers.begin(); it != pointers.end();) {
+        PointerRecord& record = it->second;
+        if (record.pressed) {
+            Release(record, true);
+        }
+        if (record.data.fromTouch) {
+            UpdateHover(record, nullptr);
+            it = pointers.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 
@@ -265,7 +288,11 @@ void EventSystem::Dispatch(const std::vector<InputEvent>& events) {
         case InputEventType::PointerDown:
         case InputEventType::PointerMove:
         case InputEventType::PointerUp:
+        case InputEventType::PointerCancel:
             HandlePointer(event);
+            break;
+        case InputEventType::WillEnterBackground:
+            CancelEveryPointer();
             break;
         case InputEventType::Wheel:
             HandleWheel(event);

@@ -15,7 +15,9 @@ namespace kestal::fw {
 // release the order is: up, click (only if no drag began), drop on what is
 // under the pointer, end of drag on the dragged object. A touch enters at
 // finger down and exits at finger up; mouse events that arrive while a
-// finger is down are ignored, so a touch never arrives twice.
+// finger is down are ignored, so a touch never arrives twice. A cancelled
+// pointer, and every pointer when the app goes to the background, is let go
+// with up and end of drag but no click and no drop.
 class EventSystem {
 public:
     // Plugs the toolkit into the frame: pointer dispatch, canvas rendering,

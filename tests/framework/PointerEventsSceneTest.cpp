@@ -2,6 +2,8 @@
 #include "framework/App.h"
 #include "framework/Display.h"
 #include "framework/GameObject.h"
+#include "framework/Input.h"
+#include "framework/input/Touches.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/CanvasGroup.h"
 #include "framework/ui/EventSystem.h"
@@ -86,6 +88,16 @@ protected:
     std::vector<std::string> _log;
 };
 
+// The press, drag and drop events of a log, without hover, repeats folded.
+std::vector<std::string> PressEvents(const std::vector<std::string>& log) {
+    std::vector<std::string> events;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(events), [](const std::string& e) {
+        return e.find("enter") == std::string::npos && e.find("exit") == std::string::npos;
+    });
+    events.erase(std::unique(events.begin(), events.end()), events.end());
+    return events;
+}
+
 TEST_F(PointerEventsSceneTest, ATapIsOneClick) {
     Target("A", _canvas, 100, 150);
     Move(100, 150);
@@ -126,13 +138,50 @@ TEST_F(PointerEventsSceneTest, DragPastTheThresholdDropsBeforeItEndsAndNeverClic
     Move(301, 150);
     Up(301, 150);
     Frame();
-    std::vector<std::string> pointerEvents;
-    std::copy_if(_log.begin(), _log.end(), std::back_inserter(pointerEvents), [](const std::string& e) {
-        return e.find("enter") == std::string::npos && e.find("exit") == std::string::npos;
-    });
-    pointerEvents.erase(std::unique(pointerEvents.begin(), pointerEvents.end()), pointerEvents.end());
-    EXPECT_THAT(pointerEvents,
+    EXPECT_THAT(PressEvents(_log),
                 ElementsAre("Card:down", "Card:begin", "Card:drag", "Card:up", "Slot:drop", "Card:end"));
+}
+
+TEST_F(PointerEventsSceneTest, CancelledTouchEndsItsDragWithoutDropOrClick) {
+    GameObject* card = Target("Card", _canvas, 100, 150);
+    Target("Slot", _canvas, 300, 150);
+    Down(100, 150, 0, true);
+    Frame();
+    Move(200, 150, 0, true);
+    Frame();
+    card->AddComponent<CanvasGroup>()->blocksRaycasts = false; // the slot would take a drop
+
+    Move(300, 150, 0, true);
+    Frame();
+    App::PushEvent(InputEvent::PointerCancel(0, 300, 300 - 150, true));
+    Frame();
+    EXPECT_THAT(PressEvents(_log),
+                ElementsAre("Card:down", "Card:begin", "Card:drag", "Card:up", "Card:end"));
+    EXPECT_EQ(EventSystem::Pointer(0), nullptr);
+    EXPECT_EQ(Touches::Count(), 0);
+    // The platform's late finger-up for the cancelled touch changes nothing.
+    _log.clear();
+    Up(300, 150, 0, true);
+    Frame();
+    EXPECT_TRUE(_log.empty());
+}
+
+TEST_F(PointerEventsSceneTest, GoingToTheBackgroundLetsGoOfEveryPointer) {
+    Target("Card", _canvas, 100, 150);
+    Target("Button", _canvas, 300, 150);
+    Down(100, 150); // the mouse drags the card
+    Frame();
+    Move(160, 150);
+    Frame();
+    Down(300, 150, 0, true); // a finger holds the button
+    Frame();
+    App::PushEvent(InputEvent::Of(InputEventType::WillEnterBackground));
+    Frame();
+    EXPECT_THAT(PressEvents(_log), ::testing::IsSupersetOf({"Card:end", "Card:up", "Button:up"}));
+    EXPECT_EQ(std::count(_log.begin(), _log.end(), "Button:click1"), 0);
+    EXPECT_FALSE(EventSystem::Pointer(-1)->dragging);
+    EXPECT_EQ(EventSystem::Pointer(0), nullptr);
+    EXPECT_TRUE(Input::PointersDown().empty());
 }
 
 TEST_F(PointerEventsSceneTest, HoverEntersAndExitsAlongTheChain) {
