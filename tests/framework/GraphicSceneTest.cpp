@@ -1,14 +1,12 @@
 #include "UiSceneFixture.h"
+#include "framework/App.h"
 #include "framework/Time.h"
-#include "framework/gfx/FrameCapture.h"
 #include "framework/gfx/ImmediateLabels.h"
 #include "framework/ui/CanvasGroup.h"
 #include "framework/ui/Image.h"
 #include "framework/ui/Text.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace kestal::fw {
 namespace {
@@ -18,15 +16,7 @@ protected:
     GraphicSceneTest() : UiSceneFixture(200, 100) {}
     void SetUp() override {
         UiSceneFixture::SetUp();
-        _surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32),
-                       SDL_FreeSurface);
-        _renderer.reset(SDL_CreateSoftwareRenderer(_surface.get()), SDL_DestroyRenderer);
-        App::SetRenderer(_renderer.get());
         App::SetClearColour({0, 0, 0, 255});
-    }
-    void TearDown() override {
-        UiSceneFixture::TearDown();
-        _renderer.reset();
     }
     template <typename G> G* Add(const std::string& name, Vec2 size) {
         GameObject* object = GameObject::Create(name, _canvas);
@@ -37,14 +27,11 @@ protected:
         int lit = 0;
         for (int y = 0; y < 100; ++y) {
             for (int x = 0; x < 200; ++x) {
-                lit += FrameCapture::PixelAt(_renderer.get(), x, y).r > 0.5f ? 1 : 0;
+                lit += _driver.Pixel(x, y).r > 0.5f ? 1 : 0;
             }
         }
         return lit;
     }
-
-    std::shared_ptr<SDL_Surface> _surface;
-    std::shared_ptr<SDL_Renderer> _renderer;
 };
 
 TEST_F(GraphicSceneTest, ColourTimesTintTimesGroupAlpha) {
@@ -58,7 +45,7 @@ TEST_F(GraphicSceneTest, ColourTimesTintTimesGroupAlpha) {
     EXPECT_FLOAT_EQ(effective.b, 0.5f);
     EXPECT_FLOAT_EQ(effective.a, 0.25f);
     Frames(1);
-    EXPECT_NEAR(FrameCapture::PixelAt(_renderer.get(), 100, 50).r, 0.25f, 0.01f);
+    EXPECT_NEAR(_driver.Pixel(100, 50).r, 0.25f, 0.01f);
 }
 
 TEST_F(GraphicSceneTest, TintFadesOnGameOrRealTimeAndKeepsTheBaseColour) {
@@ -123,8 +110,8 @@ TEST_F(GraphicSceneTest, ImmediateLabelsCountFromTheTopAndLastOneFrame) {
     int bottom = 0;
     for (int x = 0; x < 200; ++x) {
         for (int y = 0; y < 30; ++y) {
-            top += FrameCapture::PixelAt(_renderer.get(), x, 99 - y).r > 0.5f ? 1 : 0;
-            bottom += FrameCapture::PixelAt(_renderer.get(), x, y).r > 0.5f ? 1 : 0;
+            top += _driver.Pixel(x, 99 - y).r > 0.5f ? 1 : 0;
+            bottom += _driver.Pixel(x, y).r > 0.5f ? 1 : 0;
         }
     }
     EXPECT_GT(top, 50);

@@ -83,7 +83,7 @@ protected:
     void Up(float x, float y, int id = -1, bool touch = false) {
         App::PushEvent(InputEvent::PointerUp(id, x, 300 - y, touch));
     }
-    void Frame() { App::RunFrame(1.0 / 60.0); }
+    void Frame() { _driver.Frame(); }
 
     std::vector<std::string> _log;
 };

@@ -3,6 +3,7 @@
 #include "framework/Display.h"
 #include "framework/gfx/FrameCapture.h"
 #include "framework/ui/EventSystem.h"
+#include "tests/support/ArtefactFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -80,7 +81,7 @@ TEST(RealWindowSceneTest, WindowShowsWhatTheOffscreenRenderShows) {
     ASSERT_EQ(height, ToolkitTestScene::Height);
     // The window's own picture, read back from what is about to be shown.
     const std::vector<Uint8> shown = RenderScene(onScreen.get());
-    FrameCapture::SavePng(onScreen.get(), ToolkitTestScene::ArtefactDir() / "toolkit-window.png");
+    FrameCapture::SavePng(onScreen.get(), test::ArtefactFolder() / "toolkit-window.png");
     SDL_RenderPresent(onScreen.get());
 
     std::shared_ptr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, ToolkitTestScene::Width,
@@ -107,7 +108,7 @@ TEST(RealWindowSceneTest, WindowShowsWhatTheOffscreenRenderShows) {
     }
     const std::size_t pixels = shown.size() / 4;
     if (far >= pixels / 100) {
-        SaveDifference(shown, expected, ToolkitTestScene::ArtefactDir() / "toolkit-window-difference.png");
+        SaveDifference(shown, expected, test::ArtefactFolder() / "toolkit-window-difference.png");
     }
     EXPECT_LT(far, pixels / 100) << "pixels that differ clearly";
     EXPECT_LT(total / (pixels * 3.0), 2.0) << "mean difference per channel";

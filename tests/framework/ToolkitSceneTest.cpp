@@ -1,17 +1,13 @@
 #include "ToolkitTestScene.h"
-#include "framework/App.h"
-#include "framework/Display.h"
-#include "framework/gfx/FrameCapture.h"
 #include "framework/ui/EventSystem.h"
 #include "framework/ui/ScrollRect.h"
 #include "framework/ui/Slider.h"
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
+#include "tests/support/SceneDriver.h"
 
-#include <SDL.h>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 
 namespace kestal::fw {
@@ -25,48 +21,15 @@ bool Near(const Colour& a, const Colour& b) {
 
 class ToolkitSceneTest : public ::testing::Test {
 protected:
+    ToolkitSceneTest() : _driver({.screen = {ToolkitTestScene::Width, ToolkitTestScene::Height}}) {}
     void SetUp() override {
-        App::ResetForTests();
-        EventSystem::ResetForTests();
-        Display::SetScreen(ToolkitTestScene::Width, ToolkitTestScene::Height);
-        _surface.reset(SDL_CreateRGBSurfaceWithFormat(0, ToolkitTestScene::Width, ToolkitTestScene::Height,
-                                                      32, SDL_PIXELFORMAT_RGBA32),
-                       SDL_FreeSurface);
-        _renderer.reset(SDL_CreateSoftwareRenderer(_surface.get()), SDL_DestroyRenderer);
-        App::SetRenderer(_renderer.get());
-        EventSystem::Install();
         EventSystem::SetDragThreshold(10);
-        _canvas = ToolkitTestScene::Build();
-        Frame();
-    }
-    void TearDown() override {
-        EventSystem::ResetForTests();
-        App::ResetForTests();
+        ToolkitTestScene::Build();
+        _driver.Frame();
     }
 
-    void Frame() { App::RunFrame(1.0 / 60.0); }
-    // Frames of motion only: drawing them would only slow the test.
-    void Settle(int frames) {
-        App::SetRenderer(nullptr);
-        for (int i = 0; i < frames; ++i) {
-            Frame();
-        }
-        App::SetRenderer(_renderer.get());
-    }
-    Colour Pixel(int x, int y) const { return FrameCapture::PixelAt(_renderer.get(), x, y); }
-    GameObject* Find(const std::string& path) const {
-        GameObject* object = _canvas;
-        std::size_t at = 0;
-        while (object && at <= path.size()) {
-            const std::size_t slash = path.find('/', at);
-            object = object->FindChild(path.substr(at, slash - at));
-            if (slash == std::string::npos) {
-                break;
-            }
-            at = slash + 1;
-        }
-        return object;
-    }
+    Colour Pixel(int x, int y) const { return _driver.Pixel(x, y); }
+    GameObject* Find(const std::string& path) const { return _driver.Find("TestCanvas/" + path); }
     // Pixels in a screen rectangle that differ clearly from a colour.
     int PixelsUnlike(const Rect& area, const Colour& colour) const {
         int count = 0;
@@ -77,22 +40,9 @@ protected:
         }
         return count;
     }
-    void Drag(Vec2 from, Vec2 to) {
-        const float h = ToolkitTestScene::Height;
-        App::PushEvent(InputEvent::PointerDown(-1, from.x, h - from.y));
-        Frame();
-        for (int step = 1; step <= 4; ++step) {
-            const Vec2 at = Vec2::Lerp(from, to, step / 4.0f);
-            App::PushEvent(InputEvent::PointerMove(-1, at.x, h - at.y));
-            Frame();
-        }
-        App::PushEvent(InputEvent::PointerUp(-1, to.x, h - to.y));
-        Frame();
-    }
+    void Drag(Vec2 from, Vec2 to) { _driver.Drag(from, to, test::SceneDriver::Pointer::LeftMouse(), 4); }
 
-    std::shared_ptr<SDL_Surface> _surface;
-    std::shared_ptr<SDL_Renderer> _renderer;
-    GameObject* _canvas = nullptr;
+    test::SceneDriver _driver;
 };
 
 TEST_F(ToolkitSceneTest, NestedPanelsAreLaidOutAndDrawnInOrder) {
@@ -130,13 +80,13 @@ TEST_F(ToolkitSceneTest, ScrollViewClipsItsRowsAndScrollsByDrag) {
     // Row 5 would reach below the view; the mask cuts it off.
     EXPECT_TRUE(Near(Pixel(270, 195), ToolkitTestScene::Background));
     Drag({270, 250}, {270, 350});
-    Settle(120);
+    _driver.Frames(120);
     const float moved = scroll->content->AnchoredPosition().y;
     EXPECT_GT(moved, 50.0f);
     EXPECT_LE(moved, 280.5f);
     // Pulled past its end, the content springs back inside.
     Drag({270, 250}, {270, 800});
-    Settle(180);
+    _driver.Frames(180);
     EXPECT_NEAR(scroll->content->AnchoredPosition().y, 280.0f, 1.0f);
 }
 
@@ -157,9 +107,7 @@ TEST_F(ToolkitSceneTest, DraggedImageMovesAndThePictureIsKept) {
     Drag({70, 450}, {170, 450});
     EXPECT_TRUE(Near(Pixel(170, 450), ToolkitTestScene::DraggableColour));
     EXPECT_TRUE(Near(Pixel(70, 450), ToolkitTestScene::Background));
-    const auto file = ToolkitTestScene::ArtefactDir() / "toolkit-scene.png";
-    ASSERT_TRUE(FrameCapture::SavePng(_renderer.get(), file));
-    std::cout << "picture: " << file << "\n";
+    std::cout << "picture: " << _driver.SavePicture("toolkit-scene") << "\n";
 }
 
 } // namespace

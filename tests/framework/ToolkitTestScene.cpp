@@ -13,8 +13,6 @@
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
 
-#include <cstdlib>
-
 namespace kestal::fw::testscene {
 
 namespace {
@@ -110,14 +108,6 @@ const std::vector<ToolkitTestScene::CultureLine>& ToolkitTestScene::Cultures() {
         {"fr", "La crécerelle attend"},
     };
     return lines;
-}
-
-std::filesystem::path ToolkitTestScene::ArtefactDir() {
-    const char* set = std::getenv("KESTAL_ARTEFACT_DIR");
-    std::filesystem::path dir =
-        set && *set ? set : std::filesystem::temp_directory_path() / "kestal-artefacts";
-    std::filesystem::create_directories(dir);
-    return dir;
 }
 
 GameObject* ToolkitTestScene::Build() {

@@ -3,7 +3,6 @@
 #include "framework/GameObject.h"
 #include "framework/gfx/Colour.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,9 +30,6 @@ struct ToolkitTestScene {
 
     // Builds the scene under a new root canvas and returns the canvas object.
     static GameObject* Build();
-    // Where test pictures go: KESTAL_ARTEFACT_DIR, else a temporary folder,
-    // never into the source tree.
-    static std::filesystem::path ArtefactDir();
 };
 
 } // namespace kestal::fw::testscene

@@ -6,38 +6,27 @@
 #include "framework/ui/Canvas.h"
 #include "framework/ui/EventSystem.h"
 #include "framework/ui/UiRect.h"
+#include "tests/support/SceneDriver.h"
 
 #include <gtest/gtest.h>
 
 namespace kestal::fw {
 
-// A fresh frame loop with the toolkit installed and one overlay canvas
-// covering a screen of the given size.
+// The scene driver on a screen of the given size, with one overlay canvas
+// covering it.
 class UiSceneFixture : public ::testing::Test {
 protected:
-    explicit UiSceneFixture(int width = 800, int height = 600) : _width(width), _height(height) {}
+    explicit UiSceneFixture(int width = 800, int height = 600)
+        : _driver(test::SceneDriver::Options{.screen = {width, height}}) {}
 
     void SetUp() override {
-        App::ResetForTests();
-        EventSystem::ResetForTests();
-        Display::SetScreen(_width, _height);
-        EventSystem::Install();
         _canvas = GameObject::Create("Canvas");
         _canvas->AddComponent<UiRect>();
         _canvas->AddComponent<Canvas>();
     }
-    void TearDown() override {
-        EventSystem::ResetForTests();
-        App::ResetForTests();
-    }
-    void Frames(int count, double dt = 1.0 / 60.0) {
-        for (int i = 0; i < count; ++i) {
-            App::RunFrame(dt);
-        }
-    }
+    void Frames(int count, double dt = 1.0 / 60.0) { _driver.Frames(count, dt); }
 
-    int _width;
-    int _height;
+    test::SceneDriver _driver;
     GameObject* _canvas = nullptr;
 };
 
