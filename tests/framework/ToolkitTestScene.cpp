@@ -1,9 +1,6 @@
 #include "ToolkitTestScene.h"
 
-#include "framework/gfx/FontAsset.h"
 #include "framework/ui/Button.h"
-#include "framework/ui/Canvas.h"
-#include "framework/ui/CanvasScaler.h"
 #include "framework/ui/Image.h"
 #include "framework/ui/PointerEventData.h"
 #include "framework/ui/PointerHandlers.h"
@@ -12,10 +9,15 @@
 #include "framework/ui/Slider.h"
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
+#include "tests/support/SceneBuilding.h"
 
 namespace kestal::fw::testscene {
 
 namespace {
+
+using test::Label;
+using test::Panel;
+using test::Place;
 
 // Follows the pointer while dragged.
 class DragAlong : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
@@ -27,38 +29,6 @@ public:
     }
     void OnEndDrag(PointerEventData&) override {}
 };
-
-UiRect* Place(GameObject* object, Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
-    auto* rect = object->AddComponent<UiRect>();
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-GameObject* Panel(const std::string& name, GameObject* parent, Vec2 position, Vec2 size, Colour colour,
-                  int radius) {
-    GameObject* object = GameObject::Create(name, parent);
-    Place(object, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    auto* image = object->AddComponent<Image>();
-    image->SetColour(colour);
-    if (radius > 0) {
-        image->SetRoundedRect(radius);
-    }
-    return object;
-}
-
-Text* Label(const std::string& name, GameObject* parent, Vec2 position, Vec2 size, const std::string& text,
-            const std::string& culture, float fontSize) {
-    GameObject* object = GameObject::Create(name, parent);
-    Place(object, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    auto* label = object->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFont(FontAsset::ForCulture(culture));
-    label->SetFontSize(fontSize);
-    label->raycastTarget = false;
-    return label;
-}
 
 void AddScrollView(GameObject* canvas) {
     GameObject* view = Panel("ScrollView", canvas, {0, -170}, {460, 200}, Colour::FromBytes(16, 18, 24), 0);
@@ -111,11 +81,7 @@ const std::vector<ToolkitTestScene::CultureLine>& ToolkitTestScene::Cultures() {
 }
 
 GameObject* ToolkitTestScene::Build() {
-    GameObject* canvas = GameObject::Create("TestCanvas");
-    canvas->AddComponent<UiRect>();
-    canvas->AddComponent<Canvas>();
-    auto* scaler = canvas->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {Width, Height};
+    GameObject* canvas = test::OverlayCanvas("TestCanvas", {Width, Height});
 
     GameObject* background = Panel("Background", canvas, {0, 0}, {0, 0}, Background, 0);
     background->Get<UiRect>()->SetAnchors({0, 0}, {1, 1});
