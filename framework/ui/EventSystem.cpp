@@ -27,8 +27,17 @@ struct PointerRecord {
     Ref<GameObject> lastClicked;
 };
 
+// What a lifted finger last clicked: its record goes with it, but the next
+// tap of that finger may still make a double click.
+struct TapMemory {
+    Ref<GameObject> lastClicked;
+    double clickTime = 0.0;
+    int clickCount = 0;
+};
+
 struct EventState {
     std::map<int, PointerRecord> pointers;
+    std::map<int, TapMemory> lastTaps;
     Ref<GameObject> selected;
     float dragThreshold = -1.0f;
     PinchRecognizer pinch;
@@ -180,6 +189,24 @@ void Release(PointerRecord& record, bool cancelled) {
     data.pointerDrag.Reset();
 }
 
+// Forgets a finger that left the screen, remembering its last tap.
+std::map<int, PointerRecord>::iterator LiftFinger(std::map<int, PointerRecord>::iterator finger) {
+    PointerRecord& record = finger->second;
+    UpdateHover(record, nullptr);
+    State().lastTaps[finger->first] =
+        TapMemory{record.lastClicked, record.data.clickTime, record.data.clickCount};
+    return State().pointers.erase(finger);
+}
+
+void RecallTap(PointerRecord& record, int fingerId) {
+    auto& taps = State().lastTaps;
+    if (auto tap = taps.find(fingerId); tap != taps.end()) {
+        record.lastClicked = tap->second.lastClicked;
+        record.data.clickTime = tap->second.clickTime;
+        record.data.clickCount = tap->second.clickCount;
+    }
+}
+
 bool AnyFingerDown() {
     const auto& pointers = State().pointers;
     return std::any_of(pointers.begin(), pointers.end(),
@@ -201,6 +228,9 @@ void HandlePointer(const InputEvent& event) {
     record.data.fromTouch = event.fromTouch;
     if (!known) {
         record.data.position = position;
+        if (event.fromTouch) {
+            RecallTap(record, event.pointerId);
+        }
     }
     MoveTo(record, position);
     switch (event.type) {
@@ -223,8 +253,7 @@ void HandlePointer(const InputEvent& event) {
             Release(record, event.type == InputEventType::PointerCancel);
         }
         if (event.fromTouch) {
-            UpdateHover(record, nullptr);
-            state.pointers.erase(event.pointerId);
+            LiftFinger(state.pointers.find(event.pointerId));
         }
         break;
     default:
@@ -242,8 +271,7 @@ void CancelEveryPointer() {
             Release(record, true);
         }
         if (record.data.fromTouch) {
-            UpdateHover(record, nullptr);
-            it = pointers.erase(it);
+            it = LiftFinger(it);
         } else {
             ++it;
         }
@@ -347,6 +375,7 @@ const PointerEventData* EventSystem::Pointer(int pointerId) {
 void EventSystem::ResetForTests() {
     EventState& state = State();
     state.pointers.clear();
+    state.lastTaps.clear();
     state.selected.Reset();
     state.dragThreshold = -1.0f;
     state.pinch = PinchRecognizer();

@@ -110,15 +110,19 @@ TEST_F(PointerEventsSceneTest, ATapIsOneClick) {
     EXPECT_THAT(_log, ElementsAre("A:down", "A:up", "A:click1"));
 }
 
-TEST_F(PointerEventsSceneTest, SecondQuickTapCountsAsDoubleClick) {
+TEST_F(PointerEventsSceneTest, SecondQuickTapCountsAsDoubleClickWithTheMouseOrAFinger) {
     Target("A", _canvas, 100, 150);
-    for (int i = 0; i < 2; ++i) {
-        Down(100, 150);
-        Up(100, 150);
-        Frame();
+    for (bool touch : {false, true}) {
+        _log.clear();
+        for (int i = 0; i < 2; ++i) {
+            Down(100, 150, touch ? 0 : -1, touch);
+            Up(100, 150, touch ? 0 : -1, touch);
+            Frame();
+        }
+        EXPECT_EQ(std::count(_log.begin(), _log.end(), "A:click1"), 1) << "touch " << touch;
+        EXPECT_EQ(std::count(_log.begin(), _log.end(), "A:click2"), 1) << "touch " << touch;
+        _driver.Frames(30); // past the double-click time
     }
-    EXPECT_EQ(std::count(_log.begin(), _log.end(), "A:click1"), 1);
-    EXPECT_EQ(std::count(_log.begin(), _log.end(), "A:click2"), 1);
 }
 
 TEST_F(PointerEventsSceneTest, DragPastTheThresholdDropsBeforeItEndsAndNeverClicks) {
