@@ -13,9 +13,14 @@ KESTAL_PACKAGES=(
 )
 
 kestal_install_packages() {
+    kestal_install_debian "${KESTAL_PACKAGES[@]}"
+}
+
+# kestal_install_debian <package>...: installs the ones that are missing.
+kestal_install_debian() {
     local missing=()
     local pkg
-    for pkg in "${KESTAL_PACKAGES[@]}"; do
+    for pkg in "$@"; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
