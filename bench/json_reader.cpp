@@ -1,13 +1,13 @@
 // Throughput of the lenient JSON reader against two common readers, on the
-// same bytes of a generated full-size content set; and the exact reader on a
-// hostile text repeated 1 to 64 times, whose time should grow only linearly.
+// same bytes of a generated full-size content set; and the exact reader on
+// hostile texts of growing size, whose time should grow only linearly.
 #include "content/json/SimpleJsonImporter.h"
+#include "framework/Files.h"
 #include "tests/support/content/ContentGenerator.h"
+#include "tests/support/json/HostileJson.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <rapidjson/document.h>
 
@@ -99,24 +99,38 @@ void BM_RapidJson_LargestFile(benchmark::State& state) {
     ParseAll(state, LargestFile(), RapidJson);
 }
 
-// Stray quotes across many unclosed braces: every read falls to the exact
-// reader and ends in a refusal with its warnings.
-void BM_Kestal_HostileText(benchmark::State& state) {
-    std::ifstream file(std::string(KESTAL_SOURCE_DIR) +
-                           "/fuzz/corpus/unclosed_brackets_and_stray_quotes.json",
-                       std::ios::binary);
-    const std::string sample{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    std::string text;
-    for (std::int64_t copy = 0; copy < state.range(0); ++copy)
-        text += sample;
+// Every read of a hostile text falls to the exact reader and ends in a
+// refusal with its warnings.
+template <typename Parse> void ParseHostile(benchmark::State& state, const std::string& text, Parse parse) {
     for (auto _ : state) {
         try {
-            Kestal(text);
-        } catch (const SimpleJsonException& e) {
+            parse(text);
+        } catch (const std::exception& e) {
             benchmark::DoNotOptimize(e.what());
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+// Stray quotes across many unclosed braces, repeated 1 to 64 times.
+void BM_Kestal_HostileText(benchmark::State& state) {
+    const std::string sample = fw::ReadAllText(std::string(KESTAL_SOURCE_DIR) +
+                                               "/fuzz/corpus/unclosed_brackets_and_stray_quotes.json")
+                                   .value_or("");
+    std::string text;
+    for (std::int64_t copy = 0; copy < state.range(0); ++copy)
+        text += sample;
+    ParseHostile(state, text, Kestal);
+}
+
+// Nested reads that run past their brackets, 20 to 200 levels: 182 bytes
+// once took 0.2 s and every 9 bytes more doubled it.
+void BM_Kestal_NestedReadsPastTheirBrackets(benchmark::State& state) {
+    ParseHostile(state, test::NestedReadsPastTheirBrackets(static_cast<int>(state.range(0))), Kestal);
+}
+void BM_RapidJson_NestedReadsPastTheirBrackets(benchmark::State& state) {
+    ParseHostile(state, test::NestedReadsPastTheirBrackets(static_cast<int>(state.range(0))), RapidJson);
 }
 
 BENCHMARK(BM_Kestal_CoreSet)->Unit(benchmark::kMillisecond);
@@ -129,6 +143,12 @@ BENCHMARK(BM_Kestal_LargestFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Nlohmann_LargestFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RapidJson_LargestFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Kestal_HostileText)->RangeMultiplier(8)->Range(1, 64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Kestal_NestedReadsPastTheirBrackets)->Arg(20)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RapidJson_NestedReadsPastTheirBrackets)
+    ->Arg(20)
+    ->Arg(40)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace kestal

@@ -34,13 +34,32 @@ void DecodeBareWord(std::string& word) {
 
 } // namespace
 
-LenientJsonReader::LenientJsonReader(std::string_view text, bool caseInsensitive, JsonWarnings& warnings)
-    : _text(text), _caseInsensitive(caseInsensitive), _warnings(warnings) {}
+LenientJsonReader::LenientJsonReader(std::string_view text, bool caseInsensitive, JsonWarnings& warnings,
+                                     Effort& effort)
+    : _text(text), _caseInsensitive(caseInsensitive), _warnings(warnings), _effort(effort),
+      _visitLimit(effort.visitsPerByte * text.size()) {}
 
 std::optional<JsonMap> LenientJsonReader::Read(std::string_view text, bool caseInsensitive,
                                                JsonWarnings& warnings) {
-    LenientJsonReader reader(text, caseInsensitive, warnings);
-    return reader.ReadRoot();
+    Effort effort;
+    return Read(text, caseInsensitive, warnings, effort);
+}
+
+std::optional<JsonMap> LenientJsonReader::Read(std::string_view text, bool caseInsensitive,
+                                               JsonWarnings& warnings, Effort& effort) {
+    LenientJsonReader reader(text, caseInsensitive, warnings, effort);
+    try {
+        return reader.ReadRoot();
+    } catch (const OutOfVisits& stop) {
+        warnings.Add("text too irregular to read", stop.offset);
+        return std::nullopt;
+    }
+}
+
+void LenientJsonReader::Visit(std::size_t offset, std::size_t count) {
+    _effort.visits += count;
+    if (_effort.visits > _visitLimit)
+        throw OutOfVisits{offset};
 }
 
 std::string LenientJsonReader::Found(std::size_t offset) const {
@@ -76,6 +95,7 @@ std::size_t LenientJsonReader::FindMatchingEnd(std::size_t open) {
         found = _matches.find(open);
     }
     const Match& match = found->second;
+    Visit(open, match.lastWarning - match.firstWarning);
     const auto& walkWarnings = _walkWarnings[match.walk];
     for (std::size_t i = match.firstWarning; i < match.lastWarning; ++i)
         _warnings.Add(walkWarnings[i]);
@@ -95,6 +115,7 @@ void LenientJsonReader::WalkBrackets(std::size_t open) {
     std::vector<Open> stack;
     bool inString = false;
     for (std::size_t i = open; i < _text.size(); ++i) {
+        Visit(i);
         const char c = _text[i];
         if (c == '\\') {
             ++i;
@@ -129,16 +150,17 @@ void LenientJsonReader::WalkBrackets(std::size_t open) {
 
 JsonValue LenientJsonReader::ReadNested(std::size_t open, std::size_t depth, std::size_t& next) {
     const std::size_t end = FindMatchingEnd(open);
-    if (depth > JsonText::MaxDepth) {
+    JsonValue value;
+    if (depth > JsonText::MaxDepth)
         _warnings.Add("Nesting deeper than " + std::to_string(JsonText::MaxDepth) + " levels", open);
-        next = end + 1;
-        return {};
-    }
-    JsonValue value =
-        _text[open] == '{' ? JsonValue(ReadMap(open, end, depth)) : JsonValue(ReadList(open, end, depth));
-    // A quoted string inside may have run past the closing bracket; the
-    // enclosing level carries on after it instead of reading it again.
+    else
+        value =
+            _text[open] == '{' ? JsonValue(ReadMap(open, end, depth)) : JsonValue(ReadList(open, end, depth));
+    // A quoted string or a nested read inside may have run past the closing
+    // bracket; every enclosing level carries on after it instead of reading
+    // it again.
     next = std::max(end + 1, _readUpTo);
+    _readUpTo = next;
     return value;
 }
 
@@ -149,6 +171,7 @@ JsonMap LenientJsonReader::ReadMap(std::size_t open, std::size_t end, std::size_
     std::string key;
     std::size_t i = open + 1;
     while (i < end) {
+        Visit(i);
         const char c = _text[i];
         if (JsonText::IsSpace(c)) {
             ++i;
@@ -201,6 +224,7 @@ JsonList LenientJsonReader::ReadList(std::size_t open, std::size_t end, std::siz
     bool expectingValue = true;
     std::size_t i = open + 1;
     while (i < end) {
+        Visit(i);
         const char c = _text[i];
         if (JsonText::IsSpace(c)) {
             ++i;
@@ -238,6 +262,7 @@ std::string LenientJsonReader::ReadQuoted(std::size_t& index) {
             _warnings.Add("Missing closing '\"' for string", _text.size());
             break;
         }
+        Visit(i);
         const char c = _text[i];
         if (c == '"') {
             ++i;
@@ -272,9 +297,11 @@ std::string LenientJsonReader::ReadQuoted(std::size_t& index) {
 std::string LenientJsonReader::ReadBare(std::size_t& index, char terminator, std::size_t end) {
     const std::size_t start = index;
     std::size_t i = index;
-    for (; i < end && i < _text.size() && !JsonText::IsSpace(_text[i]) && _text[i] != terminator; ++i)
+    for (; i < end && i < _text.size() && !JsonText::IsSpace(_text[i]) && _text[i] != terminator; ++i) {
+        Visit(i);
         if (_text[i] == '"')
             _warnings.Add("Found '\"' in unquoted string", i);
+    }
     if (i == start)
         _warnings.Add("Empty unquoted string", start);
     std::string word(_text.substr(start, i - start));

@@ -18,14 +18,30 @@ namespace kestal {
 // replayed for the inner brackets instead of walking the text again for
 // each level of nesting.
 //
-// The reading pass is one forward sweep: a quoted string may run past the
-// bracket that bounds it (only in a text that already has warnings), and the
-// enclosing level then resumes after that string rather than reading the same
-// characters again, so no text is read more than once however its quotes
-// and brackets disagree.
+// The reading pass is one forward sweep: a quoted string or a nested map or
+// list may run past the bracket that bounds it (only in a text that already
+// has warnings), and every enclosing level then resumes after it rather than
+// reading the same characters again, so no text is read more than once
+// however its quotes and brackets disagree.
+//
+// Every visit the reader makes (a character walked or read, a warning
+// replayed for a level) is counted against a budget proportional to the
+// text's length. A regular text needs about three visits per byte; a text
+// that would need more than the budget is refused with a warning, so no
+// text, however it is crafted, can make a read slow.
 class LenientJsonReader {
 public:
+    static constexpr std::size_t DefaultVisitsPerByte = 8;
+
+    // How much one read may take, and what it took.
+    struct Effort {
+        std::size_t visitsPerByte = DefaultVisitsPerByte;
+        std::size_t visits = 0;
+    };
+
     static std::optional<JsonMap> Read(std::string_view text, bool caseInsensitive, JsonWarnings& warnings);
+    static std::optional<JsonMap> Read(std::string_view text, bool caseInsensitive, JsonWarnings& warnings,
+                                       Effort& effort);
 
 private:
     struct Match {
@@ -35,8 +51,14 @@ private:
         std::size_t lastWarning;
     };
 
-    LenientJsonReader(std::string_view text, bool caseInsensitive, JsonWarnings& warnings);
+    // Thrown through every level once the budget is spent.
+    struct OutOfVisits {
+        std::size_t offset;
+    };
 
+    LenientJsonReader(std::string_view text, bool caseInsensitive, JsonWarnings& warnings, Effort& effort);
+
+    void Visit(std::size_t offset, std::size_t count = 1);
     std::optional<JsonMap> ReadRoot();
     std::size_t FindMatchingEnd(std::size_t open);
     void WalkBrackets(std::size_t open);
@@ -51,6 +73,8 @@ private:
     std::string_view _text;
     bool _caseInsensitive;
     JsonWarnings& _warnings;
+    Effort& _effort;
+    std::size_t _visitLimit;
     std::unordered_map<std::size_t, Match> _matches;
     std::vector<std::vector<JsonWarnings::Warning>> _walkWarnings;
     std::size_t _readUpTo = 0;

@@ -2,11 +2,12 @@
 
 #include "content/json/FastJsonReader.h"
 #include "content/json/LenientJsonReader.h"
+#include "framework/Files.h"
 #include "framework/JsonWriter.h"
+#include "tests/support/json/HostileJson.h"
 
-#include <fstream>
+#include <filesystem>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -38,6 +39,10 @@ std::string Render(const JsonValue& value) {
 
 std::string Render(const std::optional<JsonMap>& root) {
     return root ? Render(*root) : "null";
+}
+
+std::string ReadSourceFile(const std::string& relative) {
+    return fw::ReadAllText(std::filesystem::path(KESTAL_SOURCE_DIR) / relative).value_or("");
 }
 
 struct ReadCase {
@@ -170,6 +175,17 @@ INSTANTIATE_TEST_SUITE_P(
           "Unexpected character in hashtable key: found '\"', was expecting ':' (at line 1, column 9)"}},
         // The walk from the outer brace and the walk from the inner bracket
         // both pass the wrong closer, so its warning comes once per level.
+        // Each enclosing level resumes after the nested read that ran past
+        // it, so nothing is read twice.
+        {"NestedReadPastItsBracket",
+         test::NestedReadsPastTheirBrackets(2),
+         {"Missing closing character for '{' (at line 1, column 21)",
+          "Found '\"' in unquoted string (at line 1, column 4)",
+          "Missing closing character for '{' (at line 1, column 21)",
+          "Found '\"' in unquoted string (at line 1, column 8)",
+          "Found '\"' in unquoted string (at line 1, column 13)",
+          "Missing closing character for '{' (at line 1, column 21)",
+          "Found '\"' in unquoted string (at line 1, column 17)"}},
         {"WrongCloserReportedPerLevel",
          "{\"a\":[1}",
          {"Invalid closing character: found '}', was expecting ']' (at line 1, column 8)",
@@ -208,11 +224,7 @@ TEST(SimpleJsonImporter, HostileTextKeepsAThousandWarnings) {
 // Stray quotes that put strings across many unclosed braces once had each
 // level read the same stretch again, which took minutes on this 3.5 KB text.
 TEST(SimpleJsonImporter, StrayQuotesAcrossUnclosedBracesAreReadOnce) {
-    std::ifstream file(std::string(KESTAL_SOURCE_DIR) +
-                           "/fuzz/corpus/unclosed_brackets_and_stray_quotes.json",
-                       std::ios::binary);
-    ASSERT_TRUE(file);
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string text = ReadSourceFile("fuzz/corpus/unclosed_brackets_and_stray_quotes.json");
     try {
         SimpleJsonImporter::Import(text, false);
         FAIL() << "no exception";
@@ -220,6 +232,49 @@ TEST(SimpleJsonImporter, StrayQuotesAcrossUnclosedBracesAreReadOnce) {
         ASSERT_FALSE(e.Warnings().empty());
         EXPECT_EQ(e.Warnings().front(), "Missing closing character for '{' (at line 3, column 1)");
     }
+}
+
+// Texts on which each level once read again what the level inside it had
+// read: their work doubled every few bytes. Read once, they take about three
+// visits per byte, far below the budget that would refuse them as too
+// irregular.
+TEST(SimpleJsonImporter, HostileTextsTakeLinearVisits) {
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"nested reads, 20 levels", test::NestedReadsPastTheirBrackets(20)},
+        {"nested reads, 40 levels", test::NestedReadsPastTheirBrackets(40)},
+        {"nested reads, 200 levels", test::NestedReadsPastTheirBrackets(200)},
+        {"stray quotes", ReadSourceFile("fuzz/corpus/unclosed_brackets_and_stray_quotes.json")},
+    };
+    for (const auto& [name, text] : texts) {
+        JsonWarnings warnings;
+        LenientJsonReader::Effort effort;
+        LenientJsonReader::Read(text, false, warnings, effort);
+        EXPECT_LE(effort.visits, 4 * text.size()) << name;
+        ASSERT_FALSE(warnings.Empty()) << name;
+        for (const std::string& warning : warnings.Format(text))
+            EXPECT_EQ(warning.find("too irregular"), std::string::npos) << name;
+    }
+}
+
+// However a text is crafted, the read stops once it has made the budgeted
+// number of visits, and the text is refused like any other broken one.
+TEST(SimpleJsonImporter, ReadPastItsBudgetIsRefused) {
+    const std::string text = test::NestedReadsPastTheirBrackets(20);
+    JsonWarnings warnings;
+    LenientJsonReader::Effort effort{.visitsPerByte = 2};
+    EXPECT_FALSE(LenientJsonReader::Read(text, false, warnings, effort));
+    EXPECT_EQ(effort.visits, 2 * text.size() + 1);
+    const std::vector<std::string> lines = warnings.Format(text);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().starts_with("text too irregular to read (at line 1, column ")) << lines.back();
+
+    // A regular text stays well inside the default budget.
+    const std::string regular = R"({"a":[1,{"b":"c d"}],"e":"f"})";
+    JsonWarnings none;
+    LenientJsonReader::Effort used;
+    EXPECT_TRUE(LenientJsonReader::Read(regular, false, none, used));
+    EXPECT_TRUE(none.Empty());
+    EXPECT_LE(used.visits, 3 * regular.size());
 }
 
 // The text sits in a buffer of exactly its size, so reading one byte past the
