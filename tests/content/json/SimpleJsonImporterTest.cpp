@@ -5,6 +5,7 @@
 #include "framework/Files.h"
 #include "framework/JsonWriter.h"
 #include "tests/support/json/HostileJson.h"
+#include "tests/support/json/JsonRender.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -15,31 +16,7 @@
 namespace kestal {
 namespace {
 
-// A compact rendering of a tree so that expectations fit on one line:
-// maps as {k=v;...}, lists as [a|b], strings in quotes.
-std::string Render(const JsonValue& value);
-
-std::string Render(const JsonMap& map) {
-    std::string out = "{";
-    for (const auto& [key, value] : map)
-        out += (out.size() > 1 ? ";" : "") + key + "=" + Render(value);
-    return out + "}";
-}
-
-std::string Render(const JsonValue& value) {
-    if (const auto* text = value.AsString())
-        return "\"" + *text + "\"";
-    if (const auto* map = value.AsMap())
-        return Render(*map);
-    std::string out = "[";
-    for (const auto& item : *value.AsList())
-        out += (out.size() > 1 ? "|" : "") + Render(item);
-    return out + "]";
-}
-
-std::string Render(const std::optional<JsonMap>& root) {
-    return root ? Render(*root) : "null";
-}
+using test::Render;
 
 std::string ReadSourceFile(const std::string& relative) {
     return fw::ReadAllText(std::filesystem::path(KESTAL_SOURCE_DIR) / relative).value_or("");
