@@ -1,7 +1,6 @@
 #include "framework/Assets.h"
 
 #include "framework/Log.h"
-#include "framework/ResourceFiles.h"
 
 #include <algorithm>
 #include <array>
@@ -54,6 +53,11 @@ std::string WithoutTrailingSlash(std::string_view folder) {
     return std::string(folder);
 }
 
+bool IsTextFile(const std::string& fileName) {
+    const std::string extension = std::filesystem::path(fileName).extension().string();
+    return std::find(textExtensions.begin(), textExtensions.end(), extension) != textExtensions.end();
+}
+
 std::optional<std::string> ReadText(const std::filesystem::path& root, std::string_view path) {
     for (auto extension : textExtensions) {
         if (auto text = ResourceFiles::Read(root, std::string(path) + std::string(extension)))
@@ -81,6 +85,12 @@ void Assets::SetRoot(std::filesystem::path root) {
 
 const std::filesystem::path& Assets::Root() {
     return State().root;
+}
+
+ResourceRootState Assets::DescribeRoot() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return ResourceFiles::DescribeRoot(state.root);
 }
 
 std::optional<std::string> Assets::Text(std::string_view path) {
@@ -114,10 +124,9 @@ std::vector<TextAsset> Assets::ListTexts(std::string_view folder) {
     std::lock_guard lock(state.mutex);
     std::string base = WithoutTrailingSlash(folder);
     for (const auto& fileName : ResourceFiles::ListFiles(state.root, base)) {
-        std::filesystem::path file(fileName);
-        auto extension = file.extension().string();
-        if (std::find(textExtensions.begin(), textExtensions.end(), extension) == textExtensions.end())
+        if (!IsTextFile(fileName))
             continue;
+        std::filesystem::path file(fileName);
         auto relative = base.empty() ? fileName : base + "/" + fileName;
         if (auto text = ResourceFiles::Read(state.root, relative))
             texts.push_back({file.stem().string(), std::move(*text)});
@@ -126,6 +135,15 @@ std::vector<TextAsset> Assets::ListTexts(std::string_view folder) {
     std::stable_sort(texts.begin(), texts.end(),
                      [](const TextAsset& a, const TextAsset& b) { return a.name < b.name; });
     return texts;
+}
+
+bool Assets::HasTexts(std::string_view folder) {
+    if (!Accept(folder))
+        return false;
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    const std::vector<std::string> names = ResourceFiles::ListFiles(state.root, WithoutTrailingSlash(folder));
+    return std::any_of(names.begin(), names.end(), IsTextFile);
 }
 
 void Assets::Release(std::string_view path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/ResourceFiles.h"
+
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -23,12 +25,15 @@ class Assets {
 public:
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
+    static ResourceRootState DescribeRoot();
 
     static std::optional<std::string> Text(std::string_view path);
     static bool Exists(std::string_view path);
     // Text files directly inside the folder (not below it), by name in
     // ordinal order, so content order never depends on the file system.
     static std::vector<TextAsset> ListTexts(std::string_view folder);
+    // Whether the folder directly holds a text file, without reading any.
+    static bool HasTexts(std::string_view folder);
     // Drops a cached text once its reader is done with it.
     static void Release(std::string_view path);
     // The file for a resource of another kind (images, sounds): the first

@@ -36,6 +36,14 @@ bool ResourceFiles::Exists(const std::filesystem::path& root, std::string_view r
     return std::filesystem::is_regular_file(Join(root, relative), error);
 }
 
+ResourceRootState ResourceFiles::DescribeRoot(const std::filesystem::path& root) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(root, error);
+    if (!std::filesystem::exists(status))
+        return ResourceRootState::Missing;
+    return std::filesystem::is_directory(status) ? ResourceRootState::Folder : ResourceRootState::NotAFolder;
+}
+
 std::vector<std::string> ResourceFiles::ListFiles(const std::filesystem::path& root,
                                                   std::string_view folder) {
     std::vector<std::string> names;

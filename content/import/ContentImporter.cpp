@@ -1,6 +1,7 @@
 #include "content/import/ContentImporter.h"
 
 #include "content/language/LanguageTable.h"
+#include "framework/Assets.h"
 
 #include <algorithm>
 #include <chrono>
@@ -51,7 +52,38 @@ void ContentImporter::Publish(ICompendium& compendium) {
     }
 }
 
+std::optional<std::string> ContentImporter::ResourceRootProblem() {
+    const std::string root = "The resource root \"" + fw::Assets::Root().string() + "\"";
+    switch (fw::Assets::DescribeRoot()) {
+    case fw::ResourceRootState::Missing:
+        return root + " does not exist";
+    case fw::ResourceRootState::NotAFolder:
+        return root + " is not a folder";
+    case fw::ResourceRootState::Folder:
+        break;
+    }
+    for (const char* type : ContentTypes)
+        if (fw::Assets::HasTexts(std::string(ContentFiles::CORE_CONTENT_DIR) + type) ||
+            fw::Assets::HasTexts(std::string(ContentFiles::MORE_CONTENT_DIR) + type))
+            return std::nullopt;
+    return root + " holds no content files under " + ContentFiles::CORE_CONTENT_DIR + " or " +
+           ContentFiles::MORE_CONTENT_DIR;
+}
+
+// A mistyped resource folder would otherwise import as a valid game with
+// nothing in it.
+bool ContentImporter::RefuseEmptyRoot(ICompendium& compendium) {
+    const std::optional<std::string> problem = ResourceRootProblem();
+    if (!problem)
+        return false;
+    _context.LogProblem(*problem);
+    compendium.SetImportMessages(_context.Messages());
+    return true;
+}
+
 std::vector<ContentImportMessage> ContentImporter::PopulateCompendium(ICompendium& compendium) {
+    if (RefuseEmptyRoot(compendium))
+        return _context.Messages();
     try {
         RawLists lists;
         for (std::size_t type = 0; type < ContentTypes.size(); ++type)
@@ -74,6 +106,8 @@ bool ContentImporter::AllListsRead() const {
 }
 
 fw::Task ContentImporter::PopulateCompendiumAsync(ICompendium& compendium, fw::TaskHost& host) {
+    if (RefuseEmptyRoot(compendium))
+        co_return;
     for (auto& list : _rawLists)
         list.reset();
     _pacer.Start();

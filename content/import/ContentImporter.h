@@ -43,6 +43,11 @@ public:
     // and holds the messages.
     fw::Task PopulateCompendiumAsync(ICompendium& compendium, fw::TaskHost& host);
 
+    // Why the resource root cannot hold the game (it is missing, not a
+    // folder, or has no content file of any type), naming it; nothing when it
+    // holds content. Both imports refuse such a root with this as a problem.
+    static std::optional<std::string> ResourceRootProblem();
+
     const std::vector<ContentImportMessage>& Messages() const { return _context.Messages(); }
 
     static std::string DefaultCulture();
@@ -57,6 +62,7 @@ private:
     void ImportBeforeRecipes(RawLists& lists);
     void ImportAfterRecipes(RawLists& lists);
     void Publish(ICompendium& compendium);
+    bool RefuseEmptyRoot(ICompendium& compendium);
     bool AllListsRead() const;
 
     ImportContext _context;

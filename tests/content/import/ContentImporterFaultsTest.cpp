@@ -2,7 +2,9 @@
 #include "framework/Log.h"
 #include "framework/Time.h"
 #include "tests/content/import/ImportFixture.h"
+#include "tests/framework/TempFolder.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace kestal {
@@ -12,7 +14,21 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-class ContentImporterFaults : public ImportFixture {};
+class ContentImporterFaults : public ImportFixture {
+protected:
+    // The import across frames, on a stopped clock, run to its end.
+    static void ImportAcrossFrames(Compendium& compendium) {
+        ContentImporter importer("en", [] { return 0.0; });
+        fw::Time::ResetForTests();
+        fw::TaskHost host;
+        const fw::TaskHandle task = host.Run(importer.PopulateCompendiumAsync(compendium, host));
+        for (int frame = 0; frame < 10 && !task.Done(); ++frame) {
+            fw::Time::Advance(1.0 / 60.0);
+            host.Resume();
+        }
+        ASSERT_TRUE(task.Done());
+    }
+};
 
 TEST_F(ContentImporterFaults, ReportEachFaultInItsWordsAndImportEverythingElse) {
     UseFixture("faulty");
@@ -92,22 +108,56 @@ TEST_F(ContentImporterFaults, BrokenFileIsReportedAndLeavesAnEmptyCompendiumThat
 
 TEST_F(ContentImporterFaults, BrokenFileEndsTheAsynchronousImportToo) {
     UseFixture("broken");
-    ContentImporter importer("en", [] { return 0.0; });
     Compendium compendium;
-    fw::Time::ResetForTests();
-    fw::TaskHost host;
-    const fw::TaskHandle task = host.Run(importer.PopulateCompendiumAsync(compendium, host));
-    for (int frame = 0; frame < 10 && !task.Done(); ++frame) {
-        fw::Time::Advance(1.0 / 60.0);
-        host.Resume();
-    }
-    ASSERT_TRUE(task.Done());
+    ImportAcrossFrames(compendium);
     const auto problems = Texts(compendium.ImportMessages(), 2);
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_THAT(problems[0],
                 StartsWith("This file broke: broken_recipes with error Failed to fully parse JSON:\n"));
     EXPECT_EQ(problems[1], "at least one file is broken. Bug out and report.");
     EXPECT_TRUE(compendium.GetAllElementsAsDictionary().empty());
+}
+
+// A mistyped resource folder must not import as a valid game with nothing
+// in it: both imports refuse it, naming it.
+TEST_F(ContentImporterFaults, RootWithoutContentIsRefusedNamingIt) {
+    const fw::testing::TempFolder temp;
+    const std::filesystem::path file = temp.Path() / "resources.zip";
+    std::ofstream(file) << "not a folder";
+    const std::filesystem::path empty = temp.Path() / "empty";
+    std::filesystem::create_directories(empty);
+    // Folders of the right names, but nothing in them a content file could be.
+    const std::filesystem::path unrelated = temp.Path() / "unrelated";
+    std::filesystem::create_directories(unrelated / "jsonFiles/content/core/verbs");
+    std::ofstream(unrelated / "jsonFiles/content/core/verbs/notes.md") << "{}";
+    std::ofstream(unrelated / "readme.txt") << "hello";
+    const std::string noContent =
+        " holds no content files under jsonFiles/content/core/ or jsonFiles/content/more/";
+
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
+        {temp.Path() / "resourcse", " does not exist"},
+        {file, " is not a folder"},
+        {empty, noContent},
+        {unrelated, noContent},
+    };
+    for (const auto& [root, reason] : cases) {
+        fw::Assets::SetRoot(root);
+        const std::string expected = "The resource root \"" + root.string() + "\"" + reason;
+        EXPECT_EQ(ContentImporter::ResourceRootProblem(), expected);
+
+        Compendium atOnce;
+        EXPECT_THAT(Texts(ContentImporter("en").PopulateCompendium(atOnce), 2), ElementsAre(expected));
+        EXPECT_TRUE(atOnce.HasImportProblems());
+        Compendium acrossFrames;
+        ImportAcrossFrames(acrossFrames);
+        EXPECT_THAT(Texts(acrossFrames.ImportMessages(), 2), ElementsAre(expected));
+    }
+
+    // One content file of any type is enough.
+    std::filesystem::create_directories(unrelated / "jsonFiles/content/more/endings");
+    std::ofstream(unrelated / "jsonFiles/content/more/endings/extra.json") << R"({"endings": []})";
+    fw::Assets::SetRoot(unrelated);
+    EXPECT_EQ(ContentImporter::ResourceRootProblem(), std::nullopt);
 }
 
 TEST_F(ContentImporterFaults, MismatchedOverlayIsLoggedAndSkipsOnlyItsEntry) {
