@@ -1,6 +1,7 @@
 // Entry point of the game: reads the options, picks the backend and starts
 // scene 0 of the chain.
 #include "app/PlaceholderScreen.h"
+#include "content/import/ContentImporter.h"
 #include "framework/App.h"
 #include "framework/Application.h"
 #include "framework/Assets.h"
@@ -85,6 +86,19 @@ bool RunWindow(const Options& options) {
     return true;
 }
 
+// Problems that would otherwise surface only later, one failed save or an
+// empty game at a time. The game runs on regardless: it can still be played,
+// and the player has been told why nothing will be kept.
+void ReportStartupProblems(bool logFileOpen) {
+    if (const auto problem = fw::PersistentData::Problem())
+        fw::Log(fw::LogLevel::Error, *problem + "; saves, settings and the log cannot be kept this run");
+    else if (!logFileOpen)
+        fw::Log(fw::LogLevel::Error,
+                "The log file cannot be opened in \"" + fw::PersistentData::Folder().string() + "\"");
+    if (const auto problem = ContentImporter::ResourceRootProblem())
+        fw::Log(fw::LogLevel::Error, *problem + "; the game's content cannot be read");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -95,11 +109,12 @@ int main(int argc, char** argv) {
     }
     if (options->dataDir)
         fw::PersistentData::SetFolder(*options->dataDir);
-    fw::OpenLogFile(fw::PersistentData::Folder());
+    const bool logFileOpen = fw::OpenLogFile(fw::PersistentData::Folder());
     fw::Assets::SetRoot(options->resources);
     fw::Log(fw::LogLevel::Info, "Kestal " + fw::Application::Version() + " on " +
                                     fw::Application::Platform() + ", data in " +
                                     fw::PersistentData::Folder().string());
+    ReportStartupProblems(logFileOpen);
 
     // Pointer dispatch, canvas drawing, immediate labels and the audio's end
     // of frame all hang off the frame's hooks.

@@ -1,8 +1,12 @@
 #include "framework/PersistentData.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <optional>
+#include <unistd.h>
 
 namespace kestal::fw {
 
@@ -18,9 +22,15 @@ std::optional<std::filesystem::path> FromEnvironment(const char* name) {
     return std::filesystem::path(value);
 }
 
+std::filesystem::path Absolute(std::filesystem::path folder) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    return error ? folder : absolute;
+}
+
 std::filesystem::path ResolveFolder() {
     if (auto explicitFolder = FromEnvironment("KESTAL_DATA_DIR"))
-        return *explicitFolder;
+        return Absolute(*explicitFolder);
     // The XDG rules say a relative value is invalid and must be ignored.
     if (auto xdg = FromEnvironment("XDG_DATA_HOME"); xdg && xdg->is_absolute())
         return *xdg / "kestal";
@@ -42,7 +52,43 @@ std::filesystem::path PersistentData::Folder() {
 
 void PersistentData::SetFolder(std::filesystem::path folder) {
     std::lock_guard lock(folderMutex);
-    chosenFolder = std::move(folder);
+    chosenFolder = Absolute(std::move(folder));
+}
+
+namespace {
+
+// Creating a file is the only sure test: permissions, a read-only mount and
+// the user the game runs as all decide it.
+std::optional<std::string> WriteFailure(const std::filesystem::path& folder) {
+    const std::filesystem::path probe = folder / ".kestal-write-check";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return std::strerror(errno);
+    const bool written = ::write(fd, "k", 1) == 1;
+    const int writeError = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    if (!written)
+        return std::strerror(writeError);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> PersistentData::Problem() {
+    const std::filesystem::path folder = Folder();
+    const std::string named = "The data folder \"" + folder.string() + "\"";
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (!std::filesystem::exists(status)) {
+        std::filesystem::create_directories(folder, error);
+        return named + " cannot be made: " + (error ? error.message() : "it is missing");
+    }
+    if (!std::filesystem::is_directory(status))
+        return named + " is not a folder";
+    if (const auto failure = WriteFailure(folder))
+        return named + " cannot be written: " + *failure;
+    return std::nullopt;
 }
 
 void PersistentData::ResetForTests() {
