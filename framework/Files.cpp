@@ -63,6 +63,24 @@ std::optional<std::string> ReadAllText(const std::filesystem::path& path) {
     return std::move(text).str();
 }
 
+std::optional<TextStart> ReadTextStart(const std::filesystem::path& path, std::size_t maxBytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    // One byte past the limit tells a file of exactly the limit from a longer one.
+    TextStart start;
+    start.text.resize(maxBytes + 1);
+    in.read(start.text.data(), static_cast<std::streamsize>(start.text.size()));
+    if (in.bad())
+        return std::nullopt;
+    start.text.resize(static_cast<std::size_t>(in.gcount()));
+    if (start.text.size() > maxBytes) {
+        start.text.resize(maxBytes);
+        start.more = true;
+    }
+    return start;
+}
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
     std::lock_guard lock(writeMutex);
     std::filesystem::path temporary = path;

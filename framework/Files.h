@@ -12,6 +12,14 @@ namespace kestal::fw {
 // config.ini). Resources are read through Assets instead.
 std::optional<std::string> ReadAllText(const std::filesystem::path& path);
 
+// At most the first maxBytes of a file, for files a player may have filled
+// with anything; `more` tells whether the file goes on past them.
+struct TextStart {
+    std::string text;
+    bool more = false;
+};
+std::optional<TextStart> ReadTextStart(const std::filesystem::path& path, std::size_t maxBytes);
+
 // Writes to a temporary file in the same folder, flushes it to disk and
 // renames it over the target, so a crash or a full disk leaves either the old
 // file or the new one, never half of one. Returns false, with the old file

@@ -10,6 +10,9 @@ namespace kestal {
 
 namespace {
 
+// The switches are a few short words; a larger file is not ours to read.
+constexpr std::size_t maxConfigBytes = 64 * 1024;
+
 std::unique_ptr<Config>& SharedInstance() {
     static std::unique_ptr<Config> instance;
     return instance;
@@ -35,12 +38,15 @@ void Config::Read() {
             KestalUtility::Log("Couldn't create " + path.string(), 2);
         return;
     }
-    const std::optional<std::string> text = fw::ReadAllText(path);
-    if (!text) {
+    const std::optional<fw::TextStart> start = fw::ReadTextStart(path, maxConfigBytes);
+    if (!start) {
         KestalUtility::Log("Couldn't read " + path.string(), 2);
         return;
     }
-    const auto contains = [&](std::string_view part) { return text->find(part) != std::string::npos; };
+    if (start->more)
+        KestalUtility::Log(path.string() + " is larger than 64 KB; only its first 64 KB are read", 1);
+    const std::string& text = start->text;
+    const auto contains = [&](std::string_view part) { return text.find(part) != std::string::npos; };
     if (contains("skiplogo=1"))
         skiplogo = true;
     if (contains("verbosity=10")) {

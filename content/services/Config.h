@@ -11,7 +11,7 @@ class Config {
 public:
     static Config& Instance();
 
-    // Plain case-sensitive substring tests over the whole file.
+    // Plain case-sensitive substring tests over the file's first 64 KB.
     void Read();
     // Nothing to write; safe from the save worker thread.
     void Write() {}

@@ -1,6 +1,7 @@
 #include "content/services/Config.h"
 
 #include "framework/Files.h"
+#include "framework/Log.h"
 #include "tests/content/ServiceTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,28 @@ TEST_F(ConfigTest, AFirstStartCreatesTheFileAndKeepsTheDefaults) {
     EXPECT_EQ(KestalUtility::CurrentVerbosity(), 8);
     EXPECT_FALSE(config.culture.has_value());
     EXPECT_EQ(&Config::Instance(), &config);
+}
+
+// A file filled with anything is read only as far as its first 64 KB, with
+// a warning; a file of exactly 64 KB is read whole and says nothing.
+TEST_F(ConfigTest, OnlyTheFirst64KilobytesAreRead) {
+    const std::string padding(64 * 1024 - std::string("verbosity=10").size(), ' ');
+    {
+        std::ofstream file(folder / "config.ini", std::ios::binary);
+        file << "verbosity=10" << padding << "cobalt=1";
+    }
+    fw::ScopedLogCapture log;
+    const Config& config = Config::Instance();
+    EXPECT_EQ(config.verbosity, 10);
+    EXPECT_FALSE(config.cobalt);
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Warning,
+                             "config.ini is larger than 64 KB; only its first 64 KB are read"));
+
+    Config::ResetForTests();
+    std::ofstream(folder / "config.ini", std::ios::binary) << "verbosity=10" << padding;
+    log.Clear();
+    EXPECT_EQ(Config::Instance().verbosity, 10);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 struct ConfigCase {
