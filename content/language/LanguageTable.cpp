@@ -87,14 +87,21 @@ std::string TrimCell(std::string_view cell) {
     return std::string(cell);
 }
 
-} // namespace
-
-std::vector<std::string> LanguageTable::SplitCSVLine(std::string_view line) {
+struct SplitLine {
     std::vector<std::string> cells;
+    // A cell opened a quote that nothing closes: it was read as plain text,
+    // so its commas split it and every later cell of the line moved.
+    bool unclosedQuote = false;
+};
+
+SplitLine Split(std::string_view line) {
+    SplitLine split;
+    std::vector<std::string>& cells = split.cells;
     std::size_t at = 0;
     while (true) {
-        const std::size_t closing =
-            at < line.size() && line[at] == '"' ? QuotedCellEnd(line, at) : std::string_view::npos;
+        const bool quoted = at < line.size() && line[at] == '"';
+        const std::size_t closing = quoted ? QuotedCellEnd(line, at) : std::string_view::npos;
+        split.unclosedQuote = split.unclosedQuote || (quoted && closing == std::string_view::npos);
         if (closing != std::string_view::npos) {
             cells.push_back(TrimCell(line.substr(at, closing + 1 - at)));
             // Whatever follows the closing quote up to the next comma belongs to no cell.
@@ -106,9 +113,23 @@ std::vector<std::string> LanguageTable::SplitCSVLine(std::string_view line) {
             at = comma;
         }
         if (at == std::string_view::npos)
-            return cells;
+            return split;
         ++at;
     }
+}
+
+// Warned about like a blank cell, since the table reads on regardless.
+void WarnAboutShape(const SplitLine& split, std::size_t lineIndex) {
+    if (split.unclosedQuote)
+        KestalUtility::Log("Unclosed quote in a cell of '" + split.cells[0] + "' on line " +
+                               std::to_string(lineIndex + 1),
+                           1);
+}
+
+} // namespace
+
+std::vector<std::string> LanguageTable::SplitCSVLine(std::string_view line) {
+    return Split(line).cells;
 }
 
 void LanguageTable::LoadCulture(std::string_view newTargetCulture) {
@@ -123,7 +144,9 @@ void LanguageTable::LoadCulture(std::string_view newTargetCulture) {
         return;
 
     const std::vector<std::string_view> lines = Lines(*text);
-    const std::vector<std::string> header = SplitCSVLine(lines.front());
+    const SplitLine headerLine = Split(lines.front());
+    WarnAboutShape(headerLine, 0);
+    const std::vector<std::string>& header = headerLine.cells;
     std::optional<std::size_t> column;
     for (std::size_t i = 1; i < header.size(); ++i) {
         state.cultures.push_back({HashOf(header[i]), header[i], "CULTURE_" + header[i]});
@@ -136,7 +159,9 @@ void LanguageTable::LoadCulture(std::string_view newTargetCulture) {
     for (std::size_t lineIndex = 1; lineIndex < lines.size(); ++lineIndex) {
         if (IsBlank(lines[lineIndex]))
             continue;
-        std::vector<std::string> cells = SplitCSVLine(lines[lineIndex]);
+        SplitLine split = Split(lines[lineIndex]);
+        WarnAboutShape(split, lineIndex);
+        std::vector<std::string>& cells = split.cells;
         if (cells.size() <= *column)
             continue;
         std::string data = WithLineBreaks(std::move(cells[*column]));

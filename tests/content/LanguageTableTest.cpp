@@ -51,6 +51,18 @@ TEST_F(LanguageTableTest, ABlankCellIsWarnedAboutAndAShortLineSkippedSilently) {
     EXPECT_FALSE(log.Contains(fw::LogLevel::Warning, "UI_SHORT"));
 }
 
+// The open quote is read as plain text, so its comma splits the cell and
+// the columns after it move: worth a warning, as a blank cell is.
+TEST_F(LanguageTableTest, AnUnclosedQuoteIsWarnedAboutAndReadAsPlainText) {
+    UseStringTable("id,en,ru\nUI_OPEN,\"Wait, then go,Жди\nUI_FINE,\"Closed, quote\",Ок\n");
+    fw::ScopedLogCapture log;
+    LanguageTable::LoadCulture("ru");
+    EXPECT_EQ(LanguageTable::Get("UI_OPEN"), " then go");
+    EXPECT_EQ(LanguageTable::Get("UI_FINE"), "Ок");
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "Unclosed quote in a cell of 'UI_OPEN' on line 2"));
+}
+
 TEST_F(LanguageTableTest, ACultureWithoutAColumnLeavesTheTableEmpty) {
     UseStringTable("id,en,fr\nUI_OR,or,ou\n");
     fw::ScopedLogCapture log;
