@@ -3,6 +3,7 @@
 #include "framework/Display.h"
 #include "framework/gfx/FrameCapture.h"
 #include "framework/ui/EventSystem.h"
+#include "tests/framework/KeepLoadedLibraries.h"
 #include "tests/support/ArtefactFolder.h"
 
 #include <SDL.h>
@@ -74,6 +75,7 @@ TEST(RealWindowSceneTest, WindowShowsWhatTheOffscreenRenderShows) {
     ASSERT_NE(window, nullptr) << SDL_GetError();
     std::shared_ptr<SDL_Renderer> onScreen(SDL_CreateRenderer(window.get(), -1, 0), SDL_DestroyRenderer);
     ASSERT_NE(onScreen, nullptr) << SDL_GetError();
+    testing::KeepLoadedLibrariesUntilExit();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(onScreen.get(), &width, &height);
