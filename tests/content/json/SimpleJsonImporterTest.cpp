@@ -214,20 +214,23 @@ TEST(SimpleJsonImporter, StrayQuotesAcrossUnclosedBracesAreReadOnce) {
 // Texts on which each level once read again what the level inside it had
 // read: their work doubled every few bytes. Read once, they take about three
 // visits per byte, far below the budget that would refuse them as too
-// irregular.
+// irregular; so does every text of the fuzzing seed corpus.
 TEST(SimpleJsonImporter, HostileTextsTakeLinearVisits) {
-    const std::vector<std::pair<std::string, std::string>> texts = {
+    std::vector<std::pair<std::string, std::string>> texts = {
         {"nested reads, 20 levels", test::NestedReadsPastTheirBrackets(20)},
         {"nested reads, 40 levels", test::NestedReadsPastTheirBrackets(40)},
         {"nested reads, 200 levels", test::NestedReadsPastTheirBrackets(200)},
-        {"stray quotes", ReadSourceFile("fuzz/corpus/unclosed_brackets_and_stray_quotes.json")},
     };
+    for (const char* corpus : {"fuzz/corpus", "fuzz/content_corpus"})
+        for (const auto& file :
+             std::filesystem::directory_iterator(std::filesystem::path(KESTAL_SOURCE_DIR) / corpus))
+            texts.emplace_back(file.path().filename().string(), fw::ReadAllText(file.path()).value_or(""));
+    ASSERT_GT(texts.size(), 10u);
     for (const auto& [name, text] : texts) {
         JsonWarnings warnings;
         LenientJsonReader::Effort effort;
         LenientJsonReader::Read(text, false, warnings, effort);
         EXPECT_LE(effort.visits, 4 * text.size()) << name;
-        ASSERT_FALSE(warnings.Empty()) << name;
         for (const std::string& warning : warnings.Format(text))
             EXPECT_EQ(warning.find("too irregular"), std::string::npos) << name;
     }
