@@ -3,13 +3,13 @@
 #include "framework/App.h"
 #include "framework/Display.h"
 #include "framework/Log.h"
-
-#include <SDL_image.h>
+#include "framework/gfx/FrameCapture.h"
 
 namespace kestal::fw {
 
 HeadlessBackend::HeadlessBackend(int width, int height) {
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The software renderer's own format, the one its fast blits are for.
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (_surface != nullptr)
         _renderer = SDL_CreateSoftwareRenderer(_surface);
     if (_renderer == nullptr) {
@@ -49,16 +49,14 @@ std::uint32_t HeadlessBackend::PixelAt(int x, int y) const {
     if (_surface == nullptr || x < 0 || y < 0 || x >= _surface->w || y >= _surface->h)
         return 0;
     const auto* row = static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch;
-    const auto* pixel = row + x * 4;
-    return (std::uint32_t(pixel[0]) << 24) | (std::uint32_t(pixel[1]) << 16) |
-           (std::uint32_t(pixel[2]) << 8) | pixel[3];
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], _surface->format, &r, &g, &b, &a);
+    return (std::uint32_t(r) << 24) | (std::uint32_t(g) << 16) | (std::uint32_t(b) << 8) | a;
 }
 
 bool HeadlessBackend::SavePng(const std::filesystem::path& path) const {
-    if (_surface == nullptr)
-        return false;
-    if (IMG_SavePNG(_surface, path.c_str()) != 0) {
-        Log(LogLevel::Warning, "Could not save " + path.string() + ": " + IMG_GetError());
+    if (!FrameCapture::SavePng(_renderer, path)) {
+        Log(LogLevel::Warning, "Could not save " + path.string() + ": " + SDL_GetError());
         return false;
     }
     return true;

@@ -12,28 +12,45 @@
 
 namespace kestal::fw {
 
+static_assert(Sprite::PixelFormat == SDL_PIXELFORMAT_ARGB8888);
+
 namespace {
 
 std::shared_ptr<SDL_Surface> OwnSurface(SDL_Surface* surface) {
     return surface ? std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface) : nullptr;
 }
 
-// Paints a square RGBA surface from a coverage function of the pixel
-// centre (0..1 alpha), white everywhere else.
+// Paints a square surface from a coverage function of the pixel centre
+// (0..1 alpha), white everywhere else.
 std::shared_ptr<SDL_Surface> Paint(int size, const std::function<float(float, float)>& coverage) {
-    auto surface = OwnSurface(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32));
+    auto surface = OwnSurface(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, Sprite::PixelFormat));
     if (!surface) {
         return nullptr;
     }
     for (int y = 0; y < size; ++y) {
-        auto* row = reinterpret_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        auto* row = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < size; ++x) {
             const float alpha = std::clamp(coverage(x + 0.5f, y + 0.5f), 0.0f, 1.0f);
-            row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
-            row[x * 4 + 3] = static_cast<Uint8>(alpha * 255.0f + 0.5f);
+            row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, static_cast<Uint8>(alpha * 255.0f + 0.5f));
         }
     }
     return surface;
+}
+
+bool EveryPixelOpaque(SDL_Surface* surface) {
+    if (!surface || !SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) {
+        return surface != nullptr;
+    }
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & surface->format->Amask) != surface->format->Amask) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // Antialiased edge: full inside the distance, fading over one pixel.
@@ -65,7 +82,8 @@ std::uint64_t NextId() {
 } // namespace
 
 Sprite::Sprite(std::shared_ptr<SDL_Surface> pixels, Borders borders)
-    : _pixels(std::move(pixels)), _borders(borders), _id(NextId()) {}
+    : _pixels(std::move(pixels)), _borders(borders), _id(NextId()), _opaque(EveryPixelOpaque(_pixels.get())) {
+}
 
 int Sprite::Width() const {
     return _pixels ? _pixels->w : 0;
@@ -84,7 +102,7 @@ std::shared_ptr<const Sprite> Sprite::Load(std::string_view path) {
         if (!loaded) {
             return nullptr;
         }
-        auto pixels = OwnSurface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        auto pixels = OwnSurface(SDL_ConvertSurfaceFormat(loaded.get(), PixelFormat, 0));
         return pixels ? std::make_shared<const Sprite>(pixels) : nullptr;
     });
 }

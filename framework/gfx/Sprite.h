@@ -17,13 +17,16 @@ struct SpriteBorders {
     bool operator==(const SpriteBorders&) const = default;
 };
 
-// A picture to draw: RGBA pixels with the borders (left, bottom, right, top
-// in pixels) that stay unscaled when it is drawn sliced. Sprites come from
-// PNG resources or are drawn procedurally here, so simple shapes need no
-// art files.
+// A picture to draw: pixels with alpha and the borders (left, bottom,
+// right, top in pixels) that stay unscaled when it is drawn sliced. Sprites
+// come from PNG resources or are drawn procedurally here, so simple shapes
+// need no art files.
 class Sprite {
 public:
     using Borders = SpriteBorders;
+    // ARGB8888 (an SDL_PixelFormatEnum value): what SDL's renderers draw
+    // fastest, so most pictures need no conversion on the way to a texture.
+    static constexpr std::uint32_t PixelFormat = 0x16362004u;
 
     Sprite(std::shared_ptr<SDL_Surface> pixels, Borders borders = Borders());
 
@@ -45,6 +48,9 @@ public:
     Vec2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
     const Borders& Border() const { return _borders; }
     bool HasBorder() const { return _borders != Borders{}; }
+    // No pixel lets anything behind show through, so it can be copied
+    // without blending.
+    bool IsOpaque() const { return _opaque; }
 
     // Never reused by another sprite, so a painter can key its textures
     // by it.
@@ -55,6 +61,7 @@ private:
     std::shared_ptr<SDL_Surface> _pixels;
     Borders _borders;
     std::uint64_t _id;
+    bool _opaque;
 };
 
 } // namespace kestal::fw

@@ -1,6 +1,7 @@
 #include "framework/gfx/TextRunCache.h"
 
 #include "framework/gfx/FontCache.h"
+#include "framework/gfx/NativeTextures.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -25,10 +26,7 @@ TextRunCache::Entry TextRunCache::Rasterise(const TextRun& run) const {
     Entry entry;
     entry.width = surface->w;
     entry.height = surface->h;
-    if (SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface)) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        entry.texture.reset(texture, SDL_DestroyTexture);
-    }
+    entry.texture = NativeTextures::FromSurface(_renderer, surface);
     SDL_FreeSurface(surface);
     return entry;
 }

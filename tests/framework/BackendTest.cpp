@@ -3,6 +3,9 @@
 #include "framework/backend/HeadlessBackend.h"
 #include "framework/backend/SdlBackend.h"
 #include "tests/framework/FrameRecorder.h"
+#include "tests/framework/TempFolder.h"
+
+#include <SDL_image.h>
 
 namespace kestal::fw {
 namespace {
@@ -22,6 +25,42 @@ TEST_F(BackendTest, HeadlessFramesRenderOffscreen) {
     EXPECT_EQ(backend.PixelAt(2, 2), 0xFF0000FFu);
     EXPECT_EQ(backend.PixelAt(40, 20), 0x0A141EFFu);
     EXPECT_EQ(Display::ScreenWidth(), 64);
+}
+
+// The offscreen surface is in the software renderer's own pixel layout; a
+// saved frame must still hold exactly the colours drawn, blends included.
+TEST_F(BackendTest, HeadlessPngHoldsTheColoursDrawn) {
+    HeadlessBackend backend(16, 4);
+    App::SetClearColour({200, 100, 50, 255});
+    auto drawing = App::Render().Connect([](SDL_Renderer* renderer) {
+        const SDL_Rect red{0, 0, 4, 4}, green{4, 0, 4, 4}, blend{8, 0, 4, 4};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, 255, 0, 0, 255);
+        SDL_RenderFillRect(renderer, &red);
+        SDL_SetRenderDrawColor(renderer, 0, 255, 0, 255);
+        SDL_RenderFillRect(renderer, &green);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 255, 128);
+        SDL_RenderFillRect(renderer, &blend);
+    });
+    backend.Step();
+    EXPECT_EQ(backend.PixelAt(1, 1), 0xFF0000FFu);
+    EXPECT_EQ(backend.PixelAt(5, 1), 0x00FF00FFu);
+    EXPECT_EQ(backend.PixelAt(14, 1), 0xC86432FFu);
+    testing::TempFolder folder;
+    const auto file = folder.Path() / "frame.png";
+    ASSERT_TRUE(backend.SavePng(file));
+    std::shared_ptr<SDL_Surface> loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    ASSERT_NE(loaded, nullptr);
+    std::shared_ptr<SDL_Surface> saved(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA8888, 0),
+                                       SDL_FreeSurface);
+    ASSERT_EQ(saved->w, 16);
+    for (int x : {1, 5, 9, 14}) {
+        const auto* row = static_cast<const Uint32*>(saved->pixels);
+        EXPECT_EQ(row[x], backend.PixelAt(x, 1)) << "column " << x;
+    }
+    const std::uint32_t mixed = backend.PixelAt(9, 1);
+    EXPECT_NEAR(int(mixed >> 24), 100, 2);
+    EXPECT_NEAR(int((mixed >> 8) & 0xFF), 153, 2);
 }
 
 TEST_F(BackendTest, InjectedEventsBecomeTheNextFramesInput) {
