@@ -42,7 +42,7 @@ void AddCard(GameObject* table, int index) {
 
     GameObject* art = GameObject::Create("Art", card);
     Place(art, {0, 10}, {60, 60});
-    art->AddComponent<Image>()->sprite = Sprite::Circle();
+    art->AddComponent<Image>()->SetSprite(Sprite::Circle());
 
     GameObject* title = GameObject::Create("Title", card);
     Place(title, {0, -35}, {70, 20});

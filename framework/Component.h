@@ -77,6 +77,8 @@ public:
         (void)oldParent;
         (void)keepWorld;
     }
+    // After the object moved to another place among its siblings.
+    virtual void OnSiblingIndexChanged() {}
     // In each immediate-mode drawing pass, after the scene is rendered.
     virtual void OnImmediateGui() {}
 

@@ -132,12 +132,17 @@ int GameObject::SiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
     World::MarkStructureChanged();
+    const int before = SiblingIndex();
     auto& siblings = _parent != nullptr ? _parent->_children : _scene->_roots;
     auto self = TakeFrom(siblings, *this);
     if (!self)
         return;
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, std::move(self));
+    if (index != before) {
+        for (const auto& component : _components)
+            component->OnSiblingIndexChanged();
+    }
 }
 
 void GameObject::SetLast() {

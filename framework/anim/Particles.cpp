@@ -5,6 +5,7 @@
 #include "framework/gfx/Sprite.h"
 #include "framework/ui/UiRect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -49,6 +50,13 @@ void Particles::OnUpdate() {
     }
 }
 
+Rect Particles::DrawnBounds() {
+    const Rect own = Graphic::DrawnBounds();
+    const float reach = radius + speed * lifetime + size;
+    return Rect::MinMax({std::min(own.x, -reach), std::min(own.y, -reach)},
+                        {std::max(own.Max().x, reach), std::max(own.Max().y, reach)});
+}
+
 void Particles::Draw(const DrawContext& context) {
     const Colour base = EffectiveColour(context.groupAlpha);
     const auto dot = Sprite::Circle();
@@ -62,8 +70,7 @@ void Particles::Draw(const DrawContext& context) {
             centre = toLocal.TransformPoint(Vec3(particle.position)).XY();
         }
         const Rect box(centre.x - size / 2, centre.y - size / 2, size, size);
-        context.painter.DrawTexture(context.painter.TextureOf(*dot), context.ToScreen(box),
-                                    base.WithAlpha(base.a * life));
+        context.painter.DrawSprite(*dot, context.ToScreen(box), base.WithAlpha(base.a * life));
     }
 }
 

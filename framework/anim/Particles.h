@@ -37,6 +37,9 @@ public:
 
     void OnUpdate() override;
     void Draw(const DrawContext& context) override;
+    bool IsAnimating() const override { return IsPlaying(); }
+    // As far as a particle drifts in its life (in local space).
+    Rect DrawnBounds() override;
 
 private:
     struct Particle {

@@ -1,6 +1,7 @@
 #include "framework/gfx/Painter.h"
 
 #include "framework/gfx/FrameCapture.h"
+#include "framework/gfx/NativeTextures.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -35,6 +36,34 @@ std::optional<SDL_FRect> Upright(const Quad& q, float outputHeight) {
     return SDL_FRect{q[0].x, outputHeight - q[1].y, q[3].x - q[0].x, q[1].y - q[0].y};
 }
 
+// Source colour added whole, destination kept by what the source leaves
+// uncovered: the blend for colours already multiplied by their alpha.
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// Drawing into a clear layer with the ordinary blend leaves each colour
+// multiplied by the coverage; this divides it back, in place, and tells
+// whether every pixel came out opaque.
+bool Unpremultiply(std::vector<Uint32>& pixels) {
+    bool opaque = true;
+    for (Uint32& pixel : pixels) {
+        const Uint32 alpha = pixel >> 24;
+        opaque = opaque && alpha == 255;
+        if (alpha == 0 || alpha == 255) {
+            continue;
+        }
+        auto channel = [&](int shift) {
+            const Uint32 value = (pixel >> shift) & 0xFF;
+            return std::min<Uint32>(255, (value * 255 + alpha / 2) / alpha) << shift;
+        };
+        pixel = (alpha << 24) | channel(16) | channel(8) | channel(0);
+    }
+    return opaque;
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
     const Vec2 max{std::min(a.x + a.width, b.x + b.width), std::min(a.y + a.height, b.y + b.height)};
@@ -56,12 +85,21 @@ void Painter::RefreshSize() {
 SDL_Texture* Painter::TextureOf(const Sprite& sprite) {
     std::shared_ptr<SDL_Texture>& texture = _sprites[sprite.Id()];
     if (!texture && sprite.Pixels()) {
-        if (SDL_Texture* made = SDL_CreateTextureFromSurface(_renderer, sprite.Pixels())) {
-            SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-            texture.reset(made, SDL_DestroyTexture);
-        }
+        texture = NativeTextures::FromSurface(_renderer, sprite.Pixels());
     }
     return texture.get();
+}
+
+Quad Painter::SnapUpright(Quad quad) {
+    const bool upright = std::abs(quad[0].x - quad[1].x) < 1e-3f && std::abs(quad[0].y - quad[3].y) < 1e-3f;
+    if (!upright) {
+        return quad;
+    }
+    const Vec2 shift{std::round(quad[0].x) - quad[0].x, std::round(quad[0].y) - quad[0].y};
+    for (Vec2& corner : quad) {
+        corner += shift;
+    }
+    return quad;
 }
 
 void Painter::Clear(const Colour& colour) {
@@ -135,6 +173,16 @@ void Painter::DrawTexture(SDL_Texture* texture, const Quad& quad, const Colour& 
     const float v1 = uv.y + uv.height;
     Submit(texture, {{quad[0], {u0, v1}}, {quad[1], {u0, v0}}, {quad[2], {u1, v0}}, {quad[3], {u1, v1}}},
            indices, colour);
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Quad& quad, const Colour& colour) {
+    SDL_Texture* texture = TextureOf(sprite);
+    if (!texture) {
+        return;
+    }
+    const bool copy = sprite.IsOpaque() && Colour::ToByte(colour.a) == 255;
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    DrawTexture(texture, quad, colour);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Quad& quad, Vec2 quadSize, const Colour& colour,
@@ -247,6 +295,122 @@ void Painter::ApplyClip() const {
                        static_cast<int>(std::floor(_height - clip.y - clip.height)),
                        static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
     SDL_RenderSetClipRect(_renderer, &sdl);
+}
+
+Painter::Layer* Painter::MakeLayer(std::uint64_t owner, int width, int height) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer, &info);
+    const bool fits = width > 0 && height > 0 &&
+                      (info.max_texture_width == 0 || width <= info.max_texture_width) &&
+                      (info.max_texture_height == 0 || height <= info.max_texture_height);
+    if (!fits || !SDL_RenderTargetSupported(_renderer)) {
+        return nullptr;
+    }
+    Layer& layer = _layers[owner];
+    if (layer.texture && layer.width == width && layer.height == height) {
+        return &layer;
+    }
+    layer = Layer{};
+    layer.texture = NativeTextures::Target(_renderer, width, height);
+    if (!layer.texture) {
+        _layers.erase(owner);
+        return nullptr;
+    }
+    layer.width = width;
+    layer.height = height;
+    layer.premultiplied = SDL_SetTextureBlendMode(layer.texture.get(), PremultipliedBlend()) == 0;
+    if (!layer.premultiplied) {
+        SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    return &layer;
+}
+
+bool Painter::BeginLayer(std::uint64_t owner, int width, int height) {
+    Layer* layer = MakeLayer(owner, width, height);
+    if (!layer || SDL_SetRenderTarget(_renderer, layer->texture.get()) != 0) {
+        return false;
+    }
+    _targets.push_back(Target{owner, _width, _height, std::move(_clips)});
+    _width = width;
+    _height = height;
+    _clips.clear();
+    ApplyClip();
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    return true;
+}
+
+void Painter::FinishLayer(Layer& layer) {
+    layer.opaque = false;
+    if (layer.premultiplied) {
+        return;
+    }
+    std::vector<Uint32> pixels(static_cast<std::size_t>(layer.width) * layer.height);
+    const int pitch = layer.width * 4;
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) != 0) {
+        return;
+    }
+    layer.opaque = Unpremultiply(pixels);
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(layer.texture.get(), &format, nullptr, nullptr, nullptr);
+    if (format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_ConvertPixels(layer.width, layer.height, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch, format,
+                          pixels.data(), pitch);
+    }
+    SDL_UpdateTexture(layer.texture.get(), nullptr, pixels.data(), pitch);
+}
+
+void Painter::EndLayer(std::uint64_t stamp) {
+    if (_targets.empty()) {
+        return;
+    }
+    Target target = std::move(_targets.back());
+    _targets.pop_back();
+    if (auto found = _layers.find(target.owner); found != _layers.end()) {
+        FinishLayer(found->second);
+        found->second.stamp = stamp;
+        found->second.lastDrawn = _frame;
+    }
+    SDL_Texture* outer = nullptr;
+    if (!_targets.empty()) {
+        if (auto found = _layers.find(_targets.back().owner); found != _layers.end()) {
+            outer = found->second.texture.get();
+        }
+    }
+    SDL_SetRenderTarget(_renderer, outer);
+    _width = target.width;
+    _height = target.height;
+    _clips = std::move(target.clips);
+    ApplyClip();
+}
+
+bool Painter::HasLayer(std::uint64_t owner, std::uint64_t stamp) const {
+    const auto found = _layers.find(owner);
+    return found != _layers.end() && found->second.stamp == stamp;
+}
+
+void Painter::DrawLayer(std::uint64_t owner, const Quad& quad, float alpha) {
+    const auto found = _layers.find(owner);
+    if (found == _layers.end()) {
+        return;
+    }
+    Layer& layer = found->second;
+    layer.lastDrawn = _frame;
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    SDL_Texture* texture = layer.texture.get();
+    if (layer.premultiplied) {
+        DrawTexture(texture, quad, Colour(alpha, alpha, alpha, alpha));
+        return;
+    }
+    const bool copy = layer.opaque && Colour::ToByte(alpha) == 255;
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    DrawTexture(texture, quad, Colour(1, 1, 1, alpha));
+}
+
+void Painter::EndFrame() {
+    ++_frame;
+    std::erase_if(
+        _layers, [this](const auto& entry) { return _frame - entry.second.lastDrawn > LayerLifetimeFrames; });
 }
 
 bool Painter::SavePng(const std::filesystem::path& file) const {

@@ -25,7 +25,8 @@ using Quad = std::array<Vec2, 4>;
 
 // Draws textured and plain quads through an SDL renderer. Every quad is two
 // triangles, so rotated, flipped and perspective-projected rectangles need
-// no special case. Also owns the text run cache of its renderer.
+// no special case. Also owns the text run cache of its renderer and its
+// offscreen layers.
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer);
@@ -45,8 +46,33 @@ public:
     // pixel size times borderScale.
     void DrawSliced(const Sprite& sprite, const Quad& quad, Vec2 quadSize, const Colour& colour,
                     float borderScale);
+    // The whole sprite stretched over the quad; an opaque sprite drawn
+    // without transparency is copied rather than blended.
+    void DrawSprite(const Sprite& sprite, const Quad& quad, const Colour& colour);
     // A pie of the sprite from 12 o'clock clockwise (fill 0..1).
     void DrawRadial(const Sprite& sprite, const Quad& quad, const Colour& colour, float fill);
+    // An upright quad moved onto whole pixels, so that what is drawn on it
+    // stays sharp and every renderer samples it alike; others unchanged.
+    static Quad SnapUpright(Quad quad);
+
+    // Offscreen layers: a picture its owner (any id that no other owner
+    // uses) composes once and then draws as a single texture. Between
+    // BeginLayer and EndLayer everything drawn goes into the owner's layer
+    // of that pixel size (y up from its lower-left corner, starting clear);
+    // BeginLayer returns false, drawing nothing, when the renderer cannot
+    // draw into textures or the size is out of its range. The stamp tells
+    // the owner later whether the layer still holds what it composed: a
+    // layer not drawn for a while, or one of a painter made since, is gone.
+    bool BeginLayer(std::uint64_t owner, int width, int height);
+    void EndLayer(std::uint64_t stamp);
+    bool HasLayer(std::uint64_t owner, std::uint64_t stamp) const;
+    // Draws the layer at an alpha (0..1) as if its content were drawn there
+    // directly at that alpha.
+    void DrawLayer(std::uint64_t owner, const Quad& quad, float alpha);
+    int Layers() const { return static_cast<int>(_layers.size()); }
+    // Ends a frame: layers not drawn for LayerLifetimeFrames are dropped.
+    void EndFrame();
+    static constexpr std::uint64_t LayerLifetimeFrames = 120;
 
     // Clipping to a screen rectangle (y up); nested clips intersect.
     void PushClip(const Rect& screen);
@@ -75,9 +101,30 @@ private:
         Vec2 position;
         Vec2 uv;
     };
+    struct Layer {
+        std::shared_ptr<SDL_Texture> texture;
+        int width = 0;
+        int height = 0;
+        // Its colours are multiplied by its alpha (drawn with a blend that
+        // expects that); where the renderer has no such blend, they are
+        // divided back after composing.
+        bool premultiplied = false;
+        bool opaque = false;
+        std::uint64_t stamp = 0;
+        std::uint64_t lastDrawn = 0;
+    };
+    // What drawing into a layer sets aside: the output it goes back to.
+    struct Target {
+        std::uint64_t owner;
+        int width;
+        int height;
+        std::vector<Rect> clips;
+    };
     void Submit(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                 const Colour& colour);
     void ApplyClip() const;
+    Layer* MakeLayer(std::uint64_t owner, int width, int height);
+    void FinishLayer(Layer& layer);
 
     SDL_Renderer* _renderer;
     int _width = 0;
@@ -85,6 +132,9 @@ private:
     std::vector<Rect> _clips;
     TextRunCache _text;
     std::unordered_map<std::uint64_t, std::shared_ptr<SDL_Texture>> _sprites;
+    std::unordered_map<std::uint64_t, Layer> _layers;
+    std::vector<Target> _targets;
+    std::uint64_t _frame = 0;
     int _triangles = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/ui/CanvasGroup.h"
 
 #include "framework/GameObject.h"
+#include "framework/ui/ComposedGroup.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,7 +9,13 @@
 namespace kestal::fw {
 
 void CanvasGroup::SetAlpha(float alpha) {
-    _alpha = std::clamp(alpha, 0.0f, 1.0f);
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    if (alpha != _alpha) {
+        _alpha = alpha;
+        // A composed picture of this very object is drawn at the group's
+        // alpha and stays as it is; one composed above it changes.
+        ComposedGroup::InvalidateFrom(Owner().Parent());
+    }
 }
 
 CanvasGroup::Effect CanvasGroup::Combine(Effect above, const GameObject& object) {

@@ -3,6 +3,7 @@
 #include "framework/GameObject.h"
 #include "framework/Time.h"
 #include "framework/ui/Canvas.h"
+#include "framework/ui/ComposedGroup.h"
 #include "framework/ui/UiRect.h"
 
 #include <algorithm>
@@ -11,7 +12,10 @@
 namespace kestal::fw {
 
 Quad DrawContext::ToScreen(const Rect& r) const {
-    auto project = [&](float x, float y) { return canvas.WorldToScreen(world.TransformPoint({x, y})); };
+    auto project = [&](float x, float y) {
+        const Vec3 point = world.TransformPoint({x, y});
+        return canvas ? canvas->WorldToScreen(point) : point.XY();
+    };
     return {project(r.x, r.y), project(r.x, r.y + r.height), project(r.x + r.width, r.y + r.height),
             project(r.x + r.width, r.y)};
 }
@@ -36,9 +40,19 @@ Colour Graphic::Tint() const {
     return Colour::Lerp(_fadeFrom, _fadeTo, t);
 }
 
+void Graphic::SetColour(const Colour& colour) {
+    if (colour != _colour) {
+        _colour = colour;
+        Changed();
+    }
+}
+
 void Graphic::SetTint(const Colour& tint) {
-    _fadeTo = tint;
-    _fadeDuration = 0.0f;
+    if (tint != _fadeTo || _fadeDuration > 0.0f) {
+        _fadeTo = tint;
+        _fadeDuration = 0.0f;
+        Changed();
+    }
 }
 
 void Graphic::CrossFadeTint(const Colour& target, float duration, bool ignoreTimeScale) {
@@ -47,6 +61,7 @@ void Graphic::CrossFadeTint(const Colour& target, float duration, bool ignoreTim
     _fadeRealTime = ignoreTimeScale;
     _fadeStart = Clock();
     _fadeDuration = std::max(duration, 0.0f);
+    Changed();
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
@@ -63,8 +78,17 @@ Colour Graphic::EffectiveColour(float groupAlpha) const {
     return colour;
 }
 
+void Graphic::Changed() const {
+    ComposedGroup::InvalidateFrom(&Owner());
+}
+
 UiRect* Graphic::Rectangle() const {
     return Get<UiRect>();
+}
+
+Rect Graphic::DrawnBounds() {
+    const UiRect* rect = Rectangle();
+    return rect ? rect->GetRect() : Rect();
 }
 
 bool Graphic::HitTest(Vec2 local) const {

@@ -12,11 +12,12 @@ class Canvas;
 class UiRect;
 
 // What a graphic needs to draw itself: where its rectangle is in the world,
-// how the canvas puts the world on screen, and the alpha of the groups it
-// is in.
+// how the canvas puts the world on screen (with no canvas the world is the
+// painter's output in pixels, as in an offscreen layer), and the alpha of
+// the groups it is in.
 struct DrawContext {
     Painter& painter;
-    const Canvas& canvas;
+    const Canvas* canvas;
     const Mat4& world;
     float groupAlpha = 1.0f;
 
@@ -30,12 +31,15 @@ struct DrawContext {
 // Something drawn in a rectangle. Its colour on screen is the base colour
 // times the tint times the alpha of every enclosing canvas group. The tint
 // is for fades and highlights, so fading never loses the base colour.
+// Whatever changes how a graphic looks tells the composed groups above it
+// (see ComposedGroup), so a graphic's drawn state is changed through its
+// setters only.
 class Graphic : public Component {
 public:
     bool raycastTarget = true;
 
     const Colour& GetColour() const { return _colour; }
-    void SetColour(const Colour& colour) { _colour = colour; }
+    void SetColour(const Colour& colour);
 
     // The tint now, part way through a fade if one runs.
     Colour Tint() const;
@@ -46,6 +50,10 @@ public:
     void CrossFadeTint(const Colour& target, float duration, bool ignoreTimeScale);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     bool IsFading() const;
+    // Whether it looks different from one frame to the next without being
+    // changed (a fade running), so a picture composed of it is redone each
+    // frame while this holds.
+    virtual bool IsAnimating() const { return IsFading(); }
 
     Colour EffectiveColour(float groupAlpha) const;
     UiRect* Rectangle() const;
@@ -53,6 +61,17 @@ public:
     virtual void Draw(const DrawContext& context) = 0;
     // Whether a point of the object's own space hits the graphic.
     virtual bool HitTest(Vec2 local) const;
+    // The area it may draw on, in the object's own space: its rectangle,
+    // or more where it draws past it (text running over its box).
+    virtual Rect DrawnBounds();
+
+    void OnEnable() override { Changed(); }
+    void OnDisable() override { Changed(); }
+
+protected:
+    // Tells the composed groups on and above this object that it looks
+    // different now.
+    void Changed() const;
 
 private:
     double Clock() const;

@@ -5,6 +5,37 @@
 
 namespace kestal::fw {
 
+template <typename T> void Image::Assign(T& field, T value) {
+    if (field != value) {
+        field = std::move(value);
+        Changed();
+    }
+}
+
+void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
+    Assign(_sprite, std::move(sprite));
+}
+
+void Image::SetOverrideSprite(std::shared_ptr<const Sprite> sprite) {
+    Assign(_overrideSprite, std::move(sprite));
+}
+
+void Image::SetType(Type type) {
+    Assign(_type, type);
+}
+
+void Image::SetFillAmount(float amount) {
+    Assign(_fillAmount, amount);
+}
+
+void Image::SetPreserveAspect(bool preserve) {
+    Assign(_preserveAspect, preserve);
+}
+
+void Image::SetBorderScale(float scale) {
+    Assign(_borderScale, scale);
+}
+
 void Image::SetNativeSize() {
     const auto& shown = ActiveSprite();
     UiRect* rect = Rectangle();
@@ -14,13 +45,13 @@ void Image::SetNativeSize() {
 }
 
 void Image::SetRoundedRect(int radius) {
-    sprite = Sprite::RoundedRect(radius);
-    type = Type::Sliced;
+    SetSprite(Sprite::RoundedRect(radius));
+    SetType(Type::Sliced);
 }
 
 Rect Image::DrawnRect(const Rect& rect) const {
     const auto& shown = ActiveSprite();
-    if (!preserveAspect || !shown || shown->Height() == 0 || rect.height <= 0.0f) {
+    if (!_preserveAspect || !shown || shown->Height() == 0 || rect.height <= 0.0f) {
         return rect;
     }
     const float aspect = static_cast<float>(shown->Width()) / static_cast<float>(shown->Height());
@@ -47,13 +78,13 @@ void Image::Draw(const DrawContext& context) {
     Painter& painter = context.painter;
     if (!shown) {
         painter.FillQuad(quad, colour);
-    } else if (type == Type::Filled) {
-        painter.DrawRadial(*shown, quad, colour, fillAmount);
-    } else if (type == Type::Sliced && shown->HasBorder()) {
+    } else if (_type == Type::Filled) {
+        painter.DrawRadial(*shown, quad, colour, _fillAmount);
+    } else if (_type == Type::Sliced && shown->HasBorder()) {
         const float unitsToPixels = context.PixelsPerUnit(local);
-        painter.DrawSliced(*shown, quad, local.Size() * unitsToPixels, colour, borderScale * unitsToPixels);
+        painter.DrawSliced(*shown, quad, local.Size() * unitsToPixels, colour, _borderScale * unitsToPixels);
     } else {
-        painter.DrawTexture(painter.TextureOf(*shown), quad, colour);
+        painter.DrawSprite(*shown, quad, colour);
     }
 }
 

@@ -14,19 +14,25 @@ class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Filled };
 
-    std::shared_ptr<const Sprite> sprite;
+    const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite);
     // Shown instead of the sprite while set (frames over the own picture).
-    std::shared_ptr<const Sprite> overrideSprite;
-    Type type = Type::Simple;
+    const std::shared_ptr<const Sprite>& OverrideSprite() const { return _overrideSprite; }
+    void SetOverrideSprite(std::shared_ptr<const Sprite> sprite);
+    Type GetType() const { return _type; }
+    void SetType(Type type);
     // For a filled image: the part shown, clockwise from the top.
-    float fillAmount = 1.0f;
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount);
     // Keeps the sprite's proportions inside the rectangle.
-    bool preserveAspect = false;
+    bool PreserveAspect() const { return _preserveAspect; }
+    void SetPreserveAspect(bool preserve);
     // Sliced borders are this many canvas units per sprite pixel.
-    float borderScale = 1.0f;
+    float BorderScale() const { return _borderScale; }
+    void SetBorderScale(float scale);
 
     const std::shared_ptr<const Sprite>& ActiveSprite() const {
-        return overrideSprite ? overrideSprite : sprite;
+        return _overrideSprite ? _overrideSprite : _sprite;
     }
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();
@@ -37,6 +43,14 @@ public:
 
 private:
     Rect DrawnRect(const Rect& rect) const;
+    template <typename T> void Assign(T& field, T value);
+
+    std::shared_ptr<const Sprite> _sprite;
+    std::shared_ptr<const Sprite> _overrideSprite;
+    Type _type = Type::Simple;
+    float _fillAmount = 1.0f;
+    bool _preserveAspect = false;
+    float _borderScale = 1.0f;
 };
 
 } // namespace kestal::fw

@@ -34,10 +34,15 @@ bool FacesAway(const Quad& q) {
 
 } // namespace
 
+void Text::Relayout() {
+    _dirty = true;
+    Changed();
+}
+
 void Text::SetText(std::string text) {
     if (text != _text) {
         _text = std::move(text);
-        _dirty = true;
+        Relayout();
     }
 }
 
@@ -67,7 +72,7 @@ void Text::SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical) {
 void Text::SetMargins(Margins margins) {
     if (margins != _margins) {
         _margins = margins;
-        _dirty = true;
+        Relayout();
     }
 }
 
@@ -99,6 +104,25 @@ float Text::PreferredWidth() {
     unwrapped.wrap = false;
     unwrapped.autoSize = false;
     return TextLayout::Build(_text, unwrapped, {1e6f, 1e6f}).size.x + _margins.left + _margins.right;
+}
+
+Rect Text::DrawnBounds() {
+    const Rect box = Graphic::DrawnBounds();
+    if (_text.empty()) {
+        return box;
+    }
+    const float left = box.x + _margins.left;
+    const float top = box.Max().y - _margins.top;
+    Vec2 min = box.Min();
+    Vec2 max = box.Max();
+    for (const TextRun& run : Layout().runs) {
+        // Room for glyphs reaching past their advance (italics, accents).
+        const float overhang = run.height / 4.0f;
+        min = {std::min(min.x, left + run.x - overhang),
+               std::min(min.y, top - run.y - run.height - overhang)};
+        max = {std::max(max.x, left + run.x + run.width + overhang), std::max(max.y, top - run.y + overhang)};
+    }
+    return Rect::MinMax(min, max);
 }
 
 void Text::Draw(const DrawContext& context) {

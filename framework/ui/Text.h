@@ -23,7 +23,7 @@ public:
     // Changes settings through a function so that the layout is redone once.
     template <typename Edit> void EditSettings(Edit&& edit) {
         edit(_settings);
-        _dirty = true;
+        Relayout();
     }
     void SetFont(std::shared_ptr<const FontAsset> font);
     void SetFontSize(float size);
@@ -47,9 +47,12 @@ public:
     int LayoutCount() const { return _layouts; }
 
     void Draw(const DrawContext& context) override;
+    Rect DrawnBounds() override;
     void OnRectResized() override { _dirty = true; }
 
 private:
+    // The text or its settings changed: set it again before the next draw.
+    void Relayout();
     Vec2 BoxSize() const;
     const TextLayoutResult& LayoutAt(float pixelScale);
 

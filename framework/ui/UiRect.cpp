@@ -2,44 +2,52 @@
 
 #include "framework/GameObject.h"
 #include "framework/ui/Canvas.h"
+#include "framework/ui/ComposedGroup.h"
 
 #include <cmath>
 
 namespace kestal::fw {
 
+template <typename T> void UiRect::Assign(T& field, T value) {
+    if (field != value) {
+        field = value;
+        Moved();
+    }
+}
+
 void UiRect::SetAnchorMin(Vec2 anchor) {
-    _anchorMin = anchor;
+    Assign(_anchorMin, anchor);
     Changed(true);
 }
 
 void UiRect::SetAnchorMax(Vec2 anchor) {
-    _anchorMax = anchor;
+    Assign(_anchorMax, anchor);
     Changed(true);
 }
 
 void UiRect::SetAnchors(Vec2 min, Vec2 max) {
-    _anchorMin = min;
-    _anchorMax = max;
+    Assign(_anchorMin, min);
+    Assign(_anchorMax, max);
     Changed(true);
 }
 
 void UiRect::SetPivot(Vec2 pivot) {
-    _pivot = pivot;
+    Assign(_pivot, pivot);
     Changed(false);
 }
 
 void UiRect::SetAnchoredPosition(Vec2 position) {
-    _anchoredPosition = Vec3(position, _anchoredPosition.z);
+    Assign(_anchoredPosition, Vec3(position, _anchoredPosition.z));
     Changed(false);
 }
 
 void UiRect::SetAnchoredPosition3D(Vec3 position) {
-    _anchoredPosition = position;
+    Assign(_anchoredPosition, position);
     Changed(false);
 }
 
 void UiRect::SetSizeDelta(Vec2 size) {
-    _sizeDelta = size;
+    Assign(_sizeDelta, size);
     Changed(true);
 }
 
@@ -53,36 +61,39 @@ Vec2 UiRect::OffsetMax() const {
 
 void UiRect::SetOffsetMin(Vec2 offset) {
     const Vec2 change = offset - OffsetMin();
-    _sizeDelta -= change;
-    _anchoredPosition = Vec3(AnchoredPosition() + change.Scaled(Vec2{1, 1} - _pivot), _anchoredPosition.z);
+    Assign(_sizeDelta, _sizeDelta - change);
+    Assign(_anchoredPosition,
+           Vec3(AnchoredPosition() + change.Scaled(Vec2{1, 1} - _pivot), _anchoredPosition.z));
     Changed(true);
 }
 
 void UiRect::SetOffsetMax(Vec2 offset) {
     const Vec2 change = offset - OffsetMax();
-    _sizeDelta += change;
-    _anchoredPosition = Vec3(AnchoredPosition() + change.Scaled(_pivot), _anchoredPosition.z);
+    Assign(_sizeDelta, _sizeDelta + change);
+    Assign(_anchoredPosition, Vec3(AnchoredPosition() + change.Scaled(_pivot), _anchoredPosition.z));
     Changed(true);
 }
 
 void UiRect::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Vec2 parentSize = ParentRect() ? ParentRect()->Size() : Vec2{};
+    Vec2 sizeDelta = _sizeDelta;
     if (axis == Axis::Horizontal) {
-        _sizeDelta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
+        sizeDelta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
     } else {
-        _sizeDelta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
+        sizeDelta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
     }
+    Assign(_sizeDelta, sizeDelta);
     Changed(true);
 }
 
 void UiRect::SetLocalScale(Vec3 scale) {
-    _scale = scale;
+    Assign(_scale, scale);
     Changed(false);
 }
 
 void UiRect::SetRotation(float zDegrees, float yDegrees) {
-    _rotationZ = zDegrees;
-    _rotationY = yDegrees;
+    Assign(_rotationZ, zDegrees);
+    Assign(_rotationY, yDegrees);
 }
 
 UiRect* UiRect::ParentRect() const {
@@ -195,7 +206,20 @@ void UiRect::OnParentChanged(GameObject* oldParent, bool keepWorld) {
         const Vec3 world = before ? before->LocalToWorld().TransformPoint(local) : local;
         SetWorldPosition(world);
     }
+    ComposedGroup::InvalidateFrom(oldParent);
+    Moved();
     Changed(true);
+}
+
+void UiRect::OnSiblingIndexChanged() {
+    Moved();
+}
+
+// Where the rectangle sits among its parent's changed: a picture composed
+// above it is out of date, while one composed of this very object (which
+// is drawn wherever the object goes) is not.
+void UiRect::Moved() {
+    ComposedGroup::InvalidateFrom(Owner().Parent());
 }
 
 void UiRect::Changed(bool resized) {
@@ -209,6 +233,7 @@ void UiRect::NotifyResized() {
     const Vec2 size = Size();
     if (size != _lastSize) {
         _lastSize = size;
+        ComposedGroup::InvalidateFrom(&Owner());
         for (const auto& component : Owner().Components()) {
             component->OnRectResized();
         }

@@ -81,8 +81,11 @@ public:
     UiRect* ParentRect() const;
 
     void OnParentChanged(GameObject* oldParent, bool keepWorld) override;
+    void OnSiblingIndexChanged() override;
 
 private:
+    template <typename T> void Assign(T& field, T value);
+    void Moved();
     Vec3 LocalPositionIn(const UiRect* parent) const;
     void Changed(bool resized);
     void NotifyResized();

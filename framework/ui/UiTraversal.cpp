@@ -11,25 +11,34 @@ namespace kestal::fw {
 
 namespace {
 
+bool Visible(const GameObject& object) {
+    return object.IsActiveSelf() && !object.IsPendingDestroy() && !object.IsGone();
+}
+
 struct Walker {
-    Canvas& canvas;
-    const std::function<bool(const UiNode&)>& enter;
-    const std::function<void(const UiNode&)>& leave;
+    const Canvas* canvas;
+    const UiTraversal::Enter& enter;
+    const UiTraversal::Leave& leave;
 
     void Visit(GameObject& object, const Mat4& parentWorld, const CanvasGroup::Effect& above,
                const std::optional<Rect>& clipAbove) {
-        if (!object.IsActiveSelf() || object.IsPendingDestroy() || object.IsGone()) {
+        if (!Visible(object)) {
             return;
         }
         const UiRect* rect = object.Get<UiRect>();
         const Mat4 world = rect ? parentWorld * rect->LocalToParent() : parentWorld;
-        const CanvasGroup::Effect groups = CanvasGroup::Combine(above, object);
+        VisitPlaced(object, world, CanvasGroup::Combine(above, object), clipAbove);
+    }
+
+    void VisitPlaced(GameObject& object, const Mat4& world, const CanvasGroup::Effect& groups,
+                     const std::optional<Rect>& clipAbove) {
         const UiNode node{object, world, groups, clipAbove};
         if (!enter(node)) {
             return;
         }
         std::optional<Rect> clip = clipAbove;
         const RectMask* mask = object.Get<RectMask>();
+        const UiRect* rect = object.Get<UiRect>();
         if (mask && mask->Enabled() && rect) {
             const Rect bounds = UiTraversal::ScreenBounds(canvas, world, rect->GetRect());
             clip = clipAbove
@@ -55,9 +64,8 @@ struct Walker {
 
 } // namespace
 
-void UiTraversal::Walk(Canvas& canvas, const std::function<bool(const UiNode&)>& enter,
-                       const std::function<void(const UiNode&)>& leave) {
-    Walker walker{canvas, enter, leave};
+void UiTraversal::Walk(Canvas& canvas, const Enter& enter, const Leave& leave) {
+    Walker walker{&canvas, enter, leave};
     GameObject& root = canvas.Owner();
     const UiRect* rootRect = root.Get<UiRect>();
     // A root canvas below plain (non-interface) objects starts from them.
@@ -67,12 +75,20 @@ void UiTraversal::Walk(Canvas& canvas, const std::function<bool(const UiNode&)>&
     walker.Visit(root, start, above, std::nullopt);
 }
 
-Rect UiTraversal::ScreenBounds(const Canvas& canvas, const Mat4& world, const Rect& local) {
+void UiTraversal::WalkSubtree(const Canvas* canvas, GameObject& root, const Mat4& rootWorld,
+                              const CanvasGroup::Effect& rootGroups, const Enter& enter, const Leave& leave) {
+    if (Visible(root)) {
+        Walker{canvas, enter, leave}.VisitPlaced(root, rootWorld, rootGroups, std::nullopt);
+    }
+}
+
+Rect UiTraversal::ScreenBounds(const Canvas* canvas, const Mat4& world, const Rect& local) {
     Vec2 min{1e30f, 1e30f};
     Vec2 max{-1e30f, -1e30f};
     for (const Vec2 corner :
          {local.Min(), Vec2{local.x, local.Max().y}, local.Max(), Vec2{local.Max().x, local.y}}) {
-        const Vec2 screen = canvas.WorldToScreen(world.TransformPoint(corner));
+        const Vec3 point = world.TransformPoint(corner);
+        const Vec2 screen = canvas ? canvas->WorldToScreen(point) : point.XY();
         min = {std::min(min.x, screen.x), std::min(min.y, screen.y)};
         max = {std::max(max.x, screen.x), std::max(max.y, screen.y)};
     }

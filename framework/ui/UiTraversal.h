@@ -25,12 +25,22 @@ struct UiNode {
 // later siblings after), over active objects not waiting to be destroyed,
 // keeping world transforms, group effects and mask clips as it goes.
 struct UiTraversal {
+    using Enter = std::function<bool(const UiNode&)>;
+    using Leave = std::function<void(const UiNode&)>;
+
     // `enter` returns false to skip the object's children; `leave` runs
     // after them.
-    static void Walk(Canvas& canvas, const std::function<bool(const UiNode&)>& enter,
-                     const std::function<void(const UiNode&)>& leave = nullptr);
-    // The screen bounding box of an object's rectangle under a world transform.
-    static Rect ScreenBounds(const Canvas& canvas, const Mat4& world, const Rect& local);
+    static void Walk(Canvas& canvas, const Enter& enter, const Leave& leave = nullptr);
+    // Walks one object and everything below it as Walk does, the object
+    // placed by `rootWorld` with `rootGroups` as its whole group effect.
+    // Points are put on screen through the canvas or, with none, taken to
+    // be output pixels already (a picture drawn offscreen).
+    static void WalkSubtree(const Canvas* canvas, GameObject& root, const Mat4& rootWorld,
+                            const CanvasGroup::Effect& rootGroups, const Enter& enter,
+                            const Leave& leave = nullptr);
+    // The screen bounding box of an object's rectangle under a world
+    // transform (through the canvas, or output pixels without one).
+    static Rect ScreenBounds(const Canvas* canvas, const Mat4& world, const Rect& local);
 };
 
 } // namespace kestal::fw

@@ -63,7 +63,7 @@ void AddControls(GameObject* canvas) {
     auto* control = slider->AddComponent<Slider>();
     GameObject* fill = Panel("Fill", slider, {0, 0}, {0, 0}, Colour::FromBytes(230, 200, 70), 12);
     GameObject* handle = Panel("Handle", slider, {0, 0}, {36, 0}, Colour::White(), 18);
-    handle->Get<Image>()->sprite = Sprite::Circle();
+    handle->Get<Image>()->SetSprite(Sprite::Circle());
     control->fillRect = Ref<UiRect>(fill->Get<UiRect>());
     control->handleRect = Ref<UiRect>(handle->Get<UiRect>());
     control->SetValueWithoutNotify(0.25f);
@@ -99,7 +99,7 @@ GameObject* ToolkitTestScene::Build() {
     AddScrollView(canvas);
     AddControls(canvas);
     GameObject* draggable = Panel("Draggable", canvas, {-200, -30}, {80, 80}, DraggableColour, 40);
-    draggable->Get<Image>()->sprite = Sprite::Circle();
+    draggable->Get<Image>()->SetSprite(Sprite::Circle());
     draggable->AddComponent<DragAlong>();
     return canvas;
 }

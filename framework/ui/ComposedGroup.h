@@ -1,0 +1,79 @@
+#pragma once
+
+#include "framework/Component.h"
+#include "framework/gfx/Rect.h"
+#include "framework/gfx/Vec2.h"
+
+#include <cstdint>
+
+namespace kestal::fw {
+
+struct DrawContext;
+
+// Draws its object and everything below it (a card: frame, art, label,
+// badge) as one picture. The subtree is composed once into an offscreen
+// layer of the painter, at the size it is seen on screen, and that single
+// texture is drawn frame after frame while nothing inside changes.
+//
+// - Anything that changes how the inside looks makes the picture stale:
+//   a graphic's colour, tint, sprite, text, font or settings, a graphic or
+//   an object inside switched on or off, added, removed or reordered, a
+//   rectangle inside moved, turned or resized, the group's own size, a
+//   canvas group inside changing its alpha. A fade running inside (a glow
+//   fading in) recomposes every frame until it ends, then no more.
+// - Moving, turning in the plane or scaling the group itself, and the alpha
+//   of canvas groups on or above its object, only change how the picture is
+//   drawn: a group drawn at alpha 0.5 looks like its subtree drawn at 0.5.
+// - When the group's size on screen changes notably (a zoom), it composes
+//   again at the new size; a zoom in progress recomposes at most every
+//   fifth of a doubling, and once more where it settles.
+// - Raycasts and pointer events walk the objects as always and never see
+//   the picture.
+// - Seen turned away, in perspective (turning about its vertical axis) or
+//   where the renderer cannot draw offscreen, the subtree is drawn
+//   directly as if the group were not there.
+//
+// Whatever is animated every frame (particles, a pulsing glow) belongs
+// outside the composed object, beside it, or it is composed every frame.
+class ComposedGroup : public Component {
+public:
+    ComposedGroup();
+
+    // Composes again at the next frame drawn.
+    void Invalidate() { _stale = true; }
+    bool IsStale() const { return _stale; }
+    // How many times the picture has been composed.
+    int Compositions() const { return _compositions; }
+    // The area of the last picture in the object's own space.
+    const Rect& ComposedBounds() const { return _bounds; }
+
+    // Marks the enabled groups on the object and on every object above it
+    // stale. Whatever changes how something looks calls it.
+    static void InvalidateFrom(const GameObject* object);
+
+    // For the canvas renderer, on meeting the group's object: draws the
+    // picture (composing it first if needed) unless it lies wholly outside
+    // the visible area, and returns true; or returns false when the subtree
+    // must be drawn directly this frame.
+    bool Draw(const DrawContext& context, const Rect& visibleArea);
+
+private:
+    // Screen pixels per unit of the object's space along each axis, while
+    // its rectangle is seen flat and facing the viewer.
+    static bool FlatScale(const DrawContext& context, const Rect& local, Vec2& scale);
+    bool NeedsComposing(const DrawContext& context, Vec2 scale) const;
+    // The area below the object that has something to draw, in its space.
+    Rect ContentBounds() const;
+    bool Compose(const DrawContext& context, Vec2 scale, const Rect& content);
+
+    std::uint64_t _id;
+    bool _stale = true;
+    int _compositions = 0;
+    Rect _bounds;
+    Vec2 _composedScale;
+    Vec2 _lastScale;
+    int _pixelWidth = 0;
+    int _pixelHeight = 0;
+};
+
+} // namespace kestal::fw
