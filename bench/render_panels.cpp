@@ -5,6 +5,7 @@
 #include "framework/App.h"
 #include "framework/Display.h"
 #include "framework/GameObject.h"
+#include "framework/backend/HeadlessBackend.h"
 #include "framework/gfx/Sprite.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/EventSystem.h"
@@ -12,7 +13,6 @@
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
@@ -62,12 +62,7 @@ void AddCard(GameObject* table, int index) {
 void RenderPanels(benchmark::State& state) {
     App::ResetForTests();
     EventSystem::ResetForTests();
-    Display::SetScreen(ScreenWidth, ScreenHeight);
-    std::shared_ptr<SDL_Surface> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, ScreenWidth, ScreenHeight, 32, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    std::shared_ptr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
-    App::SetRenderer(renderer.get());
+    auto backend = std::make_unique<HeadlessBackend>(ScreenWidth, ScreenHeight);
     EventSystem::Install();
 
     GameObject* table = GameObject::Create("Table");
@@ -89,6 +84,7 @@ void RenderPanels(benchmark::State& state) {
     state.SetComplexityN(panels);
     EventSystem::ResetForTests();
     App::ResetForTests();
+    backend.reset();
 }
 
 BENCHMARK(RenderPanels)

@@ -6,7 +6,9 @@ namespace kestal::fw {
 
 namespace {
 
-std::shared_ptr<SDL_Texture> Own(SDL_Texture* texture) {
+std::shared_ptr<SDL_Texture> Make(SDL_Renderer* renderer, int access, int width, int height) {
+    SDL_Texture* texture =
+        renderer ? SDL_CreateTexture(renderer, NativeTextures::Format(renderer), access, width, height) : nullptr;
     return texture ? std::shared_ptr<SDL_Texture>(texture, SDL_DestroyTexture) : nullptr;
 }
 
@@ -38,7 +40,7 @@ std::shared_ptr<SDL_Texture> NativeTextures::FromSurface(SDL_Renderer* renderer,
         }
     }
     SDL_Surface* source = converted ? converted : surface;
-    auto texture = Own(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, source->w, source->h));
+    auto texture = Static(renderer, source->w, source->h);
     if (texture && SDL_UpdateTexture(texture.get(), nullptr, source->pixels, source->pitch) == 0) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     } else {
@@ -49,9 +51,11 @@ std::shared_ptr<SDL_Texture> NativeTextures::FromSurface(SDL_Renderer* renderer,
 }
 
 std::shared_ptr<SDL_Texture> NativeTextures::Target(SDL_Renderer* renderer, int width, int height) {
-    return renderer
-               ? Own(SDL_CreateTexture(renderer, Format(renderer), SDL_TEXTUREACCESS_TARGET, width, height))
-               : nullptr;
+    return Make(renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+}
+
+std::shared_ptr<SDL_Texture> NativeTextures::Static(SDL_Renderer* renderer, int width, int height) {
+    return Make(renderer, SDL_TEXTUREACCESS_STATIC, width, height);
 }
 
 } // namespace kestal::fw

@@ -22,8 +22,10 @@ struct NativeTextures {
     // A static texture of the surface's pixels in that format, blending on;
     // null when the renderer cannot make it.
     static std::shared_ptr<SDL_Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
-    // A texture of that format to draw into; null when it cannot be made.
+    // A texture of that format to draw into, and one to fill with pixels
+    // of that format; null when they cannot be made.
     static std::shared_ptr<SDL_Texture> Target(SDL_Renderer* renderer, int width, int height);
+    static std::shared_ptr<SDL_Texture> Static(SDL_Renderer* renderer, int width, int height);
 };
 
 } // namespace kestal::fw

@@ -45,13 +45,10 @@ SDL_BlendMode PremultipliedBlend() {
 }
 
 // Drawing into a clear layer with the ordinary blend leaves each colour
-// multiplied by the coverage; this divides it back, in place, and tells
-// whether every pixel came out opaque.
-bool Unpremultiply(std::vector<Uint32>& pixels) {
-    bool opaque = true;
+// multiplied by the coverage; this divides it back, in place.
+void Unpremultiply(std::vector<Uint32>& pixels) {
     for (Uint32& pixel : pixels) {
         const Uint32 alpha = pixel >> 24;
-        opaque = opaque && alpha == 255;
         if (alpha == 0 || alpha == 255) {
             continue;
         }
@@ -61,7 +58,42 @@ bool Unpremultiply(std::vector<Uint32>& pixels) {
         };
         pixel = (alpha << 24) | channel(16) | channel(8) | channel(0);
     }
-    return opaque;
+}
+
+// The opaque box grown from the middle pixel: its row's opaque run, then
+// up and down while that run stays opaque. Empty when the middle is not.
+std::array<int, 4> OpaqueBody(const std::vector<Uint32>& pixels, int width, int height) {
+    auto opaque = [&](int x, int y) { return (pixels[static_cast<std::size_t>(y) * width + x] >> 24) == 255; };
+    const int middleX = width / 2;
+    const int middleY = height / 2;
+    if (width == 0 || height == 0 || !opaque(middleX, middleY)) {
+        return {0, 0, 0, 0};
+    }
+    int left = middleX;
+    int right = middleX;
+    while (left > 0 && opaque(left - 1, middleY)) {
+        --left;
+    }
+    while (right + 1 < width && opaque(right + 1, middleY)) {
+        ++right;
+    }
+    auto rowOpaque = [&](int y) {
+        for (int x = left; x <= right; ++x) {
+            if (!opaque(x, y)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int top = middleY;
+    int bottom = middleY;
+    while (top > 0 && rowOpaque(top - 1)) {
+        --top;
+    }
+    while (bottom + 1 < height && rowOpaque(bottom + 1)) {
+        ++bottom;
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -341,7 +373,6 @@ bool Painter::BeginLayer(std::uint64_t owner, int width, int height) {
 }
 
 void Painter::FinishLayer(Layer& layer) {
-    layer.opaque = false;
     if (layer.premultiplied) {
         return;
     }
@@ -350,7 +381,7 @@ void Painter::FinishLayer(Layer& layer) {
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) != 0) {
         return;
     }
-    layer.opaque = Unpremultiply(pixels);
+    Unpremultiply(pixels);
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     SDL_QueryTexture(layer.texture.get(), &format, nullptr, nullptr, nullptr);
     if (format != SDL_PIXELFORMAT_ARGB8888) {
@@ -358,6 +389,20 @@ void Painter::FinishLayer(Layer& layer) {
                           pixels.data(), pitch);
     }
     SDL_UpdateTexture(layer.texture.get(), nullptr, pixels.data(), pitch);
+    const auto [x, y, width, height] = OpaqueBody(pixels, layer.width, layer.height);
+    if (width == 0) {
+        layer.body.reset();
+        return;
+    }
+    if (!layer.body || width != layer.bodyWidth || height != layer.bodyHeight) {
+        layer.body = NativeTextures::Static(_renderer, width, height);
+        SDL_SetTextureBlendMode(layer.body.get(), SDL_BLENDMODE_NONE);
+    }
+    layer.bodyX = x;
+    layer.bodyY = y;
+    layer.bodyWidth = width;
+    layer.bodyHeight = height;
+    SDL_UpdateTexture(layer.body.get(), nullptr, &pixels[static_cast<std::size_t>(y) * layer.width + x], pitch);
 }
 
 void Painter::EndLayer(std::uint64_t stamp) {
@@ -389,6 +434,11 @@ bool Painter::HasLayer(std::uint64_t owner, std::uint64_t stamp) const {
     return found != _layers.end() && found->second.stamp == stamp;
 }
 
+SDL_Texture* Painter::LayerTexture(std::uint64_t owner) const {
+    const auto found = _layers.find(owner);
+    return found == _layers.end() ? nullptr : found->second.texture.get();
+}
+
 void Painter::DrawLayer(std::uint64_t owner, const Quad& quad, float alpha) {
     const auto found = _layers.find(owner);
     if (found == _layers.end()) {
@@ -402,9 +452,35 @@ void Painter::DrawLayer(std::uint64_t owner, const Quad& quad, float alpha) {
         DrawTexture(texture, quad, Colour(alpha, alpha, alpha, alpha));
         return;
     }
-    const bool copy = layer.opaque && Colour::ToByte(alpha) == 255;
-    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const auto rect = Upright(quad, static_cast<float>(_height));
+    const bool pixelForPixel = rect && std::abs(rect->w - layer.width) < 1e-3f &&
+                               std::abs(rect->h - layer.height) < 1e-3f && Colour::ToByte(alpha) == 255;
+    if (pixelForPixel && layer.body) {
+        DrawLayerPieces(layer, rect->x, rect->y);
+        return;
+    }
     DrawTexture(texture, quad, Colour(1, 1, 1, alpha));
+}
+
+void Painter::DrawLayerPieces(const Layer& layer, float left, float top) {
+    const int bodyRight = layer.bodyX + layer.bodyWidth;
+    const int bodyBottom = layer.bodyY + layer.bodyHeight;
+    // Above, below, left of and right of the body.
+    const std::array<SDL_Rect, 4> edges{SDL_Rect{0, 0, layer.width, layer.bodyY},
+                                        SDL_Rect{0, bodyBottom, layer.width, layer.height - bodyBottom},
+                                        SDL_Rect{0, layer.bodyY, layer.bodyX, layer.bodyHeight},
+                                        SDL_Rect{bodyRight, layer.bodyY, layer.width - bodyRight, layer.bodyHeight}};
+    for (const SDL_Rect& edge : edges) {
+        if (edge.w > 0 && edge.h > 0) {
+            const SDL_FRect place{left + edge.x, top + edge.y, static_cast<float>(edge.w),
+                                  static_cast<float>(edge.h)};
+            SDL_RenderCopyF(_renderer, layer.texture.get(), &edge, &place);
+        }
+    }
+    const SDL_FRect body{left + layer.bodyX, top + layer.bodyY, static_cast<float>(layer.bodyWidth),
+                         static_cast<float>(layer.bodyHeight)};
+    SDL_RenderCopyF(_renderer, layer.body.get(), nullptr, &body);
+    _triangles += 2;
 }
 
 void Painter::EndFrame() {

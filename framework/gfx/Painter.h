@@ -70,6 +70,9 @@ public:
     // directly at that alpha.
     void DrawLayer(std::uint64_t owner, const Quad& quad, float alpha);
     int Layers() const { return static_cast<int>(_layers.size()); }
+    // The texture holding an owner's layer, for tools and benchmarks that
+    // draw it themselves; null when there is none.
+    SDL_Texture* LayerTexture(std::uint64_t owner) const;
     // Ends a frame: layers not drawn for LayerLifetimeFrames are dropped.
     void EndFrame();
     static constexpr std::uint64_t LayerLifetimeFrames = 120;
@@ -109,7 +112,18 @@ private:
         // expects that); where the renderer has no such blend, they are
         // divided back after composing.
         bool premultiplied = false;
-        bool opaque = false;
+        // Where the colours are not multiplied: the largest box about the
+        // middle where every pixel is opaque (pixels from the top-left), and
+        // a copy of just that box that is drawn without blending when the
+        // layer is copied pixel for pixel at full alpha. It is a texture of
+        // its own because switching one texture between blending and
+        // copying costs SDL's software renderer a search through every
+        // texture drawn on the same output.
+        int bodyX = 0;
+        int bodyY = 0;
+        std::shared_ptr<SDL_Texture> body;
+        int bodyWidth = 0;
+        int bodyHeight = 0;
         std::uint64_t stamp = 0;
         std::uint64_t lastDrawn = 0;
     };
@@ -125,6 +139,9 @@ private:
     void ApplyClip() const;
     Layer* MakeLayer(std::uint64_t owner, int width, int height);
     void FinishLayer(Layer& layer);
+    // Draws an unblended layer copied pixel for pixel to the screen box
+    // (y down) at full alpha: its opaque body copied, the rest blended.
+    void DrawLayerPieces(const Layer& layer, float left, float top);
 
     SDL_Renderer* _renderer;
     int _width = 0;

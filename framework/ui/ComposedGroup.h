@@ -46,6 +46,8 @@ public:
     int Compositions() const { return _compositions; }
     // The area of the last picture in the object's own space.
     const Rect& ComposedBounds() const { return _bounds; }
+    // The owner id of its layer in the painter.
+    std::uint64_t LayerId() const { return _id; }
 
     // Marks the enabled groups on the object and on every object above it
     // stale. Whatever changes how something looks calls it.

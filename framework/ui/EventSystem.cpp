@@ -366,6 +366,10 @@ std::size_t EventSystem::TextRasterisations() {
     return painter ? painter->TextRuns().Rasterised() : 0;
 }
 
+Painter* EventSystem::FramePainter() {
+    return State().painter.get();
+}
+
 const PointerEventData* EventSystem::Pointer(int pointerId) {
     auto& pointers = State().pointers;
     auto found = pointers.find(pointerId);

@@ -10,6 +10,8 @@
 
 namespace kestal::fw {
 
+class Painter;
+
 // Turns the frame's raw pointer events into enter, exit, down, up, click,
 // drag and drop, and scroll events on the objects under the pointer. On a
 // release the order is: up, click (only if no drag began), drop on what is
@@ -42,6 +44,9 @@ public:
     static PinchRecognizer& Pinch();
     // Text runs rasterised so far by the painter of the frame's renderer.
     static std::size_t TextRasterisations();
+    // That painter, for tools that look at what was drawn; null before the
+    // first frame is drawn.
+    static Painter* FramePainter();
     // The state of a pointer that is known (down, or the mouse after it
     // moved); null otherwise.
     static const PointerEventData* Pointer(int pointerId);
