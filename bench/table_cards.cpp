@@ -64,14 +64,15 @@ private:
 };
 
 std::shared_ptr<SDL_Surface> Surface(int size) {
-    return std::shared_ptr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, Sprite::PixelFormat),
-                                        SDL_FreeSurface);
+    return std::shared_ptr<SDL_Surface>(
+        SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, Sprite::PixelFormat), SDL_FreeSurface);
 }
 
 // A picture from the game's art when there is any, else a painted one of
 // the size element art has, with soft edges.
 std::shared_ptr<const Sprite> ArtSprite() {
-    const std::filesystem::path folder = std::filesystem::path(KESTAL_SOURCE_DIR) / "resources" / "elementArt";
+    const std::filesystem::path folder =
+        std::filesystem::path(KESTAL_SOURCE_DIR) / "resources" / "elementArt";
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (entry.path().extension() == ".png") {
@@ -85,7 +86,8 @@ std::shared_ptr<const Sprite> ArtSprite() {
     for (int y = 0; y < 256; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < 256; ++x) {
-            const float edge = std::clamp((1.0f - std::hypot(x - 127.5f, y - 127.5f) / 128.0f) * 6.0f, 0.0f, 1.0f);
+            const float edge =
+                std::clamp((1.0f - std::hypot(x - 127.5f, y - 127.5f) / 128.0f) * 6.0f, 0.0f, 1.0f);
             row[x] = SDL_MapRGBA(surface->format, static_cast<Uint8>(x), 120, static_cast<Uint8>(255 - y),
                                  static_cast<Uint8>(edge * 255));
         }
@@ -342,8 +344,12 @@ void SdlPeer(benchmark::State& state, Output::Kind kind) {
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(50)->Arg(200)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(
-        benchmark::oN);
+    benchmark->Arg(50)
+        ->Arg(200)
+        ->Arg(1000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Complexity(benchmark::oN);
 }
 
 BENCHMARK_CAPTURE(TableFrame, headless, Output::Kind::Headless)->Apply(Sizes);

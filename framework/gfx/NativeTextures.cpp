@@ -8,7 +8,8 @@ namespace {
 
 std::shared_ptr<SDL_Texture> Make(SDL_Renderer* renderer, int access, int width, int height) {
     SDL_Texture* texture =
-        renderer ? SDL_CreateTexture(renderer, NativeTextures::Format(renderer), access, width, height) : nullptr;
+        renderer ? SDL_CreateTexture(renderer, NativeTextures::Format(renderer), access, width, height)
+                 : nullptr;
     return texture ? std::shared_ptr<SDL_Texture>(texture, SDL_DestroyTexture) : nullptr;
 }
 

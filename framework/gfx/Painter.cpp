@@ -63,7 +63,9 @@ void Unpremultiply(std::vector<Uint32>& pixels) {
 // The opaque box grown from the middle pixel: its row's opaque run, then
 // up and down while that run stays opaque. Empty when the middle is not.
 std::array<int, 4> OpaqueBody(const std::vector<Uint32>& pixels, int width, int height) {
-    auto opaque = [&](int x, int y) { return (pixels[static_cast<std::size_t>(y) * width + x] >> 24) == 255; };
+    auto opaque = [&](int x, int y) {
+        return (pixels[static_cast<std::size_t>(y) * width + x] >> 24) == 255;
+    };
     const int middleX = width / 2;
     const int middleY = height / 2;
     if (width == 0 || height == 0 || !opaque(middleX, middleY)) {
@@ -373,36 +375,40 @@ bool Painter::BeginLayer(std::uint64_t owner, int width, int height) {
 }
 
 void Painter::FinishLayer(Layer& layer) {
-    if (layer.premultiplied) {
-        return;
-    }
     std::vector<Uint32> pixels(static_cast<std::size_t>(layer.width) * layer.height);
     const int pitch = layer.width * 4;
+    layer.body.reset();
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) != 0) {
         return;
     }
-    Unpremultiply(pixels);
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     SDL_QueryTexture(layer.texture.get(), &format, nullptr, nullptr, nullptr);
+    if (!layer.premultiplied) {
+        Unpremultiply(pixels);
+    }
     if (format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_ConvertPixels(layer.width, layer.height, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch, format,
                           pixels.data(), pitch);
     }
-    SDL_UpdateTexture(layer.texture.get(), nullptr, pixels.data(), pitch);
+    if (!layer.premultiplied) {
+        SDL_UpdateTexture(layer.texture.get(), nullptr, pixels.data(), pitch);
+    }
+    // Opaque pixels are the same multiplied by their alpha or not.
     const auto [x, y, width, height] = OpaqueBody(pixels, layer.width, layer.height);
     if (width == 0) {
-        layer.body.reset();
         return;
     }
-    if (!layer.body || width != layer.bodyWidth || height != layer.bodyHeight) {
-        layer.body = NativeTextures::Static(_renderer, width, height);
-        SDL_SetTextureBlendMode(layer.body.get(), SDL_BLENDMODE_NONE);
+    layer.body = NativeTextures::Static(_renderer, width, height);
+    if (!layer.body) {
+        return;
     }
+    SDL_SetTextureBlendMode(layer.body.get(), SDL_BLENDMODE_NONE);
     layer.bodyX = x;
     layer.bodyY = y;
     layer.bodyWidth = width;
     layer.bodyHeight = height;
-    SDL_UpdateTexture(layer.body.get(), nullptr, &pixels[static_cast<std::size_t>(y) * layer.width + x], pitch);
+    SDL_UpdateTexture(layer.body.get(), nullptr, &pixels[static_cast<std::size_t>(y) * layer.width + x],
+                      pitch);
 }
 
 void Painter::EndLayer(std::uint64_t stamp) {
@@ -440,6 +446,10 @@ SDL_Texture* Painter::LayerTexture(std::uint64_t owner) const {
 }
 
 void Painter::DrawLayer(std::uint64_t owner, const Quad& quad, float alpha) {
+    if (const auto placement = PlaceLayer(owner, quad, alpha)) {
+        DrawLayerParts(owner, *placement, {placement->box});
+        return;
+    }
     const auto found = _layers.find(owner);
     if (found == _layers.end()) {
         return;
@@ -447,39 +457,69 @@ void Painter::DrawLayer(std::uint64_t owner, const Quad& quad, float alpha) {
     Layer& layer = found->second;
     layer.lastDrawn = _frame;
     alpha = std::clamp(alpha, 0.0f, 1.0f);
-    SDL_Texture* texture = layer.texture.get();
-    if (layer.premultiplied) {
-        DrawTexture(texture, quad, Colour(alpha, alpha, alpha, alpha));
-        return;
-    }
-    const auto rect = Upright(quad, static_cast<float>(_height));
-    const bool pixelForPixel = rect && std::abs(rect->w - layer.width) < 1e-3f &&
-                               std::abs(rect->h - layer.height) < 1e-3f && Colour::ToByte(alpha) == 255;
-    if (pixelForPixel && layer.body) {
-        DrawLayerPieces(layer, rect->x, rect->y);
-        return;
-    }
-    DrawTexture(texture, quad, Colour(1, 1, 1, alpha));
+    const Colour colour = layer.premultiplied ? Colour(alpha, alpha, alpha, alpha) : Colour(1, 1, 1, alpha);
+    DrawTexture(layer.texture.get(), quad, colour);
 }
 
-void Painter::DrawLayerPieces(const Layer& layer, float left, float top) {
-    const int bodyRight = layer.bodyX + layer.bodyWidth;
-    const int bodyBottom = layer.bodyY + layer.bodyHeight;
-    // Above, below, left of and right of the body.
-    const std::array<SDL_Rect, 4> edges{SDL_Rect{0, 0, layer.width, layer.bodyY},
-                                        SDL_Rect{0, bodyBottom, layer.width, layer.height - bodyBottom},
-                                        SDL_Rect{0, layer.bodyY, layer.bodyX, layer.bodyHeight},
-                                        SDL_Rect{bodyRight, layer.bodyY, layer.width - bodyRight, layer.bodyHeight}};
-    for (const SDL_Rect& edge : edges) {
-        if (edge.w > 0 && edge.h > 0) {
-            const SDL_FRect place{left + edge.x, top + edge.y, static_cast<float>(edge.w),
-                                  static_cast<float>(edge.h)};
-            SDL_RenderCopyF(_renderer, layer.texture.get(), &edge, &place);
+std::optional<Painter::LayerPlacement> Painter::PlaceLayer(std::uint64_t owner, const Quad& quad,
+                                                           float alpha) const {
+    const auto found = _layers.find(owner);
+    if (found == _layers.end() || !found->second.body || Colour::ToByte(alpha) != 255) {
+        return std::nullopt;
+    }
+    const Layer& layer = found->second;
+    const auto rect = Upright(quad, static_cast<float>(_height));
+    if (!rect || std::abs(rect->w - layer.width) > 1e-3f || std::abs(rect->h - layer.height) > 1e-3f ||
+        rect->x != std::floor(rect->x) || rect->y != std::floor(rect->y)) {
+        return std::nullopt;
+    }
+    const PixelBox box{static_cast<int>(rect->x), static_cast<int>(rect->y), layer.width, layer.height};
+    return LayerPlacement{box, {box.x + layer.bodyX, box.y + layer.bodyY, layer.bodyWidth, layer.bodyHeight}};
+}
+
+void Painter::CopyLayerPart(SDL_Texture* texture, const PixelBox& source, const PixelBox& place) {
+    const SDL_Rect from{source.x, source.y, source.width, source.height};
+    const SDL_FRect to{static_cast<float>(place.x), static_cast<float>(place.y),
+                       static_cast<float>(place.width), static_cast<float>(place.height)};
+    SDL_RenderCopyF(_renderer, texture, &from, &to);
+}
+
+void Painter::DrawLayerParts(std::uint64_t owner, const LayerPlacement& placement,
+                             const std::vector<PixelBox>& parts) {
+    const auto found = _layers.find(owner);
+    if (found == _layers.end()) {
+        return;
+    }
+    Layer& layer = found->second;
+    layer.lastDrawn = _frame;
+    const PixelBox& box = placement.box;
+    const PixelBox& body = placement.body;
+    for (const PixelBox& part : parts) {
+        // The opaque middle is copied; what lies above, below, left and
+        // right of it in the part is blended.
+        const PixelBox middle = part.Intersect(body);
+        const int right = part.x + part.width;
+        const int bottom = part.y + part.height;
+        const std::array<PixelBox, 4> edges =
+            middle.Empty()
+                ? std::array<PixelBox, 4>{part, {}, {}, {}}
+                : std::array<PixelBox, 4>{PixelBox{part.x, part.y, part.width, middle.y - part.y},
+                                          PixelBox{part.x, middle.y + middle.height, part.width,
+                                                   bottom - middle.y - middle.height},
+                                          PixelBox{part.x, middle.y, middle.x - part.x, middle.height},
+                                          PixelBox{middle.x + middle.width, middle.y,
+                                                   right - middle.x - middle.width, middle.height}};
+        for (const PixelBox& edge : edges) {
+            if (!edge.Empty()) {
+                CopyLayerPart(layer.texture.get(), {edge.x - box.x, edge.y - box.y, edge.width, edge.height},
+                              edge);
+            }
+        }
+        if (!middle.Empty()) {
+            CopyLayerPart(layer.body.get(),
+                          {middle.x - body.x, middle.y - body.y, middle.width, middle.height}, middle);
         }
     }
-    const SDL_FRect body{left + layer.bodyX, top + layer.bodyY, static_cast<float>(layer.bodyWidth),
-                         static_cast<float>(layer.bodyHeight)};
-    SDL_RenderCopyF(_renderer, layer.body.get(), nullptr, &body);
     _triangles += 2;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/gfx/Colour.h"
+#include "framework/gfx/OcclusionGrid.h"
 #include "framework/gfx/Rect.h"
 #include "framework/gfx/Sprite.h"
 #include "framework/gfx/TextRunCache.h"
@@ -69,6 +70,18 @@ public:
     // Draws the layer at an alpha (0..1) as if its content were drawn there
     // directly at that alpha.
     void DrawLayer(std::uint64_t owner, const Quad& quad, float alpha);
+    // Where a layer drawn on the quad lands pixel for pixel (output pixels,
+    // y down) and the part of that which is opaque; nothing when it is not
+    // copied pixel for pixel (scaled, turned, faded) or has no opaque part.
+    struct LayerPlacement {
+        PixelBox box;
+        PixelBox body;
+    };
+    std::optional<LayerPlacement> PlaceLayer(std::uint64_t owner, const Quad& quad, float alpha) const;
+    // Draws only some parts (boxes inside its placement) of a layer placed
+    // so, leaving out what is known to be hidden.
+    void DrawLayerParts(std::uint64_t owner, const LayerPlacement& placement,
+                        const std::vector<PixelBox>& parts);
     int Layers() const { return static_cast<int>(_layers.size()); }
     // The texture holding an owner's layer, for tools and benchmarks that
     // draw it themselves; null when there is none.
@@ -112,13 +125,12 @@ private:
         // expects that); where the renderer has no such blend, they are
         // divided back after composing.
         bool premultiplied = false;
-        // Where the colours are not multiplied: the largest box about the
-        // middle where every pixel is opaque (pixels from the top-left), and
-        // a copy of just that box that is drawn without blending when the
-        // layer is copied pixel for pixel at full alpha. It is a texture of
-        // its own because switching one texture between blending and
-        // copying costs SDL's software renderer a search through every
-        // texture drawn on the same output.
+        // The largest box about the middle where every pixel is opaque
+        // (pixels from the top-left), and a copy of just that box that is
+        // drawn without blending when the layer is copied pixel for pixel at
+        // full alpha. It is a texture of its own because switching one
+        // texture between blending and copying costs SDL's software
+        // renderer a search through every texture drawn on the same output.
         int bodyX = 0;
         int bodyY = 0;
         std::shared_ptr<SDL_Texture> body;
@@ -139,9 +151,7 @@ private:
     void ApplyClip() const;
     Layer* MakeLayer(std::uint64_t owner, int width, int height);
     void FinishLayer(Layer& layer);
-    // Draws an unblended layer copied pixel for pixel to the screen box
-    // (y down) at full alpha: its opaque body copied, the rest blended.
-    void DrawLayerPieces(const Layer& layer, float left, float top);
+    void CopyLayerPart(SDL_Texture* texture, const PixelBox& source, const PixelBox& place);
 
     SDL_Renderer* _renderer;
     int _width = 0;

@@ -1,7 +1,6 @@
 #include "framework/ui/ComposedGroup.h"
 
 #include "framework/GameObject.h"
-#include "framework/gfx/Painter.h"
 #include "framework/ui/CanvasRenderer.h"
 #include "framework/ui/Graphic.h"
 #include "framework/ui/UiRect.h"
@@ -111,30 +110,31 @@ Rect ComposedGroup::ContentBounds() const {
     return max.x > min.x && max.y > min.y ? Rect::MinMax(min, max) : Rect();
 }
 
-bool ComposedGroup::Draw(const DrawContext& context, const Rect& visibleArea) {
+ComposedGroup::Drawing ComposedGroup::Prepare(const DrawContext& context, const Rect& visibleArea,
+                                              std::optional<Picture>& picture) {
     const UiRect* rect = Get<UiRect>();
     Vec2 scale;
     if (!rect || !FlatScale(context, rect->GetRect(), scale)) {
-        return false;
+        return Drawing::Directly;
     }
     const bool compose = NeedsComposing(context, scale);
     const Rect content = compose ? ContentBounds() : _bounds;
     const Rect onScreen = UiTraversal::ScreenBounds(context.canvas, context.world, content);
     if (content.width <= 0.0f || context.groupAlpha <= 0.0f || !visibleArea.Overlaps(onScreen)) {
-        // Nothing to see; a stale picture waits until it is seen.
+        // A stale picture waits until it is seen.
         _lastScale = scale;
-        return true;
+        return Drawing::Nothing;
     }
     if (compose && !Compose(context, scale, content)) {
-        return false;
+        return Drawing::Directly;
     }
     _lastScale = scale;
     Quad quad = context.ToScreen(_bounds);
     if (SameScale(scale, _composedScale)) {
         quad = PixelExact(quad, _pixelWidth, _pixelHeight);
     }
-    context.painter.DrawLayer(_id, quad, context.groupAlpha);
-    return true;
+    picture = Picture{_id, quad, context.groupAlpha};
+    return Drawing::Picture;
 }
 
 bool ComposedGroup::Compose(const DrawContext& context, Vec2 scale, const Rect& content) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "framework/Component.h"
+#include "framework/gfx/Painter.h"
 #include "framework/gfx/Rect.h"
 #include "framework/gfx/Vec2.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace kestal::fw {
 
@@ -53,11 +55,18 @@ public:
     // stale. Whatever changes how something looks calls it.
     static void InvalidateFrom(const GameObject* object);
 
-    // For the canvas renderer, on meeting the group's object: draws the
-    // picture (composing it first if needed) unless it lies wholly outside
-    // the visible area, and returns true; or returns false when the subtree
-    // must be drawn directly this frame.
-    bool Draw(const DrawContext& context, const Rect& visibleArea);
+    // How the group is drawn this frame: its picture (the painter's layer
+    // on a screen quad at an alpha), nothing at all (wholly outside the
+    // visible area, or transparent), or its subtree directly.
+    struct Picture {
+        std::uint64_t layer;
+        Quad quad;
+        float alpha;
+    };
+    enum class Drawing { Picture, Nothing, Directly };
+    // For the canvas renderer, on meeting the group's object: composes the
+    // picture first when it is stale.
+    Drawing Prepare(const DrawContext& context, const Rect& visibleArea, std::optional<Picture>& picture);
 
 private:
     // Screen pixels per unit of the object's space along each axis, while
