@@ -310,23 +310,23 @@ void SdlPeer(benchmark::State& state, Output::Kind kind) {
     WithTable(state, kind, [&](SDL_Renderer* renderer, const Table& table) {
         struct Copy {
             SDL_Texture* texture;
+            SDL_Rect source;
             SDL_Rect place;
         };
         std::vector<Copy> list;
         Painter* painter = EventSystem::FramePainter();
         auto add = [&](const GameObject& object) {
             const ComposedGroup* group = object.Get<ComposedGroup>();
+            const auto picture = painter->LayerPicture(group->LayerId());
             const Vec3 origin = object.Get<UiRect>()->WorldPosition();
             const Rect bounds = group->ComposedBounds();
             const int x = static_cast<int>(std::lround(origin.x + bounds.x));
             const int top = static_cast<int>(std::lround(origin.y + bounds.Max().y));
-            list.push_back({painter->LayerTexture(group->LayerId()),
-                            SDL_Rect{x, ScreenHeight - top, static_cast<int>(std::lround(bounds.width)),
-                                     static_cast<int>(std::lround(bounds.height))}});
+            const PixelBox& box = picture->box;
+            list.push_back({picture->texture, SDL_Rect{box.x, box.y, box.width, box.height},
+                            SDL_Rect{x, ScreenHeight - top, box.width, box.height}});
         };
         add(*table.cover);
-        // The cloth is opaque: SDL copies it without blending.
-        SDL_SetTextureBlendMode(list.front().texture, SDL_BLENDMODE_NONE);
         for (const ComposedGroup* card : table.cards) {
             add(card->Owner());
         }
@@ -335,7 +335,7 @@ void SdlPeer(benchmark::State& state, Output::Kind kind) {
             SDL_SetRenderDrawColor(renderer, 20, 26, 31, 255);
             SDL_RenderClear(renderer);
             for (const Copy& copy : list) {
-                SDL_RenderCopy(renderer, copy.texture, nullptr, &copy.place);
+                SDL_RenderCopy(renderer, copy.texture, &copy.source, &copy.place);
             }
             SDL_RenderPresent(renderer);
             state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());

@@ -36,68 +36,6 @@ std::optional<SDL_FRect> Upright(const Quad& q, float outputHeight) {
     return SDL_FRect{q[0].x, outputHeight - q[1].y, q[3].x - q[0].x, q[1].y - q[0].y};
 }
 
-// Source colour added whole, destination kept by what the source leaves
-// uncovered: the blend for colours already multiplied by their alpha.
-SDL_BlendMode PremultipliedBlend() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
-// Drawing into a clear layer with the ordinary blend leaves each colour
-// multiplied by the coverage; this divides it back, in place.
-void Unpremultiply(std::vector<Uint32>& pixels) {
-    for (Uint32& pixel : pixels) {
-        const Uint32 alpha = pixel >> 24;
-        if (alpha == 0 || alpha == 255) {
-            continue;
-        }
-        auto channel = [&](int shift) {
-            const Uint32 value = (pixel >> shift) & 0xFF;
-            return std::min<Uint32>(255, (value * 255 + alpha / 2) / alpha) << shift;
-        };
-        pixel = (alpha << 24) | channel(16) | channel(8) | channel(0);
-    }
-}
-
-// The opaque box grown from the middle pixel: its row's opaque run, then
-// up and down while that run stays opaque. Empty when the middle is not.
-std::array<int, 4> OpaqueBody(const std::vector<Uint32>& pixels, int width, int height) {
-    auto opaque = [&](int x, int y) {
-        return (pixels[static_cast<std::size_t>(y) * width + x] >> 24) == 255;
-    };
-    const int middleX = width / 2;
-    const int middleY = height / 2;
-    if (width == 0 || height == 0 || !opaque(middleX, middleY)) {
-        return {0, 0, 0, 0};
-    }
-    int left = middleX;
-    int right = middleX;
-    while (left > 0 && opaque(left - 1, middleY)) {
-        --left;
-    }
-    while (right + 1 < width && opaque(right + 1, middleY)) {
-        ++right;
-    }
-    auto rowOpaque = [&](int y) {
-        for (int x = left; x <= right; ++x) {
-            if (!opaque(x, y)) {
-                return false;
-            }
-        }
-        return true;
-    };
-    int top = middleY;
-    int bottom = middleY;
-    while (top > 0 && rowOpaque(top - 1)) {
-        --top;
-    }
-    while (bottom + 1 < height && rowOpaque(bottom + 1)) {
-        ++bottom;
-    }
-    return {left, top, right - left + 1, bottom - top + 1};
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
     const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
     const Vec2 max{std::min(a.x + a.width, b.x + b.width), std::min(a.y + a.height, b.y + b.height)};
@@ -106,7 +44,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 } // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {
+Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer), _layers(renderer) {
     RefreshSize();
 }
 
@@ -137,6 +75,7 @@ Quad Painter::SnapUpright(Quad quad) {
 }
 
 void Painter::Clear(const Colour& colour) {
+    Flush();
     _triangles = 0;
     _clips.clear();
     ApplyClip();
@@ -147,6 +86,7 @@ void Painter::Clear(const Colour& colour) {
 
 void Painter::Submit(SDL_Texture* texture, const std::vector<Vertex>& vertices,
                      const std::vector<int>& indices, const Colour& colour) {
+    Flush();
     if (colour.a <= 0.0f) {
         return;
     }
@@ -164,6 +104,7 @@ void Painter::Submit(SDL_Texture* texture, const std::vector<Vertex>& vertices,
 }
 
 void Painter::FillQuad(const Quad& quad, const Colour& colour) {
+    Flush();
     if (auto rect = Upright(quad, static_cast<float>(_height)); rect && colour.a > 0.0f) {
         const SDL_Color c = ToSdl(colour);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
@@ -177,6 +118,7 @@ void Painter::FillQuad(const Quad& quad, const Colour& colour) {
 }
 
 void Painter::DrawTexture(SDL_Texture* texture, const Quad& quad, const Colour& colour, const Rect& uv) {
+    Flush();
     if (!texture) {
         return;
     }
@@ -296,11 +238,13 @@ void Painter::DrawRadial(const Sprite& sprite, const Quad& quad, const Colour& c
 }
 
 void Painter::PushClip(const Rect& screen) {
+    Flush();
     _clips.push_back(_clips.empty() ? screen : Intersect(_clips.back(), screen));
     ApplyClip();
 }
 
 void Painter::PopClip() {
+    Flush();
     if (!_clips.empty()) {
         _clips.pop_back();
     }
@@ -308,6 +252,7 @@ void Painter::PopClip() {
 }
 
 void Painter::SetClip(const std::optional<Rect>& screen) {
+    Flush();
     _clips.clear();
     if (screen) {
         _clips.push_back(*screen);
@@ -331,118 +276,68 @@ void Painter::ApplyClip() const {
     SDL_RenderSetClipRect(_renderer, &sdl);
 }
 
-Painter::Layer* Painter::MakeLayer(std::uint64_t owner, int width, int height) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(_renderer, &info);
-    const bool fits = width > 0 && height > 0 &&
-                      (info.max_texture_width == 0 || width <= info.max_texture_width) &&
-                      (info.max_texture_height == 0 || height <= info.max_texture_height);
-    if (!fits || !SDL_RenderTargetSupported(_renderer)) {
-        return nullptr;
+void Painter::Target(const LayerAtlas::Layer* layer) {
+    SDL_SetRenderTarget(_renderer, layer ? layer->page : nullptr);
+    if (layer) {
+        const SDL_Rect slot{layer->slot.x, layer->slot.y, layer->slot.width, layer->slot.height};
+        SDL_RenderSetViewport(_renderer, &slot);
     }
-    Layer& layer = _layers[owner];
-    if (layer.texture && layer.width == width && layer.height == height) {
-        return &layer;
-    }
-    layer = Layer{};
-    layer.texture = NativeTextures::Target(_renderer, width, height);
-    if (!layer.texture) {
-        _layers.erase(owner);
-        return nullptr;
-    }
-    layer.width = width;
-    layer.height = height;
-    layer.premultiplied = SDL_SetTextureBlendMode(layer.texture.get(), PremultipliedBlend()) == 0;
-    if (!layer.premultiplied) {
-        SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_BLEND);
-    }
-    return &layer;
 }
 
 bool Painter::BeginLayer(std::uint64_t owner, int width, int height) {
-    Layer* layer = MakeLayer(owner, width, height);
-    if (!layer || SDL_SetRenderTarget(_renderer, layer->texture.get()) != 0) {
+    Flush();
+    LayerAtlas::Layer* layer = _layers.Make(owner, width, height);
+    if (!layer) {
         return false;
     }
-    _targets.push_back(Target{owner, _width, _height, std::move(_clips)});
+    _targets.push_back(SetAside{owner, _width, _height, std::move(_clips)});
+    Target(layer);
     _width = width;
     _height = height;
     _clips.clear();
     ApplyClip();
+    // Clearing the whole target would clear the other layers of the page.
+    const SDL_Rect all{0, 0, width, height};
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(_renderer);
+    SDL_RenderFillRect(_renderer, &all);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     return true;
-}
-
-void Painter::FinishLayer(Layer& layer) {
-    std::vector<Uint32> pixels(static_cast<std::size_t>(layer.width) * layer.height);
-    const int pitch = layer.width * 4;
-    layer.body.reset();
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) != 0) {
-        return;
-    }
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    SDL_QueryTexture(layer.texture.get(), &format, nullptr, nullptr, nullptr);
-    if (!layer.premultiplied) {
-        Unpremultiply(pixels);
-    }
-    if (format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_ConvertPixels(layer.width, layer.height, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch, format,
-                          pixels.data(), pitch);
-    }
-    if (!layer.premultiplied) {
-        SDL_UpdateTexture(layer.texture.get(), nullptr, pixels.data(), pitch);
-    }
-    // Opaque pixels are the same multiplied by their alpha or not.
-    const auto [x, y, width, height] = OpaqueBody(pixels, layer.width, layer.height);
-    if (width == 0) {
-        return;
-    }
-    layer.body = NativeTextures::Static(_renderer, width, height);
-    if (!layer.body) {
-        return;
-    }
-    SDL_SetTextureBlendMode(layer.body.get(), SDL_BLENDMODE_NONE);
-    layer.bodyX = x;
-    layer.bodyY = y;
-    layer.bodyWidth = width;
-    layer.bodyHeight = height;
-    SDL_UpdateTexture(layer.body.get(), nullptr, &pixels[static_cast<std::size_t>(y) * layer.width + x],
-                      pitch);
 }
 
 void Painter::EndLayer(std::uint64_t stamp) {
     if (_targets.empty()) {
         return;
     }
-    Target target = std::move(_targets.back());
+    SetAside outer = std::move(_targets.back());
     _targets.pop_back();
-    if (auto found = _layers.find(target.owner); found != _layers.end()) {
-        FinishLayer(found->second);
-        found->second.stamp = stamp;
-        found->second.lastDrawn = _frame;
-    }
-    SDL_Texture* outer = nullptr;
-    if (!_targets.empty()) {
-        if (auto found = _layers.find(_targets.back().owner); found != _layers.end()) {
-            outer = found->second.texture.get();
+    if (LayerAtlas::Layer* layer = _layers.Find(outer.owner)) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(_width) * _height);
+        // Read back by the slot's place in the page: SDL takes this rectangle
+        // in the whole target, not in the viewport.
+        const SDL_Rect slot{layer->slot.x, layer->slot.y, _width, _height};
+        if (SDL_RenderReadPixels(_renderer, &slot, SDL_PIXELFORMAT_ARGB8888, pixels.data(), _width * 4) ==
+            0) {
+            _layers.Finish(*layer, pixels);
         }
+        layer->stamp = stamp;
+        layer->lastDrawn = _frame;
     }
-    SDL_SetRenderTarget(_renderer, outer);
-    _width = target.width;
-    _height = target.height;
-    _clips = std::move(target.clips);
+    Target(_targets.empty() ? nullptr : _layers.Find(_targets.back().owner));
+    _width = outer.width;
+    _height = outer.height;
+    _clips = std::move(outer.clips);
     ApplyClip();
 }
 
 bool Painter::HasLayer(std::uint64_t owner, std::uint64_t stamp) const {
-    const auto found = _layers.find(owner);
-    return found != _layers.end() && found->second.stamp == stamp;
+    const LayerAtlas::Layer* layer = _layers.Find(owner);
+    return layer && layer->stamp == stamp;
 }
 
-SDL_Texture* Painter::LayerTexture(std::uint64_t owner) const {
-    const auto found = _layers.find(owner);
-    return found == _layers.end() ? nullptr : found->second.texture.get();
+std::optional<Painter::LayerSource> Painter::LayerPicture(std::uint64_t owner) const {
+    const LayerAtlas::Layer* layer = _layers.Find(owner);
+    return layer ? std::optional<LayerSource>(LayerSource{layer->page, layer->slot}) : std::nullopt;
 }
 
 void Painter::DrawLayer(std::uint64_t owner, const Quad& quad, float alpha) {
@@ -450,51 +345,109 @@ void Painter::DrawLayer(std::uint64_t owner, const Quad& quad, float alpha) {
         DrawLayerParts(owner, *placement, {placement->box});
         return;
     }
-    const auto found = _layers.find(owner);
-    if (found == _layers.end()) {
+    LayerAtlas::Layer* layer = _layers.Find(owner);
+    if (!layer) {
         return;
     }
-    Layer& layer = found->second;
-    layer.lastDrawn = _frame;
+    layer->lastDrawn = _frame;
     alpha = std::clamp(alpha, 0.0f, 1.0f);
-    const Colour colour = layer.premultiplied ? Colour(alpha, alpha, alpha, alpha) : Colour(1, 1, 1, alpha);
-    DrawTexture(layer.texture.get(), quad, colour);
+    const Colour colour = layer->premultiplied ? Colour(alpha, alpha, alpha, alpha) : Colour(1, 1, 1, alpha);
+    const float width = static_cast<float>(layer->pageWidth);
+    const float height = static_cast<float>(layer->pageHeight);
+    DrawTexture(layer->page, quad, colour,
+                Rect(layer->slot.x / width, layer->slot.y / height, layer->slot.width / width,
+                     layer->slot.height / height));
 }
 
 std::optional<Painter::LayerPlacement> Painter::PlaceLayer(std::uint64_t owner, const Quad& quad,
                                                            float alpha) const {
-    const auto found = _layers.find(owner);
-    if (found == _layers.end() || !found->second.body || Colour::ToByte(alpha) != 255) {
+    const LayerAtlas::Layer* layer = _layers.Find(owner);
+    if (!layer || layer->body.Empty() || Colour::ToByte(alpha) != 255) {
         return std::nullopt;
     }
-    const Layer& layer = found->second;
     const auto rect = Upright(quad, static_cast<float>(_height));
-    if (!rect || std::abs(rect->w - layer.width) > 1e-3f || std::abs(rect->h - layer.height) > 1e-3f ||
-        rect->x != std::floor(rect->x) || rect->y != std::floor(rect->y)) {
+    if (!rect || std::abs(rect->w - layer->slot.width) > 1e-3f ||
+        std::abs(rect->h - layer->slot.height) > 1e-3f || rect->x != std::floor(rect->x) ||
+        rect->y != std::floor(rect->y)) {
         return std::nullopt;
     }
-    const PixelBox box{static_cast<int>(rect->x), static_cast<int>(rect->y), layer.width, layer.height};
-    return LayerPlacement{box, {box.x + layer.bodyX, box.y + layer.bodyY, layer.bodyWidth, layer.bodyHeight}};
+    const PixelBox box{static_cast<int>(rect->x), static_cast<int>(rect->y), layer->slot.width,
+                       layer->slot.height};
+    const PixelBox& body = layer->body;
+    return LayerPlacement{box, {box.x + body.x, box.y + body.y, body.width, body.height}};
 }
 
 void Painter::CopyLayerPart(SDL_Texture* texture, const PixelBox& source, const PixelBox& place) {
+    Flush();
     const SDL_Rect from{source.x, source.y, source.width, source.height};
     const SDL_FRect to{static_cast<float>(place.x), static_cast<float>(place.y),
                        static_cast<float>(place.width), static_cast<float>(place.height)};
     SDL_RenderCopyF(_renderer, texture, &from, &to);
 }
 
-void Painter::DrawLayerParts(std::uint64_t owner, const LayerPlacement& placement,
-                             const std::vector<PixelBox>& parts) {
-    const auto found = _layers.find(owner);
-    if (found == _layers.end()) {
+void Painter::Batch(const LayerAtlas::Layer& layer, const PixelBox& source, const PixelBox& place) {
+    if (_batchPage != layer.page) {
+        Flush();
+        _batchPage = layer.page;
+    }
+    const float width = static_cast<float>(layer.pageWidth);
+    const float height = static_cast<float>(layer.pageHeight);
+    const float u0 = source.x / width;
+    const float v0 = source.y / height;
+    const float u1 = (source.x + source.width) / width;
+    const float v1 = (source.y + source.height) / height;
+    const float x0 = static_cast<float>(place.x);
+    const float y0 = static_cast<float>(place.y);
+    const float x1 = static_cast<float>(place.x + place.width);
+    const float y1 = static_cast<float>(place.y + place.height);
+    const int first = static_cast<int>(_batchVertices.size());
+    _batchVertices.insert(
+        _batchVertices.end(),
+        {{{x0, y0}, {u0, v0}}, {{x0, y1}, {u0, v1}}, {{x1, y1}, {u1, v1}}, {{x1, y0}, {u1, v0}}});
+    _batchIndices.insert(_batchIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void Painter::Flush() {
+    if (_batchVertices.empty()) {
+        _batchPage = nullptr;
         return;
     }
-    Layer& layer = found->second;
-    layer.lastDrawn = _frame;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(_batchVertices.size());
+    for (const Vertex& v : _batchVertices) {
+        vertices.push_back(SDL_Vertex{SDL_FPoint{v.position.x, v.position.y}, SDL_Color{255, 255, 255, 255},
+                                      SDL_FPoint{v.uv.x, v.uv.y}});
+    }
+    SDL_RenderGeometry(_renderer, _batchPage, vertices.data(), static_cast<int>(vertices.size()),
+                       _batchIndices.data(), static_cast<int>(_batchIndices.size()));
+    _triangles += static_cast<int>(_batchIndices.size() / 3);
+    _batchVertices.clear();
+    _batchIndices.clear();
+    _batchPage = nullptr;
+}
+
+void Painter::DrawLayerParts(std::uint64_t owner, const LayerPlacement& placement,
+                             const std::vector<PixelBox>& parts) {
+    LayerAtlas::Layer* layer = _layers.Find(owner);
+    if (!layer) {
+        return;
+    }
+    layer->lastDrawn = _frame;
     const PixelBox& box = placement.box;
+    auto source = [&](const PixelBox& part) {
+        return PixelBox{layer->slot.x + part.x - box.x, layer->slot.y + part.y - box.y, part.width,
+                        part.height};
+    };
     const PixelBox& body = placement.body;
     for (const PixelBox& part : parts) {
+        if (layer->premultiplied) {
+            Batch(*layer, source(part), part);
+            continue;
+        }
+        if (!layer->bodyTexture) {
+            CopyLayerPart(layer->page, source(part), part);
+            continue;
+        }
         // The opaque middle is copied; what lies above, below, left and
         // right of it in the part is blended.
         const PixelBox middle = part.Intersect(body);
@@ -511,12 +464,11 @@ void Painter::DrawLayerParts(std::uint64_t owner, const LayerPlacement& placemen
                                                    right - middle.x - middle.width, middle.height}};
         for (const PixelBox& edge : edges) {
             if (!edge.Empty()) {
-                CopyLayerPart(layer.texture.get(), {edge.x - box.x, edge.y - box.y, edge.width, edge.height},
-                              edge);
+                CopyLayerPart(layer->page, source(edge), edge);
             }
         }
         if (!middle.Empty()) {
-            CopyLayerPart(layer.body.get(),
+            CopyLayerPart(layer->bodyTexture.get(),
                           {middle.x - body.x, middle.y - body.y, middle.width, middle.height}, middle);
         }
     }
@@ -524,9 +476,11 @@ void Painter::DrawLayerParts(std::uint64_t owner, const LayerPlacement& placemen
 }
 
 void Painter::EndFrame() {
+    Flush();
     ++_frame;
-    std::erase_if(
-        _layers, [this](const auto& entry) { return _frame - entry.second.lastDrawn > LayerLifetimeFrames; });
+    if (_frame > LayerLifetimeFrames) {
+        _layers.DropDrawnBefore(_frame - LayerLifetimeFrames);
+    }
 }
 
 bool Painter::SavePng(const std::filesystem::path& file) const {

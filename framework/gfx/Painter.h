@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/gfx/Colour.h"
+#include "framework/gfx/LayerAtlas.h"
 #include "framework/gfx/OcclusionGrid.h"
 #include "framework/gfx/Rect.h"
 #include "framework/gfx/Sprite.h"
@@ -82,10 +83,14 @@ public:
     // so, leaving out what is known to be hidden.
     void DrawLayerParts(std::uint64_t owner, const LayerPlacement& placement,
                         const std::vector<PixelBox>& parts);
-    int Layers() const { return static_cast<int>(_layers.size()); }
-    // The texture holding an owner's layer, for tools and benchmarks that
-    // draw it themselves; null when there is none.
-    SDL_Texture* LayerTexture(std::uint64_t owner) const;
+    int Layers() const { return static_cast<int>(_layers.Size()); }
+    // The texture and the part of it holding an owner's layer, for tools
+    // and benchmarks that draw it themselves.
+    struct LayerSource {
+        SDL_Texture* texture;
+        PixelBox box;
+    };
+    std::optional<LayerSource> LayerPicture(std::uint64_t owner) const;
     // Ends a frame: layers not drawn for LayerLifetimeFrames are dropped.
     void EndFrame();
     static constexpr std::uint64_t LayerLifetimeFrames = 120;
@@ -117,30 +122,8 @@ private:
         Vec2 position;
         Vec2 uv;
     };
-    struct Layer {
-        std::shared_ptr<SDL_Texture> texture;
-        int width = 0;
-        int height = 0;
-        // Its colours are multiplied by its alpha (drawn with a blend that
-        // expects that); where the renderer has no such blend, they are
-        // divided back after composing.
-        bool premultiplied = false;
-        // The largest box about the middle where every pixel is opaque
-        // (pixels from the top-left), and a copy of just that box that is
-        // drawn without blending when the layer is copied pixel for pixel at
-        // full alpha. It is a texture of its own because switching one
-        // texture between blending and copying costs SDL's software
-        // renderer a search through every texture drawn on the same output.
-        int bodyX = 0;
-        int bodyY = 0;
-        std::shared_ptr<SDL_Texture> body;
-        int bodyWidth = 0;
-        int bodyHeight = 0;
-        std::uint64_t stamp = 0;
-        std::uint64_t lastDrawn = 0;
-    };
     // What drawing into a layer sets aside: the output it goes back to.
-    struct Target {
+    struct SetAside {
         std::uint64_t owner;
         int width;
         int height;
@@ -149,9 +132,13 @@ private:
     void Submit(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                 const Colour& colour);
     void ApplyClip() const;
-    Layer* MakeLayer(std::uint64_t owner, int width, int height);
-    void FinishLayer(Layer& layer);
+    // Points the renderer at a layer's slot (or at the output without one).
+    void Target(const LayerAtlas::Layer* layer);
     void CopyLayerPart(SDL_Texture* texture, const PixelBox& source, const PixelBox& place);
+    // Layer parts on a GPU are gathered into one list of triangles per page
+    // and sent at once, before anything else is drawn.
+    void Batch(const LayerAtlas::Layer& layer, const PixelBox& source, const PixelBox& place);
+    void Flush();
 
     SDL_Renderer* _renderer;
     int _width = 0;
@@ -159,8 +146,11 @@ private:
     std::vector<Rect> _clips;
     TextRunCache _text;
     std::unordered_map<std::uint64_t, std::shared_ptr<SDL_Texture>> _sprites;
-    std::unordered_map<std::uint64_t, Layer> _layers;
-    std::vector<Target> _targets;
+    LayerAtlas _layers;
+    SDL_Texture* _batchPage = nullptr;
+    std::vector<Vertex> _batchVertices;
+    std::vector<int> _batchIndices;
+    std::vector<SetAside> _targets;
     std::uint64_t _frame = 0;
     int _triangles = 0;
 };
