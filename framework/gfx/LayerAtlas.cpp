@@ -188,8 +188,11 @@ void LayerAtlas::Finish(Layer& layer, std::vector<std::uint32_t>& pixels) {
     // Opaque pixels are the same multiplied by their alpha or not.
     layer.body = OpaqueBody(pixels, width, height);
     layer.bodyTexture.reset();
-    if (layer.body.Empty() || layer.premultiplied) {
-        // A GPU blends opaque pixels as fast as it copies them.
+    const bool whole = layer.body == PixelBox{0, 0, width, height};
+    if (layer.body.Empty() || (layer.premultiplied && !whole)) {
+        // A GPU blends the opaque middle of a card about as fast as it
+        // copies it; only a wholly opaque picture (a table cover) is worth
+        // copying there.
         return;
     }
     layer.bodyTexture = NativeTextures::Static(_renderer, layer.body.width, layer.body.height);

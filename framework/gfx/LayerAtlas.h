@@ -31,11 +31,13 @@ public:
         // divided back after composing.
         bool premultiplied = false;
         // The largest box about the middle where every pixel is opaque
-        // (inside the slot's own pixels), and a copy of just that box that
-        // is drawn without blending when the layer is copied pixel for
-        // pixel at full alpha. It is a texture of its own because switching
-        // one texture between blending and copying costs SDL's software
-        // renderer a search through every texture drawn on the same output.
+        // (inside the slot's own pixels), and, where the renderer copies
+        // faster than it blends (software; any renderer for a wholly opaque
+        // picture), a copy of just that box drawn without blending when the
+        // layer is copied pixel for pixel at full alpha. It is a texture of
+        // its own because switching one texture between blending and
+        // copying costs SDL's software renderer a search through every
+        // texture drawn on the same output.
         PixelBox body;
         std::shared_ptr<SDL_Texture> bodyTexture;
         std::uint64_t stamp = 0;

@@ -440,7 +440,7 @@ void Painter::DrawLayerParts(std::uint64_t owner, const LayerPlacement& placemen
     };
     const PixelBox& body = placement.body;
     for (const PixelBox& part : parts) {
-        if (layer->premultiplied) {
+        if (layer->premultiplied && !layer->bodyTexture) {
             Batch(*layer, source(part), part);
             continue;
         }

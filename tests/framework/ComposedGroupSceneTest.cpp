@@ -3,6 +3,7 @@
 #include "framework/backend/HeadlessBackend.h"
 #include "framework/gfx/FontAsset.h"
 #include "framework/gfx/FrameCapture.h"
+#include "framework/gfx/Painter.h"
 #include "framework/ui/CanvasGroup.h"
 #include "framework/ui/ComposedGroup.h"
 #include "framework/ui/Image.h"
@@ -12,6 +13,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -92,8 +94,10 @@ protected:
 
     void SetUp() override {
         UiSceneFixture::SetUp();
-        _backend = std::make_unique<HeadlessBackend>(Width, Height);
-        ASSERT_TRUE(_backend->Ok());
+        OpenOutput();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
         App::SetClearColour({0, 0, 0, 255});
         GameObject* background = GameObject::Create("Background", _canvas);
         auto* backgroundRect = background->AddComponent<UiRect>();
@@ -105,6 +109,12 @@ protected:
     void TearDown() override {
         UiSceneFixture::TearDown();
         _backend.reset();
+    }
+
+    virtual void OpenOutput() {
+        _backend = std::make_unique<HeadlessBackend>(Width, Height);
+        ASSERT_TRUE(_backend->Ok());
+        _renderer = _backend->Renderer();
     }
 
     GameObject* Child(GameObject* parent, const std::string& name, Vec2 position, Vec2 size) {
@@ -132,7 +142,7 @@ protected:
         ribbon->SetTint(Colour(1, 1, 1, 0.6f));
         _label = Child(card, "Label", {0, -45}, {110, 24})->AddComponent<Text>();
         _label->SetFont(FontAsset::ForCulture(culture));
-        _label->SetFontSize(13);
+        _label->SetFontSize(12);
         _label->SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
         _label->SetColour(Colour::White());
         GameObject* badge = Child(card, "Badge", {52, 77}, {30, 30});
@@ -151,7 +161,7 @@ protected:
     Pixels Frame() {
         App::RunFrame(1.0 / 60.0);
         Pixels pixels(Width * Height * 4);
-        SDL_RenderReadPixels(_backend->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), Width * 4);
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), Width * 4);
         return pixels;
     }
 
@@ -182,7 +192,7 @@ protected:
     }
 
     void Save(const std::string& name) const {
-        _backend->SavePng(testscene::ToolkitTestScene::ArtefactDir() / (name + ".png"));
+        FrameCapture::SavePng(_renderer, testscene::ToolkitTestScene::ArtefactDir() / (name + ".png"));
     }
 
     void ExpectSame(const Pixels& composed, const Pixels& direct, const std::string& what) {
@@ -191,58 +201,84 @@ protected:
         EXPECT_LT(difference.far, 0.002) << what << ": " << Describe(difference);
     }
 
+    struct Look {
+        std::string culture;
+        std::string label;
+        float alpha;
+    };
+    // The card in three scripts and faded, composed and drawn directly.
+    void ExpectCulturesAndFadesMatch(const std::string& prefix) {
+        const std::vector<Look> looks{{"en", "Ashen Key", 1.0f},
+                                      {"ru", "Пепельный ключ", 1.0f},
+                                      {"zh-hans", "灰烬钥匙", 1.0f},
+                                      {"en", "Ashen Key", 0.5f},
+                                      {"zh-hans", "灰烬钥匙", 0.35f}};
+        for (const Look& look : looks) {
+            _card->DestroyNow();
+            _card = BuildCard(look.culture);
+            _label->SetText(look.label);
+            auto* fader = _card->AddComponent<CanvasGroup>();
+            fader->SetAlpha(look.alpha);
+            const std::string name = prefix + look.culture + (look.alpha < 1.0f ? "-faded" : "");
+            const Pixels direct = Frame();
+            Save("composed-card-direct-" + name);
+            auto* group = Compose();
+            const Pixels composed = Frame();
+            Save("composed-card-" + name);
+            EXPECT_EQ(group->Compositions(), 1);
+            ExpectSame(composed, look.alpha < 1.0f ? FadedAsOne(*group, *fader) : direct,
+                       name + " at alpha " + std::to_string(look.alpha));
+            EXPECT_EQ(group->Compositions(), 1);
+        }
+    }
+
+    // Later cards hide most of the earlier ones; what they hide is left out.
+    void ExpectOverlappingCardsMatch(const std::string& prefix) {
+        std::vector<ComposedGroup*> groups;
+        for (int i = 0; i < 6; ++i) {
+            GameObject* card = BuildCard(i % 2 ? "ru" : "en");
+            _label->SetText(i % 2 ? "Пепельный ключ" : "Ashen Key");
+            card->Get<UiRect>()->SetAnchoredPosition({-110.0f + i * 37.0f, (i % 3) * 13.0f - 20.0f});
+            groups.push_back(card->AddComponent<ComposedGroup>());
+        }
+        const Pixels composed = Frame();
+        Save(prefix + "composed-cards-overlapping");
+        for (ComposedGroup* group : groups) {
+            group->SetEnabled(false);
+        }
+        const Pixels direct = Frame();
+        ExpectSame(composed, direct, prefix + "overlapping cards");
+    }
+
     std::unique_ptr<HeadlessBackend> _backend;
+    SDL_Renderer* _renderer = nullptr;
     GameObject* _card = nullptr;
     Text* _label = nullptr;
     Text* _count = nullptr;
 };
 
 TEST_F(ComposedGroupSceneTest, ComposedCardLooksLikeTheCardDrawnDirectly) {
-    struct Case {
-        std::string culture;
-        std::string label;
-        float alpha;
-    };
-    const std::vector<Case> cases{{"en", "Ashen Key", 1.0f},
-                                  {"ru", "Пепельный ключ", 1.0f},
-                                  {"zh-hans", "灰烬钥匙", 1.0f},
-                                  {"en", "Ashen Key", 0.5f},
-                                  {"zh-hans", "灰烬钥匙", 0.35f}};
-    for (const Case& c : cases) {
-        _card->DestroyNow();
-        _card = BuildCard(c.culture);
-        _label->SetText(c.label);
-        auto* fader = _card->AddComponent<CanvasGroup>();
-        fader->SetAlpha(c.alpha);
-        const std::string name = c.culture + (c.alpha < 1.0f ? "-faded" : "");
-        const Pixels direct = Frame();
-        Save("composed-card-direct-" + name);
-        auto* group = Compose();
-        const Pixels composed = Frame();
-        Save("composed-card-" + name);
-        EXPECT_EQ(group->Compositions(), 1);
-        ExpectSame(composed, c.alpha < 1.0f ? FadedAsOne(*group, *fader) : direct,
-                   c.culture + " at alpha " + std::to_string(c.alpha));
-        EXPECT_EQ(group->Compositions(), 1);
-    }
+    ExpectCulturesAndFadesMatch("");
 }
 
 TEST_F(ComposedGroupSceneTest, OverlappingCardsLookAsIfDrawnDirectly) {
-    // Later cards hide most of the earlier ones; what they hide is left out.
-    std::vector<ComposedGroup*> groups;
-    for (int i = 0; i < 6; ++i) {
-        GameObject* card = BuildCard(i % 2 ? "ru" : "en");
-        _label->SetText(i % 2 ? "Пепельный ключ" : "Ashen Key");
-        card->Get<UiRect>()->SetAnchoredPosition({-110.0f + i * 37.0f, (i % 3) * 13.0f - 20.0f});
-        groups.push_back(card->AddComponent<ComposedGroup>());
+    ExpectOverlappingCardsMatch("");
+}
+
+TEST_F(ComposedGroupSceneTest, AStillCoverUnderMovingCardsIsComposedOnce) {
+    GameObject* background = _canvas->FindChild("Background");
+    auto* cover = background->AddComponent<ComposedGroup>();
+    auto* card = Compose();
+    for (int step = 0; step < 10; ++step) {
+        _card->Get<UiRect>()->SetAnchoredPosition({step * 9.0f - 45.0f, 0});
+        Frame();
     }
-    const Pixels composed = Frame();
-    Save("composed-cards-overlapping");
-    for (ComposedGroup* group : groups) {
-        group->SetEnabled(false);
-    }
-    const Pixels direct = Frame();
-    ExpectSame(composed, direct, "overlapping cards");
+    EXPECT_EQ(cover->Compositions(), 1);
+    EXPECT_EQ(card->Compositions(), 1);
+    cover->SetEnabled(false);
+    const Pixels direct = DirectFrame(*card);
+    cover->SetEnabled(true);
+    ExpectSame(Frame(), direct, "cover and card");
 }
 
 TEST_F(ComposedGroupSceneTest, ChangesInsideShowInTheNextFrame) {
@@ -377,15 +413,70 @@ TEST_F(ComposedGroupSceneTest, RaycastsStillReachTheChildren) {
     EXPECT_EQ(hits.back().object->Name(), "Background");
 }
 
+TEST_F(ComposedGroupSceneTest, ThePictureOfAGoneCardIsDroppedAfterAWhile) {
+    Compose();
+    Frame();
+    Painter* painter = EventSystem::FramePainter();
+    ASSERT_NE(painter, nullptr);
+    EXPECT_EQ(painter->Layers(), 1);
+    _card->Destroy();
+    Frames(static_cast<int>(Painter::LayerLifetimeFrames) - 1);
+    EXPECT_EQ(painter->Layers(), 1);
+    Frames(1);
+    EXPECT_EQ(painter->Layers(), 0);
+}
+
 TEST_F(ComposedGroupSceneTest, ANewRendererGetsTheCardComposedAgain) {
     auto* group = Compose();
     Frame();
     // The old renderer outlives the frame that lets go of its textures.
     auto previous = std::move(_backend);
     _backend = std::make_unique<HeadlessBackend>(Width, Height);
+    _renderer = _backend->Renderer();
     Frame();
     previous.reset();
     EXPECT_EQ(group->Compositions(), 2);
+}
+
+// The same on a window's renderer (OpenGL where there is one), whose
+// layers keep their colours multiplied by alpha and whose pictures go out
+// in one list of triangles. Runs only where a display exists.
+class ComposedGroupWindowSceneTest : public ComposedGroupSceneTest {
+protected:
+    void OpenOutput() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) {
+            GTEST_SKIP() << "no display; run under xvfb-run";
+        }
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        _window.reset(
+            SDL_CreateWindow("composed", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, Width, Height, 0),
+            SDL_DestroyWindow);
+        ASSERT_NE(_window, nullptr) << SDL_GetError();
+        _windowRenderer.reset(SDL_CreateRenderer(_window.get(), -1, 0), SDL_DestroyRenderer);
+        ASSERT_NE(_windowRenderer, nullptr) << SDL_GetError();
+        _renderer = _windowRenderer.get();
+        App::SetRenderer(_renderer);
+        Display::SetScreen(Width, Height);
+    }
+    void TearDown() override {
+        ComposedGroupSceneTest::TearDown();
+        const bool opened = _window != nullptr;
+        _windowRenderer.reset();
+        _window.reset();
+        if (opened) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    std::shared_ptr<SDL_Window> _window;
+    std::shared_ptr<SDL_Renderer> _windowRenderer;
+};
+
+TEST_F(ComposedGroupWindowSceneTest, ComposedCardsLookLikeCardsDrawnDirectly) {
+    ExpectCulturesAndFadesMatch("window-");
+    _card->DestroyNow();
+    ExpectOverlappingCardsMatch("window-");
 }
 
 } // namespace
