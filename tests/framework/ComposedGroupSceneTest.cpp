@@ -1,13 +1,17 @@
-#include "ToolkitTestScene.h"
-#include "UiSceneFixture.h"
+#include "framework/App.h"
+#include "framework/Display.h"
 #include "framework/backend/HeadlessBackend.h"
 #include "framework/gfx/FontAsset.h"
 #include "framework/gfx/FrameCapture.h"
 #include "framework/gfx/Painter.h"
+#include "framework/ui/Canvas.h"
 #include "framework/ui/CanvasGroup.h"
 #include "framework/ui/ComposedGroup.h"
+#include "framework/ui/EventSystem.h"
 #include "framework/ui/Image.h"
 #include "framework/ui/Text.h"
+#include "framework/ui/UiRect.h"
+#include "tests/support/ArtefactFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -88,12 +92,18 @@ std::string Describe(const Difference& difference) {
 // A card like the table's on a striped background: a soft glow reaching
 // past it, a rounded frame, a picture with soft edges, a label in the
 // culture's font, a count badge and a tinted ribbon.
-class ComposedGroupSceneTest : public UiSceneFixture {
+class ComposedGroupSceneTest : public ::testing::Test {
 protected:
-    ComposedGroupSceneTest() : UiSceneFixture(Width, Height) {}
-
+    // Its own frame loop rather than the scene driver's, since these tests
+    // read whole frames of whichever renderer they draw on.
     void SetUp() override {
-        UiSceneFixture::SetUp();
+        App::ResetForTests();
+        EventSystem::ResetForTests();
+        Display::SetScreen(Width, Height);
+        EventSystem::Install();
+        _canvas = GameObject::Create("Canvas");
+        _canvas->AddComponent<UiRect>();
+        _canvas->AddComponent<Canvas>();
         OpenOutput();
         if (IsSkipped() || HasFatalFailure()) {
             return;
@@ -107,8 +117,14 @@ protected:
         _card = BuildCard("en");
     }
     void TearDown() override {
-        UiSceneFixture::TearDown();
+        EventSystem::ResetForTests();
+        App::ResetForTests();
         _backend.reset();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            App::RunFrame(1.0 / 60.0);
+        }
     }
 
     virtual void OpenOutput() {
@@ -192,7 +208,7 @@ protected:
     }
 
     void Save(const std::string& name) const {
-        FrameCapture::SavePng(_renderer, testscene::ToolkitTestScene::ArtefactDir() / (name + ".png"));
+        FrameCapture::SavePng(_renderer, test::ArtefactFolder() / (name + ".png"));
     }
 
     void ExpectSame(const Pixels& composed, const Pixels& direct, const std::string& what) {
@@ -252,6 +268,7 @@ protected:
 
     std::unique_ptr<HeadlessBackend> _backend;
     SDL_Renderer* _renderer = nullptr;
+    GameObject* _canvas = nullptr;
     GameObject* _card = nullptr;
     Text* _label = nullptr;
     Text* _count = nullptr;
