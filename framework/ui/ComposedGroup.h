@@ -35,8 +35,11 @@ struct DrawContext;
 //   where the renderer cannot draw offscreen, the subtree is drawn
 //   directly as if the group were not there.
 //
-// Whatever is animated every frame (particles, a pulsing glow) belongs
-// outside the composed object, beside it, or it is composed every frame.
+// The object needs a rectangle of some size: the picture's scale on screen
+// is measured on it. Whatever is animated every frame (particles, a
+// pulsing glow) belongs outside the composed object, beside it, or it is
+// composed every frame; particles simulated in world space are drawn where
+// the picture was composed.
 class ComposedGroup : public Component {
 public:
     ComposedGroup();
