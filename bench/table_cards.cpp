@@ -22,6 +22,7 @@
 #include "framework/ui/UiRect.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
@@ -71,15 +72,20 @@ std::shared_ptr<SDL_Surface> Surface(int size) {
 // A picture from the game's art when there is any, else a painted one of
 // the size element art has, with soft edges.
 std::shared_ptr<const Sprite> ArtSprite() {
-    const std::filesystem::path folder =
-        std::filesystem::path(KESTAL_SOURCE_DIR) / "resources" / "elementArt";
+    const std::filesystem::path resources = std::filesystem::path(KESTAL_SOURCE_DIR) / "resources";
+    std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".png") {
-            Assets::SetRoot(std::filesystem::path(KESTAL_SOURCE_DIR) / "resources");
-            if (auto sprite = Sprite::Load("elementArt/" + entry.path().stem().string())) {
-                return sprite;
-            }
+    for (const auto& entry : std::filesystem::directory_iterator(resources / "elementArt", error)) {
+        const std::string name = entry.path().stem().string();
+        // Names starting with "_" are stand-ins, not an element's art.
+        if (entry.path().extension() == ".png" && !name.starts_with('_')) {
+            names.push_back(name);
+        }
+    }
+    if (!names.empty()) {
+        Assets::SetRoot(resources);
+        if (auto sprite = Sprite::Load("elementArt/" + *std::min_element(names.begin(), names.end()))) {
+            return sprite;
         }
     }
     auto surface = Surface(256);
