@@ -1,9 +1,12 @@
 #pragma once
 
 #include "framework/gfx/Colour.h"
+#include "framework/gfx/Sprite.h"
 #include "framework/gfx/Vec2.h"
 #include "framework/ui/Graphic.h"
 
+#include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -13,6 +16,10 @@ namespace kestal::fw {
 // the object, drifting outwards and fading over their life. In world
 // simulation space, particles already born stay where they are when the
 // emitter moves (a trail); in local space they move with it.
+//
+// The defaults give that plain burst. Effects shape it further: born
+// anywhere in a box instead, thrown within a cone of directions, pulled by
+// gravity, changing colour and size as they age, drawn with another sprite.
 class Particles : public Graphic {
 public:
     enum class Space { Local, World };
@@ -26,6 +33,30 @@ public:
     float duration = 0.0f;
     Space simulationSpace = Space::Local;
 
+    // When not zero, particles are born anywhere in a box of this size
+    // centred on the object, not on the circle.
+    Vec2 emitBox;
+    // The direction particles are thrown in (degrees, 90 is up) and the
+    // width of the cone around it; a full 360 throws each one outwards
+    // from where it is born on the circle.
+    float direction = 0.0f;
+    float spread = 360.0f;
+    // A fraction of the speed, taken away at random from each particle.
+    float speedJitter = 0.0f;
+    // Units per second squared, added to every particle's velocity.
+    Vec2 gravity;
+    // The colour a particle ends its life with (from the graphic's colour);
+    // none keeps the colour.
+    std::optional<Colour> endColour;
+    // The size at the end of a life, as a fraction of `size`.
+    float endSize = 1.0f;
+    // Null draws soft round dots.
+    std::shared_ptr<const Sprite> sprite;
+    // Starts emitting each time the object is switched on.
+    bool playOnEnable = false;
+    // Emitters of the same seed throw the same pattern.
+    void Seed(unsigned seed) { _random.seed(seed); }
+
     Particles() { raycastTarget = false; }
 
     void Play();
@@ -35,6 +66,7 @@ public:
     bool IsEmitting() const { return _emitting; }
     std::size_t Count() const { return _particles.size(); }
 
+    void OnEnable() override;
     void OnUpdate() override;
     void Draw(const DrawContext& context) override;
     bool IsAnimating() const override { return IsPlaying(); }
@@ -48,6 +80,7 @@ private:
         float age;
     };
     Vec2 EmitterWorld() const;
+    void Emit(Vec2 origin);
 
     std::vector<Particle> _particles;
     bool _emitting = false;

@@ -150,6 +150,15 @@ std::shared_ptr<const Sprite> Sprite::White() {
                   [] { return std::make_shared<const Sprite>(Paint(4, [](float, float) { return 1.0f; })); });
 }
 
+std::shared_ptr<const Sprite> Sprite::Painted(const std::string& key, int size, const Coverage& coverage) {
+    size = std::clamp(size, 1, 1024);
+    return Cached("painted:" + key, [size, &coverage] {
+        const float side = static_cast<float>(size);
+        return std::make_shared<const Sprite>(
+            Paint(size, [side, &coverage](float x, float y) { return coverage(x / side, y / side); }));
+    });
+}
+
 void Sprite::ResetForTests() {
     Cache().clear();
 }

@@ -3,7 +3,9 @@
 #include "framework/gfx/Vec2.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 struct SDL_Surface;
@@ -41,6 +43,12 @@ public:
     static std::shared_ptr<const Sprite> Ring(float thickness);
     // One white pixel: plain rectangles.
     static std::shared_ptr<const Sprite> White();
+    // A white square of that many pixels whose alpha is the coverage (0..1)
+    // at each pixel centre, given as fractions of the side from the top
+    // left. Views paint their own soft shapes with it; cached by the key, so
+    // one key always names one shape.
+    using Coverage = std::function<float(float u, float v)>;
+    static std::shared_ptr<const Sprite> Painted(const std::string& key, int size, const Coverage& coverage);
     static void ResetForTests();
 
     int Width() const;

@@ -12,12 +12,13 @@
 namespace kestal::fw {
 
 Quad DrawContext::ToScreen(const Rect& r) const {
-    auto project = [&](float x, float y) {
-        const Vec3 point = world.TransformPoint({x, y});
-        return canvas ? canvas->WorldToScreen(point) : point.XY();
-    };
-    return {project(r.x, r.y), project(r.x, r.y + r.height), project(r.x + r.width, r.y + r.height),
-            project(r.x + r.width, r.y)};
+    return {ToScreen(Vec2{r.x, r.y}), ToScreen(Vec2{r.x, r.y + r.height}),
+            ToScreen(Vec2{r.x + r.width, r.y + r.height}), ToScreen(Vec2{r.x + r.width, r.y})};
+}
+
+Vec2 DrawContext::ToScreen(Vec2 local) const {
+    const Vec3 point = world.TransformPoint({local.x, local.y});
+    return canvas ? canvas->WorldToScreen(point) : point.XY();
 }
 
 float DrawContext::PixelsPerUnit(const Rect& local) const {

@@ -23,6 +23,8 @@ struct DrawContext {
 
     // The screen corners of a rectangle in the object's own space.
     Quad ToScreen(const Rect& local) const;
+    // A point of the object's own space on screen.
+    Vec2 ToScreen(Vec2 local) const;
     // Screen pixels per unit of the object's own space (vertically, which
     // a turn about the vertical axis leaves alone).
     float PixelsPerUnit(const Rect& local) const;
