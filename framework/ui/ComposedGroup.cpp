@@ -1,6 +1,7 @@
 #include "framework/ui/ComposedGroup.h"
 
 #include "framework/GameObject.h"
+#include "framework/ui/CanvasGroup.h"
 #include "framework/ui/CanvasRenderer.h"
 #include "framework/ui/Graphic.h"
 #include "framework/ui/UiRect.h"
@@ -110,6 +111,16 @@ Rect ComposedGroup::ContentBounds() const {
     return max.x > min.x && max.y > min.y ? Rect::MinMax(min, max) : Rect();
 }
 
+bool ComposedGroup::HoldsIndependentGroup() const {
+    bool found = false;
+    UiTraversal::WalkSubtree(nullptr, Owner(), Mat4(), CanvasGroup::Effect{}, [&](const UiNode& node) {
+        const CanvasGroup* group = node.object.Get<CanvasGroup>();
+        found = found || (&node.object != &Owner() && group && group->Enabled() && group->ignoreParentGroups);
+        return !found;
+    });
+    return found;
+}
+
 ComposedGroup::Drawing ComposedGroup::Prepare(const DrawContext& context, const Rect& visibleArea,
                                               std::optional<Picture>& picture) {
     const UiRect* rect = Get<UiRect>();
@@ -118,6 +129,11 @@ ComposedGroup::Drawing ComposedGroup::Prepare(const DrawContext& context, const 
         return Drawing::Directly;
     }
     const bool compose = NeedsComposing(context, scale);
+    // Checked only when the picture is to be redone: a group inside added,
+    // removed or switched makes it stale.
+    if (compose && HoldsIndependentGroup()) {
+        return Drawing::Directly;
+    }
     const Rect content = compose ? ContentBounds() : _bounds;
     const Rect onScreen = UiTraversal::ScreenBounds(context.canvas, context.world, content);
     if (content.width <= 0.0f || context.groupAlpha <= 0.0f || !visibleArea.Overlaps(onScreen)) {

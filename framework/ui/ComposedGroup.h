@@ -31,9 +31,11 @@ struct DrawContext;
 //   fifth of a doubling, and once more where it settles.
 // - Raycasts and pointer events walk the objects as always and never see
 //   the picture.
-// - Seen turned away, in perspective (turning about its vertical axis) or
-//   where the renderer cannot draw offscreen, the subtree is drawn
-//   directly as if the group were not there.
+// - Seen turned away, in perspective (turning about its vertical axis),
+//   where the renderer cannot draw offscreen, or while something inside has
+//   a canvas group that ignores the groups above it (an effect that stays
+//   in sight as its card fades: a picture is drawn at one alpha), the
+//   subtree is drawn directly as if the group were not there.
 //
 // The object needs a rectangle of some size: the picture's scale on screen
 // is measured on it. Whatever is animated every frame (particles, a
@@ -78,6 +80,9 @@ private:
     bool NeedsComposing(const DrawContext& context, Vec2 scale) const;
     // The area below the object that has something to draw, in its space.
     Rect ContentBounds() const;
+    // Whether an object below has an enabled canvas group ignoring the
+    // groups above it.
+    bool HoldsIndependentGroup() const;
     bool Compose(const DrawContext& context, Vec2 scale, const Rect& content);
 
     std::uint64_t _id;

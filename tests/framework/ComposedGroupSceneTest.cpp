@@ -418,6 +418,27 @@ TEST_F(ComposedGroupSceneTest, ACardSeenFromBehindIsDrawnDirectly) {
     EXPECT_EQ(group->Compositions(), 1);
 }
 
+TEST_F(ComposedGroupSceneTest, APartIgnoringTheCardsFadeIsDrawnDirectlyAndKeepsItsAlpha) {
+    auto* group = Compose();
+    auto* fader = _card->AddComponent<CanvasGroup>();
+    Frame();
+    // An effect on the card stays in sight while the card fades out.
+    GameObject* effect = Child(_card, "Effect", {0, 0}, {60, 60});
+    effect->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+    effect->AddComponent<Image>()->SetColour(Colour(0.9f, 0.2f, 0.1f));
+    fader->SetAlpha(0.0f);
+    const Pixels faded = Frame();
+    EXPECT_EQ(Compare(faded, DirectFrame(*group)).mean, 0.0);
+    const std::size_t middle = (Height / 2 * Width + Width / 2) * 4;
+    EXPECT_GT(faded[middle], 200);
+    EXPECT_EQ(group->Compositions(), 1);
+    // Once it is gone the card is one picture again.
+    effect->DestroyNow();
+    fader->SetAlpha(1.0f);
+    ExpectSame(Frame(), DirectFrame(*group), "after the effect");
+    EXPECT_EQ(group->Compositions(), 2);
+}
+
 TEST_F(ComposedGroupSceneTest, RaycastsStillReachTheChildren) {
     Compose();
     Frame();
