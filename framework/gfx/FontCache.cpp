@@ -40,7 +40,7 @@ TTF_Font* FontCache::Get(const FontAsset& asset, int pixelSize, bool bold, bool 
         return nullptr;
     }
     TTF_SetFontStyle(font, italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
     fonts.emplace(key, std::shared_ptr<TTF_Font>(font, TTF_CloseFont));
     return font;
 }
