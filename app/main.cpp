@@ -1,6 +1,7 @@
 // Entry point of the game: reads the options, picks the backend and starts
-// scene 0 of the chain.
+// scene 0 of the chain, or checks the content and leaves.
 #include "app/PlaceholderScreen.h"
+#include "content/check/ContentCheck.h"
 #include "content/import/ContentImporter.h"
 #include "framework/App.h"
 #include "framework/Application.h"
@@ -17,6 +18,7 @@
 
 #include <SDL.h>
 #include <cstdio>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,7 @@ constexpr int headlessDefaultFrames = 180;
 
 struct Options {
     bool headless = false;
+    bool checkContent = false;
     std::optional<int> frames;
     std::optional<std::string> dataDir;
     std::string resources = KESTAL_RESOURCE_DIR;
@@ -40,7 +43,8 @@ struct Options {
 };
 
 constexpr const char* usage = "usage: kestal [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
-                              "              [--screenshot FILE.png]\n";
+                              "              [--screenshot FILE.png]\n"
+                              "       kestal --check-content [--resources DIR]\n";
 
 // Nothing but a usage message for anything unexpected.
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -50,6 +54,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         bool hasValue = i + 1 < argc;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--check-content") {
+            options.checkContent = true;
         } else if (arg == "--frames" && hasValue) {
             options.frames = fw::ParseInt(argv[++i]);
             if (!options.frames || *options.frames < 0)
@@ -64,7 +70,19 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    // A check opens nothing, so the options of a run make no sense with it.
+    const bool runOptions =
+        options.headless || options.frames || options.dataDir || !options.screenshot.empty();
+    if (options.checkContent && runOptions)
+        return std::nullopt;
     return options;
+}
+
+// Every culture's import messages go to standard output; any problem fails.
+int CheckContent(const Options& options) {
+    const ContentCheck::Report report = ContentCheck().Run(options.resources);
+    report.Print(std::cout);
+    return report.Passed() ? 0 : 1;
 }
 
 bool RunHeadless(const Options& options) {
@@ -107,6 +125,8 @@ int main(int argc, char** argv) {
         std::fputs(usage, stderr);
         return 2;
     }
+    if (options->checkContent)
+        return CheckContent(*options);
     if (options->dataDir)
         fw::PersistentData::SetFolder(*options->dataDir);
     const bool logFileOpen = fw::OpenLogFile(fw::PersistentData::Folder());
