@@ -1,8 +1,10 @@
 #include "framework/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace kestal::fw {
 
@@ -70,7 +72,47 @@ template <typename Number> std::string FormatShortest(Number value) {
     return error == std::errc() ? std::string(buffer.data(), end) : std::string("0");
 }
 
+// Adds one to the last digit of a text of digits, carrying leftwards.
+void IncrementDigits(std::string& digits) {
+    auto digit = digits.rbegin();
+    for (; digit != digits.rend() && *digit == '9'; ++digit)
+        *digit = '0';
+    if (digit == digits.rend())
+        digits.insert(digits.begin(), '1');
+    else
+        ++*digit;
+}
+
 } // namespace
+
+std::string FormatFixed(float value, int decimals) {
+    std::array<char, 64> buffer{};
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    std::string_view text(buffer.data(), error == std::errc() ? end : buffer.data());
+    if (!std::isfinite(value) || text.empty())
+        return std::string(text);
+    const bool negative = text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view integer = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+    const auto places = static_cast<std::size_t>(std::max(decimals, 0));
+
+    // The kept digits as one run, so a carry crosses the point by itself.
+    std::string digits(integer);
+    digits += fraction.substr(0, places);
+    digits.append(places - std::min(places, fraction.size()), '0');
+    if (fraction.size() > places && fraction[places] >= '5')
+        IncrementDigits(digits);
+
+    std::string result = negative ? "-" : "";
+    result.append(digits, 0, digits.size() - places);
+    if (places > 0)
+        result += "." + digits.substr(digits.size() - places);
+    return result;
+}
 
 std::string FormatFloat(float value) {
     return FormatShortest(value);

@@ -5,11 +5,11 @@
 #include "framework/Application.h"
 #include "framework/Display.h"
 #include "framework/Log.h"
+#include "framework/NumberText.h"
 #include "framework/PersistentData.h"
 #include "framework/gfx/ImmediateLabels.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -164,9 +164,7 @@ std::string KestalUtility::MakeTimeString(float seconds) {
         FetchTimeTexts();
         texts.stringsUpdated = true;
     }
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed, 1);
-    std::string number(buffer, written.ptr);
+    std::string number = fw::FormatFixed(seconds, 1);
     const std::string_view separator = FirstCharacter(texts.timeSeperator);
     if (const auto point = number.find('.'); point != std::string::npos && !separator.empty())
         number.replace(point, 1, separator);

@@ -99,6 +99,7 @@ TEST_F(KestalUtilityTest, TimeStringsFollowTheCulture) {
     LanguageManager::SetLanguage("en");
     EXPECT_EQ(KestalUtility::MakeTimeString(12.34f), "<w>12.3s");
     EXPECT_EQ(KestalUtility::MakeTimeString(0.0f), "<w>0.0s");
+    EXPECT_EQ(KestalUtility::MakeTimeString(12.25f), "<w>12.3s") << "a half rounds away from zero";
     LanguageManager::SetLanguage("ru");
     EXPECT_EQ(KestalUtility::MakeTimeString(12.34f), "<w>12,3с");
 }

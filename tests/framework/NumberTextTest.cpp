@@ -82,5 +82,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseDoubleTest,
                              {"12abc", std::nullopt},
                          }));
 
+struct FixedCase {
+    float value;
+    int decimals;
+    const char* expected;
+};
+
+class FormatFixedTest : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FormatFixedTest, RoundsTheDecimalTextHalfAwayFromZero) {
+    EXPECT_EQ(FormatFixed(GetParam().value, GetParam().decimals), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatFixedTest,
+                         ::testing::ValuesIn(std::vector<FixedCase>{
+                             {12.34f, 1, "12.3"},
+                             {0.0f, 1, "0.0"},
+                             {7.0f, 1, "7.0"},
+                             // Exact binary halves, which ties-to-even would round down.
+                             {0.25f, 1, "0.3"},
+                             {12.25f, 1, "12.3"},
+                             {-0.25f, 1, "-0.3"},
+                             // Below the half in binary, a half in the text it stands for.
+                             {0.35f, 1, "0.4"},
+                             {0.15f, 1, "0.2"},
+                             {9.95f, 1, "10.0"},
+                             {99.96f, 1, "100.0"},
+                             {0.04f, 1, "0.0"},
+                             {2.5f, 0, "3"},
+                             {1.005f, 2, "1.01"},
+                             {1e10f, 1, "10000000000.0"},
+                             {1e-5f, 1, "0.0"},
+                         }));
+
 } // namespace
 } // namespace kestal::fw
