@@ -76,10 +76,14 @@ std::shared_ptr<DeckSpec> DeckImporter::PopulateDeckSpec(const JsonMap& entry, c
                 EntryFields::Map(entry, K::KDECKSPEC_DEFAULTDRAWMESSAGES)))
             deck->SetDefaultDrawMessages(std::move(*messages));
     });
-    if (auto label = EntryFields::String(entry, K::KLABEL))
-        deck->SetLabel(std::move(*label));
-    if (auto description = EntryFields::String(entry, K::KDESCRIPTION))
-        deck->SetDescription(std::move(*description));
+    Guarded(_context, "Problem importing label for deckSpec '", deckId, [&] {
+        if (entry.Contains(K::KLABEL))
+            deck->SetLabel(EntryFields::Text(entry, K::KLABEL));
+    });
+    Guarded(_context, "Problem importing description for deckSpec '", deckId, [&] {
+        if (entry.Contains(K::KDESCRIPTION))
+            deck->SetDescription(EntryFields::Text(entry, K::KDESCRIPTION));
+    });
     return deck;
 }
 

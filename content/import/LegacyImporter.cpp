@@ -55,7 +55,7 @@ void LegacyImporter::ImportLegacy(const JsonMap& entry) {
         EntryFields::Boolean(entry, K::KAVAILABLEWITHOUTENDINGMATCH),
         Texts(EntryFields::List(entry, K::KEXCLUDESONENDING), K::KEXCLUDESONENDING),
         Texts(EntryFields::List(entry, K::KSTATUSBARELEMENTS), K::KSTATUSBARELEMENTS),
-        EntryFields::String(entry, K::KSTARTINGVERBID).value_or(""));
+        entry.Contains(K::KSTARTINGVERBID) ? EntryFields::Text(entry, K::KSTARTINGVERBID) : "");
     if (const JsonMap* effects = EntryFields::Map(entry, K::KEFFECTS))
         for (const auto& [elementId, quantity] : *effects) {
             _context.LogIfNonexistentElementId(elementId, id, "(effects)");

@@ -83,6 +83,10 @@ void RecipeImporter::ReadFirstBlock(JsonMap& entry, Recipe& recipe,
                                     const std::optional<std::string>& defaultActionId) {
     recipe.Id = EntryFields::Text(entry, K::KID);
     entry.Erase(K::KID);
+    // Nothing could name a recipe without an id, so it is reported like
+    // one that has none.
+    if (recipe.Id.empty())
+        throw ContentError("empty 'id'");
     recipe.Label = TakeText(entry, K::KLABEL).value_or(recipe.Id);
     recipe.Craftable = Take(entry, K::KCRAFTABLE, EntryFields::BooleanOf, false);
     recipe.SignalImportantLoop = Take(entry, K::KSIGNALIMPORTANTLOOP, EntryFields::BooleanOf, false);

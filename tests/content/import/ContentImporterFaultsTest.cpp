@@ -51,6 +51,9 @@ TEST_F(ContentImporterFaults, ReportEachFaultInItsWordsAndImportEverythingElse) 
             "Problem importing default card for deckSpec 'thin' - missing 'defaultcard'",
             "Deckspec chatty has a drawmessage for card ash, but that card isn't in the list of drawable "
             "cards.",
+            "Problem importing label for deckSpec 'mislabelled' - 'label' should be text, not a map",
+            "Problem importing description for deckSpec 'mislabelled' - 'description' should be text, not a "
+            "list",
             "A deckSpec without an id was left out", "noverb has no actionId specified",
             "twoslots has more than one slot specified, which we don't allow at the moment.",
             "Unprocessed recipe property for typo: warmpu",
@@ -63,6 +66,8 @@ TEST_F(ContentImporterFaults, ReportEachFaultInItsWordsAndImportEverythingElse) 
             "Unprocessed recipe property for shaky: actionid",
             "Problem importing recipe with unknown id - actionid||label||missing 'id'",
             "Unprocessed recipe property for : actionid", "Unprocessed recipe property for : label",
+            "Problem importing recipe with unknown id - actionid||label||empty 'id'",
+            "Unprocessed recipe property for : actionid", "Unprocessed recipe property for : label",
             "Missing mutation filter specification for mutant",
             "Problem importing default card for deckSpec 'deck.drawer' - missing 'defaultcard'",
             "Problem importing aspects for recipe 'wonky' - 'lore' should be an integer, not 'high'",
@@ -70,8 +75,8 @@ TEST_F(ContentImporterFaults, ReportEachFaultInItsWordsAndImportEverythingElse) 
             "'dangling' references non-existent recipe 'nowhere'   - as next recipe",
             "'mutant' references non-existent element ''   - as mutation filter",
             "'rich' references non-existent element 'gold'  (effects)", "Can't parse this legacy: noimage",
-            "Can't parse this legacy: ", "Can't parse this legacy: noanim",
-            "Can't find element 'phantom from deck id haunted'",
+            "Can't parse this legacy: wanderer", "Can't parse this legacy: ",
+            "Can't parse this legacy: noanim", "Can't find element 'phantom from deck id haunted'",
             "We're trying to register uniqueness groups for a DeckSpec before populating it with cards."));
 
     EXPECT_TRUE(compendium.HasImportProblems());
@@ -85,7 +90,9 @@ TEST_F(ContentImporterFaults, ReportEachFaultInItsWordsAndImportEverythingElse) 
     EXPECT_EQ(compendium.GetEndingById("noanim")->Id, "default");
     EXPECT_FALSE(compendium.GetVerbById("busy")->PrimarySlotSpecification());
     EXPECT_EQ(compendium.GetDeckSpecById("thin")->DefaultCardId(), "");
-    EXPECT_EQ(compendium.GetAllRecipesAsList().size(), 13u); // all but the nameless one
+    EXPECT_EQ(compendium.GetAllRecipesAsList().size(), 13u); // all but the nameless and the blank one
+    EXPECT_FALSE(compendium.GetLegacyById("wanderer"));
+    EXPECT_EQ(compendium.GetDeckSpecById("mislabelled")->Label(), "");
 }
 
 TEST_F(ContentImporterFaults, BrokenFileIsReportedAndLeavesAnEmptyCompendiumThatAnswers) {
