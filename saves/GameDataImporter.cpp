@@ -71,13 +71,7 @@ void GameDataImporter::ImportCharacter(const SavedCharacter& saved, IGameEntityS
         storage.SetName(*saved.Name);
     if (saved.Profession)
         storage.SetProfession(*saved.Profession);
-    std::shared_ptr<Legacy> legacy =
-        saved.ActiveLegacyId.empty() ? nullptr : _compendium->GetLegacyById(saved.ActiveLegacyId);
-    if (!legacy) {
-        const std::vector<std::shared_ptr<Legacy>> legacies = _compendium->GetAllLegacies();
-        legacy = legacies.empty() ? nullptr : legacies.front();
-    }
-    storage.SetActiveLegacy(legacy);
+    storage.SetActiveLegacy(ActiveLegacy(saved.ActiveLegacyId));
     storage.ClearExecutions();
     for (const auto& [recipeId, count] : saved.Executions)
         storage.AddExecutionsToHistory(recipeId, count);
@@ -87,6 +81,20 @@ void GameDataImporter::ImportCharacter(const SavedCharacter& saved, IGameEntityS
         storage.SetFutureLegacyEventRecord(id, value);
     // Restarting this loaded run starts again from the same past.
     CrossSceneState::SetDefunctCharacter(Character::MakeDefunctCharacter(storage));
+}
+
+std::shared_ptr<Legacy> GameDataImporter::ActiveLegacy(const std::string& savedId) const {
+    if (!savedId.empty())
+        if (std::shared_ptr<Legacy> legacy = _compendium->GetLegacyById(savedId))
+            return legacy;
+    const std::vector<std::shared_ptr<Legacy>> legacies = _compendium->GetAllLegacies();
+    std::shared_ptr<Legacy> first = legacies.empty() ? nullptr : legacies.front();
+    if (!savedId.empty())
+        KestalUtility::Log("The saved active legacy '" + savedId +
+                               "' is gone from the content; the run goes on as " +
+                               (first ? "'" + first->Id + "'" : "no legacy"),
+                           LogWarning);
+    return first;
 }
 
 void GameDataImporter::ImportTableStacks(const std::vector<ElementStackSpecification>& stacks,
@@ -198,10 +206,15 @@ SavedCrossSceneState GameDataImporter::ImportCrossSceneState(const JsonMap& htSa
     SavedCrossSceneState state;
     if (const std::optional<std::string> ending = StringOf(htSave, SaveConstants::SAVE_CURRENTENDING))
         state.CurrentEnding = _compendium->GetEndingById(*ending);
-    if (const JsonMap* legacies = MapOf(htSave, SaveConstants::SAVE_AVAILABLELEGACIES))
+    if (const JsonMap* legacies = MapOf(htSave, SaveConstants::SAVE_AVAILABLELEGACIES)) {
         for (const auto& [legacyId, _] : *legacies)
             if (std::shared_ptr<Legacy> legacy = _compendium->GetLegacyById(legacyId))
                 state.AvailableLegacies.push_back(std::move(legacy));
+    } else {
+        KestalUtility::Log(std::string("The between-runs state has no ") +
+                               SaveConstants::SAVE_AVAILABLELEGACIES + "; no legacy is on offer",
+                           LogWarning);
+    }
     const JsonMap* defunct = MapOf(htSave, SaveConstants::SAVE_DEFUNCT_CHARACTER_DETAILS);
     if (!defunct)
         return state;

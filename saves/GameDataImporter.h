@@ -31,6 +31,9 @@ public:
 
 private:
     void ImportCharacter(const SavedCharacter& saved, IGameEntityStorage& storage) const;
+    // The saved legacy, or the content's first when the save names none or
+    // one the content no longer has (logged).
+    std::shared_ptr<Legacy> ActiveLegacy(const std::string& savedId) const;
     void ImportTableStacks(const std::vector<ElementStackSpecification>& stacks,
                            ITokenContainer& tabletop) const;
     void ImportSituation(SavedSituation saved, ITokenContainer& tabletop, ISituationFactory& factory) const;

@@ -79,6 +79,30 @@ TEST_F(GameDataImporterTest, ContentThatHasGoneIsPassedOverAndNothingElseIsLost)
     EXPECT_EQ(omens->GetCurrentCardsAsList().size(), 2u);
 }
 
+struct ActiveLegacyCase {
+    const char* name;
+    const char* saved;
+    const char* active;
+    bool logged;
+};
+
+class ActiveLegacyTest : public GameDataImporterTest, public testing::WithParamInterface<ActiveLegacyCase> {};
+
+TEST_P(ActiveLegacyTest, AMissingLegacyFallsBackToTheFirstAndAVanishedOneIsLogged) {
+    LoadText(*_loaded, std::string(R"({"characterDetails": {"name": "Ilse", "activeLegacy": ")") +
+                           GetParam().saved + R"("}})");
+    EXPECT_EQ(_loaded->character->ActiveLegacy()->Id, GetParam().active);
+    EXPECT_EQ(_log.HasWarning("The saved active legacy"), GetParam().logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ActiveLegacyTest,
+                         testing::ValuesIn(std::vector<ActiveLegacyCase>{
+                             {"Known", "L2", "L2", false},
+                             {"Empty", "", "L1", false},
+                             {"GoneFromTheContent", "legacy_since_removed", "L1", true},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GameDataImporterTest, AnUnloadableSaveChangesNothing) {
     _loaded->OnTable("fragment", 1);
     const std::string before = _loaded->character->Name();
@@ -105,10 +129,13 @@ TEST_F(GameDataImporterTest, BetweenRunsStateComesBack) {
     EXPECT_EQ(state.DefunctCharacter->GetFutureLegacyEventRecord(LegacyEventRecordId::LastBook),
               "salt_atlas");
 
+    EXPECT_FALSE(_log.HasWarning("availablelegacies"));
+
     const SavedCrossSceneState bare =
         importer.ImportCrossSceneState(*SimpleJsonImporter::Import(R"({"metainfo": {}})", false));
     EXPECT_FALSE(bare.CurrentEnding);
     EXPECT_TRUE(bare.AvailableLegacies.empty()) << "a save without legacies offers none rather than crashing";
+    EXPECT_TRUE(_log.HasWarning("The between-runs state has no availablelegacies"));
     EXPECT_FALSE(bare.DefunctCharacter);
 }
 
