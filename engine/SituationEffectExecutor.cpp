@@ -69,7 +69,8 @@ void SituationEffectExecutor::RunMutationXTriggers(IElementStack& stack, IElemen
                 switch (morph.MorphEffect) {
                 case MorphEffectType::Transform:
                     stack.SetMutation(mutationId, 0, false);
-                    stack.SetMutation(morph.Id, morph.Level * mutationLevel, true);
+                    stack.SetMutation(
+                        morph.Id, AspectsDictionary::SaturatingMultiply(morph.Level, mutationLevel), true);
                     break;
                 case MorphEffectType::Spawn:
                     // Unlike a card's own cross-triggers, a mutation's are not

@@ -57,7 +57,8 @@ std::optional<ElementStackSpecification> ReadStack(const std::string& location, 
     OrderedMap<int> mutations;
     if (const JsonMap* saved = MapOf(stack, SaveConstants::SAVE_MUTATIONS))
         for (const auto& [aspectId, _] : *saved)
-            mutations.Set(aspectId, IntOf(*saved, aspectId));
+            mutations.Set(aspectId, std::clamp(IntOf(*saved, aspectId), -SavedGameReader::MaxMutationLevel,
+                                               SavedGameReader::MaxMutationLevel));
     OrderedMap<std::string> illuminations;
     if (const JsonMap* saved = MapOf(stack, SaveConstants::SAVE_ILLUMINATIONS))
         for (const auto& [key, value] : *saved)

@@ -16,6 +16,9 @@ public:
     // The most cards one saved stack may hold. A damaged or crafted save can
     // say anything, and totals over the table must stay far from overflow.
     static constexpr int MaxStackQuantity = 100000;
+    // The largest size, either way, of a saved card's mutation, for the same
+    // reason: a card's aspects count once per card in the totals.
+    static constexpr int MaxMutationLevel = 100000;
 
     static SavedGame Read(const JsonMap& htSave);
     // Save location -> stack object, in the map's order; cards with a

@@ -24,10 +24,22 @@ std::vector<std::string> AspectsDictionary::KeysAsList() const {
     return keys;
 }
 
-int AspectsDictionary::SaturatingAdd(int a, int b) {
-    const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
+namespace {
+
+int ClampToInt(std::int64_t value) {
     return static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+int AspectsDictionary::SaturatingAdd(int a, int b) {
+    return ClampToInt(std::int64_t{a} + std::int64_t{b});
+}
+
+// Two int32 factors always fit in 64 bits.
+int AspectsDictionary::SaturatingMultiply(int a, int b) {
+    return ClampToInt(std::int64_t{a} * std::int64_t{b});
 }
 
 void AspectsDictionary::CombineAspects(const OrderedMap<int>& additionalAspects) {

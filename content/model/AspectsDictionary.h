@@ -13,7 +13,7 @@ namespace kestal {
 // table as a whole describe themselves this way, and rules take "the first"
 // entry, so the order is part of the behaviour.
 //
-// Levels are 32-bit; sums saturate at the int32 range instead of overflowing,
+// Levels are 32-bit; sums and products saturate at the int32 range instead of overflowing,
 // because content and save files can both supply very large values.
 class AspectsDictionary : public OrderedMap<int> {
 public:
@@ -33,8 +33,9 @@ public:
     // and remove a key that would drop to 0 or below; absent keys and 0 are ignored.
     void ApplyMutations(const OrderedMap<int>& mutations);
 
-    // a + b clamped to the int32 range.
+    // a + b and a * b clamped to the int32 range.
     static int SaturatingAdd(int a, int b);
+    static int SaturatingMultiply(int a, int b);
 };
 
 // One implementation serves every holder of aspects.

@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace kestal {
 namespace {
@@ -110,17 +111,42 @@ TEST_F(SituationEffectExecutorTest, FailedRollLeavesTheCard) {
     EXPECT_EQ(Storage().GetCurrentElementQuantity("a"), 1);
 }
 
-TEST_F(SituationEffectExecutorTest, MutationTransformMultipliesByTheMutationLevel) {
+struct MutationTransformCase {
+    const char* name;
+    int woundLevel;
+    int morphLevel;
+    int scarBefore;
+    int scarAfter;
+};
+
+class MutationTransformTest : public SituationEffectExecutorTest,
+                              public testing::WithParamInterface<MutationTransformCase> {};
+
+TEST_P(MutationTransformTest, AddsTheMorphLevelTimesTheMutationLevelAndRemovesTheMutation) {
+    const MutationTransformCase& levels = GetParam();
     content.AddElement("person");
-    content.AddAspect("wound").XTriggers.Set("rest", {MorphDetails("scar", 100, Morph::Transform, 3)});
+    content.AddAspect("wound").XTriggers.Set(
+        "rest", {MorphDetails("scar", 100, Morph::Transform, levels.morphLevel)});
     content.AddAspect("scar");
     recipe.Aspects = {{"rest", 1}};
     auto person = Store("person");
-    person->SetMutation("wound", 2, false);
-    person->SetMutation("scar", 1, false);
+    person->SetMutation("wound", levels.woundLevel, false);
+    person->SetMutation("scar", levels.scarBefore, false);
     Run();
-    EXPECT_EQ(person->GetCurrentMutations(), (OrderedMap<int>{{"scar", 7}}));
+    EXPECT_EQ(person->GetCurrentMutations(), (OrderedMap<int>{{"scar", levels.scarAfter}}));
 }
+
+constexpr int MaxLevel = std::numeric_limits<int>::max();
+constexpr int MinLevel = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(Levels, MutationTransformTest,
+                         testing::ValuesIn(std::vector<MutationTransformCase>{
+                             {"Multiplies", 2, 3, 1, 7},
+                             {"ProductSaturates", 100000, 100000, 0, MaxLevel},
+                             {"SumSaturates", 2, MaxLevel / 2 + 1, 5, MaxLevel},
+                             {"NegativeProductSaturates", -100000, 100000, -1, MinLevel},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SituationEffectExecutorTest, UnknownMutationAspectIsLoggedAndSkipped) {
     content.AddElement("person");

@@ -68,7 +68,7 @@ TEST(SavedGameReaderTest, DecksAreReadInNumericOrderWithoutGapsOrEmptyCards) {
     EXPECT_EQ(game.Decks[1].CardsBottomToTop, (std::vector<std::string>{"one", "two", "ten"}));
 }
 
-TEST(SavedGameReaderTest, StacksWithoutQuantityAreSkippedAndHugeOnesCapped) {
+TEST(SavedGameReaderTest, StacksWithoutQuantityAreSkippedAndHugeQuantitiesAndMutationsCapped) {
     CapturedLog log;
     const SavedGame game = ReadText(R"({"elementStacks": {
         "1_2_a": {"elementId": "fragment", "quantity": "0"},
@@ -76,7 +76,8 @@ TEST(SavedGameReaderTest, StacksWithoutQuantityAreSkippedAndHugeOnesCapped) {
         "1_2_c": {"elementId": "fragment", "quantity": "99999999999"},
         "1_2_d": {"elementId": "fragment", "quantity": "5000000"},
         "1_2_e": {"elementId": "reason", "quantity": 2, "lifetimeRemaining": 13, "markedForConsumption": "True",
-                  "lastTablePosX": "1.5e2", "mutations": {"lore": "2"}, "illuminations": {"journal": "door"}}}})");
+                  "lastTablePosX": "1.5e2", "mutations": {"lore": "2", "vast": "5000000", "void": "-5000000"},
+                  "illuminations": {"journal": "door"}}}})");
     ASSERT_EQ(game.TableStacks.size(), 2u);
     EXPECT_EQ(game.TableStacks[0].ElementQuantity, SavedGameReader::MaxStackQuantity);
     const ElementStackSpecification& reason = game.TableStacks[1];
@@ -86,6 +87,8 @@ TEST(SavedGameReaderTest, StacksWithoutQuantityAreSkippedAndHugeOnesCapped) {
     EXPECT_TRUE(reason.MarkedForConsumption);
     EXPECT_EQ(reason.LastTablePos, (TablePosition2{150, 0}));
     EXPECT_EQ(*reason.Mutations.Find("lore"), 2);
+    EXPECT_EQ(*reason.Mutations.Find("vast"), SavedGameReader::MaxMutationLevel);
+    EXPECT_EQ(*reason.Mutations.Find("void"), -SavedGameReader::MaxMutationLevel);
     EXPECT_EQ(*reason.Illuminations.Find("journal"), "door");
 }
 
