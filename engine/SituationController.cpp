@@ -341,10 +341,16 @@ std::string SituationController::RefineText(const std::string& text,
 
 void SituationController::ApplyPrediction(RecipePrediction prediction,
                                           const IAspectsDictionary& aspectsForText) {
+    const EndingFlavour flavour = prediction.SignalEndingFlavour;
+    ShowPredictionText(std::move(prediction), aspectsForText);
+    currentEndingFlavourToSignal = flavour;
+    PossiblySignalImpendingDoom(currentEndingFlavourToSignal);
+}
+
+void SituationController::ShowPredictionText(RecipePrediction prediction,
+                                             const IAspectsDictionary& aspectsForText) {
     prediction.DescriptiveText = RefineText(prediction.DescriptiveText, aspectsForText);
     situationWindow->UpdateTextForPrediction(prediction);
-    currentEndingFlavourToSignal = prediction.SignalEndingFlavour;
-    PossiblySignalImpendingDoom(currentEndingFlavourToSignal);
 }
 
 void SituationController::UpdateSituationDisplayForPossiblePredictedRecipe() {
@@ -379,9 +385,11 @@ void SituationController::OngoingSlotsOrStorageUpdated() {
     situationWindow->DisplayAspects(GetAspectsAvailableToSituation(false));
     const AspectsDictionary available = GetAspectsAvailableToSituation(true);
     RecipePrediction prediction = GetNextRecipePrediction(available);
+    currentEndingFlavourToSignal = prediction.SignalEndingFlavour;
     if (!prediction.BurnImage.empty())
         BurnImageUnderToken(prediction.BurnImage);
-    ApplyPrediction(std::move(prediction), available);
+    PossiblySignalImpendingDoom(currentEndingFlavourToSignal);
+    ShowPredictionText(std::move(prediction), available);
     situationToken->DisplayStackInMiniSlot(situationWindow->GetOngoingStacks());
     TryOverrideVerbIcon(situationWindow->GetAspectsFromStoredElements(true));
 }

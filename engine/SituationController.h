@@ -164,7 +164,9 @@ private:
     std::shared_ptr<IRecipeSlot> FirstOngoingSlotUnlessGreedy() const;
     AspectsInContext AspectsInContextFor(AspectsDictionary aspectsInSituation) const;
     std::string RefineText(const std::string& text, const IAspectsDictionary& aspects) const;
+    // The prediction's refined text in the window, then its flavour signalled.
     void ApplyPrediction(RecipePrediction prediction, const IAspectsDictionary& aspectsForText);
+    void ShowPredictionText(RecipePrediction prediction, const IAspectsDictionary& aspectsForText);
 
     std::shared_ptr<ISituationAnchor> situationToken;
     std::shared_ptr<ISituationDetails> situationWindow;

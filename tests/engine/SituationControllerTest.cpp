@@ -2,6 +2,8 @@
 #include "tests/engine/SituationTableTest.h"
 #include "tests/support/CapturedLog.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace kestal::test {
@@ -11,7 +13,8 @@ namespace {
 // in a verb of its own that takes "shard" cards along; "tend" has an
 // ongoing slot; "hoard" a greedy one; "bloom" makes fresh "seed" cards, and
 // "seed" and "root" both induce "sprout"; "drift" has a verb the content
-// lacks, so its situation is transient.
+// lacks, so its situation is transient; "watch" turns into the grand "omen",
+// which burns an image, once a "nightmare" card is stored.
 class SituationControllerTest : public SituationTableTest {
 protected:
     void SetUp() override {
@@ -48,6 +51,18 @@ protected:
         bloom.Effects = {{"seed", "1"}};
 
         content.AddRecipe("drift_a", "drift").Warmup = 1;
+
+        content.AddAspect("dread");
+        content.AddElement("nightmare", {{"dread", 1}});
+        content.AddVerb("watch");
+        Recipe& watch = content.AddRecipe("watch_a", "watch");
+        watch.Warmup = 10;
+        watch.AlternativeRecipes.emplace_back("omen", 100, false, std::nullopt);
+        Recipe& omen = content.AddRecipe("omen", "watch");
+        omen.Label = "An Omen";
+        omen.Requirements = {{"dread", "1"}};
+        omen.BurnImage = "ashes";
+        omen.SignalEndingFlavour = EndingFlavour::Grand;
         SetUpTable();
     }
 
@@ -235,6 +250,47 @@ TEST_F(SituationControllerTest, OverridingTheRecipeKeepsStateAndTimeAndRefusesUn
     sort.controller->OverrideCurrentRecipe("sort_a");
     EXPECT_EQ(sort.controller->SituationClock().State(), SituationState::Unstarted);
     EXPECT_EQ(sort.controller->SituationClock().RecipeId(), "sort_a");
+}
+
+// Notes, when an image is burnt, what the situation had done before it.
+class BurnWitness : public FakeNotifier {
+public:
+    void ShowImageBurn(const std::string& spriteName, DraggableToken* token, float duration, float scale,
+                       ImageLayoutConfig layout) override {
+        FakeNotifier::ShowImageBurn(spriteName, token, duration, scale, layout);
+        seenAtBurn = observe();
+    }
+
+    std::function<std::string()> observe;
+    std::string seenAtBurn;
+};
+
+class SituationPredictionTest : public SituationControllerTest {
+protected:
+    SituationPredictionTest() { notifier = witness; }
+
+    std::shared_ptr<BurnWitness> witness = std::make_shared<BurnWitness>();
+};
+
+TEST_F(SituationPredictionTest, ChangedStorageSetsTheFlavourAndBurnsBeforeSignallingDoomAndShowingTheText) {
+    auto watch = MakeStarted("watch_a");
+    const auto dooms = [&] { return std::ranges::count(table->calls, std::string("doom")); };
+    witness->observe = [&] {
+        return "flavour " +
+               std::to_string(static_cast<int>(watch.controller->CurrentEndingFlavourToSignal())) +
+               ", dooms " + std::to_string(dooms()) + ", title " + watch.window->Title();
+    };
+    const std::string titleBefore = watch.window->Title();
+    ASSERT_EQ(dooms(), 0);
+
+    watch.controller->StoreStacks({PutOnTable("nightmare")});
+    watch.controller->OngoingSlotsOrStorageUpdated();
+
+    EXPECT_EQ(witness->imageBurns, std::vector<std::string>{"ashes"});
+    EXPECT_EQ(witness->seenAtBurn, "flavour " + std::to_string(static_cast<int>(EndingFlavour::Grand)) +
+                                       ", dooms 0, title " + titleBefore);
+    EXPECT_EQ(dooms(), 1);
+    EXPECT_EQ(watch.window->Title(), "An Omen");
 }
 
 } // namespace
