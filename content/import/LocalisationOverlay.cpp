@@ -14,9 +14,11 @@ bool IsField(std::span<const std::string_view> fields, std::string_view key) {
     return std::find(fields.begin(), fields.end(), key) != fields.end();
 }
 
-// Overlay keys are lower-cased when read, so a core key finds its
-// translation whatever its case.
-const JsonValue* Translation(const JsonMap& src, const std::string& key) {
+// Overlay keys are lower-cased when read. Inside a translated map (a deck's
+// draw messages by card id) a core key finds its translation whatever its
+// case, so one capital letter in a card id never loses its text; every other
+// key of an entry is matched exactly.
+const JsonValue* TranslatedMapValue(const JsonMap& src, const std::string& key) {
     if (const JsonValue* exact = src.Find(key))
         return exact;
     // Most keys are lower case already, and for those the exact lookup was
@@ -108,16 +110,18 @@ void LocalisationOverlay::CopyFields(JsonMap* dest, const JsonMap* src,
         auto& [key, value] = *(dest->begin() + static_cast<std::ptrdiff_t>(i));
         if (std::find(copiedMapWise.begin(), copiedMapWise.end(), key) != copiedMapWise.end())
             continue;
-        const JsonValue* translation = Translation(*src, key);
         const bool forceKey = force || IsField(fields, key);
         if (value.IsList()) {
+            const JsonValue* translation = src->Find(key);
             CopyFields(value.AsList(), translation ? translation->AsList() : nullptr, fields, forceKey,
                        setId);
         } else if (value.IsMap()) {
+            const JsonValue* translation = src->Find(key);
             CopyFields(value.AsMap(), translation ? translation->AsMap() : nullptr, fields, forceKey, setId);
         } else if (force && key != "id") {
             // A translated map that misses a key keeps the core text, so
             // one missing translation never refuses a whole culture.
+            const JsonValue* translation = TranslatedMapValue(*src, key);
             if (translation && translation->IsString())
                 value = *translation;
             else
