@@ -6,7 +6,7 @@ Dice::Dice(std::shared_ptr<IRollOverride> rollOverride)
     : Dice(std::move(rollOverride), std::random_device{}()) {}
 
 Dice::Dice(std::shared_ptr<IRollOverride> rollOverride, std::uint64_t seed)
-    : random(seed), _rollOverride(std::move(rollOverride)) {}
+    : _random(seed), _rollOverride(std::move(rollOverride)) {}
 
 int Dice::Rolld100(const Recipe* recipe) {
     if (_rollOverride) {
@@ -14,7 +14,7 @@ int Dice::Rolld100(const Recipe* recipe) {
         if (queued > 0)
             return queued;
     }
-    return std::uniform_int_distribution<int>(1, 100)(random);
+    return std::uniform_int_distribution<int>(1, 100)(_random);
 }
 
 } // namespace kestal

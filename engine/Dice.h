@@ -19,7 +19,7 @@ public:
     int Rolld100(const Recipe* recipe) override;
 
 private:
-    std::mt19937_64 random;
+    std::mt19937_64 _random;
     std::shared_ptr<IRollOverride> _rollOverride;
 };
 

@@ -22,10 +22,10 @@ std::string_view ClipName(const fw::AudioClip& clip) {
 } // namespace
 
 void BackgroundMusic::OnCreate() {
-    backgroundMusic = ResourcesManager::GetBackgroundMusic();
-    impendingDoomMusic = ResourcesManager::GetImpendingDoomMusic();
-    voderuMusic = ResourcesManager::GetVoderuMusic();
-    random.seed(fw::Random::Engine()());
+    _backgroundMusic = ResourcesManager::GetBackgroundMusic();
+    _impendingDoomMusic = ResourcesManager::GetImpendingDoomMusic();
+    _voderuMusic = ResourcesManager::GetVoderuMusic();
+    _random.seed(fw::Random::Engine()());
 }
 
 void BackgroundMusic::OnStart() {
@@ -40,27 +40,27 @@ void BackgroundMusic::OnUpdate() {
 // With a single background track there is nothing to choose from, so that
 // track repeats rather than the music falling silent.
 void BackgroundMusic::PlayNextClip() {
-    const int count = static_cast<int>(backgroundMusic.size());
-    const int track = count < 2 ? 0 : std::uniform_int_distribution<int>(1, count - 1)(random);
-    PlayClip(track, backgroundMusic);
+    const int count = static_cast<int>(_backgroundMusic.size());
+    const int track = count < 2 ? 0 : std::uniform_int_distribution<int>(1, count - 1)(_random);
+    PlayClip(track, _backgroundMusic);
 }
 
 void BackgroundMusic::PlayRandomClip() {
-    const int count = static_cast<int>(backgroundMusic.size());
-    PlayClip(count == 0 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(random), backgroundMusic);
+    const int count = static_cast<int>(_backgroundMusic.size());
+    PlayClip(count == 0 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(_random), _backgroundMusic);
 }
 
 void BackgroundMusic::PlayVoderuClip() {
-    PlayClip(0, voderuMusic);
+    PlayClip(0, _voderuMusic);
 }
 
 void BackgroundMusic::PlayImpendingDoom() {
-    if (impendingDoomMusic.empty() || currentClip != impendingDoomMusic.front())
-        PlayClip(0, impendingDoomMusic);
+    if (_impendingDoomMusic.empty() || _currentClip != _impendingDoomMusic.front())
+        PlayClip(0, _impendingDoomMusic);
 }
 
 void BackgroundMusic::NoMoreImpendingDoom() {
-    if (!impendingDoomMusic.empty() && currentClip == impendingDoomMusic.front())
+    if (!_impendingDoomMusic.empty() && _currentClip == _impendingDoomMusic.front())
         PlayNextClip();
 }
 
@@ -75,10 +75,10 @@ void BackgroundMusic::PlayClip(int track, const Clips& clips) {
     }
     fw::MusicPlayer& source = fw::Audio::Music();
     source.Stop();
-    currentClip = clips[static_cast<std::size_t>(track)];
-    source.SetClip(currentClip);
+    _currentClip = clips[static_cast<std::size_t>(track)];
+    source.SetClip(_currentClip);
     source.Play(false);
-    KestalUtility::Log("Playing" + std::string(ClipName(*currentClip)), 0, VerbosityLevel::Trivia);
+    KestalUtility::Log("Playing" + std::string(ClipName(*_currentClip)), 0, VerbosityLevel::Trivia);
 }
 
 void BackgroundMusic::SetMute(bool mute) {

@@ -36,7 +36,7 @@ public:
     float GetVolume() const;
 
     // The clip last started, or null.
-    const std::shared_ptr<const fw::AudioClip>& CurrentClip() const { return currentClip; }
+    const std::shared_ptr<const fw::AudioClip>& CurrentClip() const { return _currentClip; }
 
     void OnCreate() override;
     void OnStart() override;
@@ -50,11 +50,11 @@ protected:
     // track logs a warning (once per list) and plays nothing.
     void PlayClip(int track, const Clips& clips);
 
-    Clips backgroundMusic;
-    Clips impendingDoomMusic;
-    Clips voderuMusic;
-    std::shared_ptr<const fw::AudioClip> currentClip;
-    std::mt19937_64 random;
+    Clips _backgroundMusic;
+    Clips _impendingDoomMusic;
+    Clips _voderuMusic;
+    std::shared_ptr<const fw::AudioClip> _currentClip;
+    std::mt19937_64 _random;
 
 private:
     std::vector<const Clips*> _warnedLists;

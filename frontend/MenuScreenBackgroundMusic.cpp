@@ -3,7 +3,7 @@
 namespace kestal {
 
 void MenuScreenBackgroundMusic::PlayNextClip() {
-    PlayClip(currentTrackNumber, backgroundMusic);
+    PlayClip(currentTrackNumber, _backgroundMusic);
 }
 
 } // namespace kestal

@@ -51,7 +51,10 @@ public:
     virtual void DecayStacksInResults(float interval) = 0;
     virtual void SetPausedState(bool paused) = 0;
     virtual bool GetPausedState() const = 0;
-    virtual void SetAutosaveInterval(float minutes) = 0; // 11 = off
+    // The settings slider's last step, one past its longest interval.
+    static constexpr float AutosaveIntervalOff = 11;
+    // Minutes between autosaves, or AutosaveIntervalOff.
+    virtual void SetAutosaveInterval(float minutes) = 0;
     virtual void SetGridSnapSize(float snapSize) = 0;
     virtual void SetScaleFactor(float scale) = 0;
     virtual float GetScaleFactor() const = 0;

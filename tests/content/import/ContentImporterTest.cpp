@@ -68,7 +68,7 @@ TEST_F(ContentImporterClean, ReadsEveryKeyWithItsDefault) {
     const auto labour = compendium.GetRecipeById("labour");
     EXPECT_TRUE(labour->Craftable);
     EXPECT_EQ(labour->Warmup, 30);
-    EXPECT_EQ(labour->DeckEffects.Find("omens") != nullptr, true);
+    EXPECT_NE(labour->DeckEffects.Find("omens"), nullptr);
     ASSERT_EQ(labour->AlternativeRecipes.size(), 1u);
     EXPECT_EQ(labour->AlternativeRecipes[0].Chance(), 20);
     EXPECT_EQ(compendium.GetRecipeById("labour_lucky")->ActionId, "work");
