@@ -38,14 +38,14 @@ private:
     int _next = 0;
 };
 
-std::string Aspect(int i) {
-    return "aspect" + std::to_string(i % AspectCount);
+std::string Aspect(int index) {
+    return "aspect" + std::to_string(index % AspectCount);
 }
-std::string ElementId(int i) {
-    return "element" + std::to_string(i % ElementCount);
+std::string ElementId(int index) {
+    return "element" + std::to_string(index % ElementCount);
 }
-std::string RecipeId(int i) {
-    return "recipe" + std::to_string(i % RecipeCount);
+std::string RecipeId(int index) {
+    return "recipe" + std::to_string(index % RecipeCount);
 }
 
 struct RulesBench {

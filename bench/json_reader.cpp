@@ -40,7 +40,7 @@ const std::vector<const std::string*>& OverlayTexts() {
 const std::vector<const std::string*>& LargestFile() {
     static const std::vector<const std::string*> largest{
         *std::max_element(CoreTexts().begin(), CoreTexts().end(),
-                          [](const auto* a, const auto* b) { return a->size() < b->size(); })};
+                          [](const auto* left, const auto* right) { return left->size() < right->size(); })};
     return largest;
 }
 

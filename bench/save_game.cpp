@@ -36,8 +36,8 @@ constexpr int Decks = 20;
 constexpr int CardsPerDeck = 40;
 constexpr int Elements = 120;
 
-std::string ElementId(int n) {
-    return "element_" + std::to_string(n % Elements);
+std::string ElementId(int index) {
+    return "element_" + std::to_string(index % Elements);
 }
 
 std::shared_ptr<Compendium> LateRunContent() {

@@ -17,7 +17,7 @@ template <typename T> std::vector<T> ShuffledByRandomKeys(std::vector<T> items, 
     for (auto& item : items)
         keyed.emplace_back(random.NextKey(), std::move(item));
     std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+                     [](const auto& left, const auto& right) { return left.first < right.first; });
     std::vector<T> shuffled;
     shuffled.reserve(keyed.size());
     for (auto& [_, item] : keyed)

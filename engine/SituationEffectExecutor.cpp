@@ -11,23 +11,23 @@ namespace {
 const Context EffectContext(Context::ActionSource::SituationEffect);
 const Context ChangeToContext(Context::ActionSource::ChangeTo);
 
-bool Succeeds(const MorphDetails& morph, IDice& d) {
-    return morph.Chance >= d.Rolld100(nullptr);
+bool Succeeds(const MorphDetails& morph, IDice& dice) {
+    return morph.Chance >= dice.Rolld100(nullptr);
 }
 
 } // namespace
 
 void SituationEffectExecutor::RunEffects(const ISituationEffectCommand& command,
                                          IElementStacksManager& stacksManager, IGameEntityStorage& storage,
-                                         IDice& d) {
+                                         IDice& dice) {
     _compendium = Registry().Retrieve<ICompendium>();
     const Recipe& recipe = *command.GetRecipe();
     const AspectsDictionary recipeAspects = recipe.Aspects;
     const AspectsDictionary storedAspects = stacksManager.GetTotalAspects(true);
 
     RunMutationEffects(recipe, stacksManager);
-    RunXTriggers(stacksManager, recipeAspects, d);
-    RunXTriggers(stacksManager, storedAspects, d);
+    RunXTriggers(stacksManager, recipeAspects, dice);
+    RunXTriggers(stacksManager, storedAspects, dice);
     RunDeckEffects(command, stacksManager, storage);
     RunElementChanges(command, stacksManager);
     RunVerbEffects(recipe);
@@ -43,17 +43,17 @@ void SituationEffectExecutor::RunMutationEffects(const Recipe& recipe, IElementS
 }
 
 void SituationEffectExecutor::RunXTriggers(IElementStacksManager& stacksManager,
-                                           const AspectsDictionary& catalysts, IDice& d) {
+                                           const AspectsDictionary& catalysts, IDice& dice) {
     for (const auto& stack : stacksManager.GetStacks()) {
         if (stack->Defunct())
             continue;
-        RunMutationXTriggers(*stack, stacksManager, catalysts, d);
-        RunOwnXTriggers(*stack, stacksManager, catalysts, d);
+        RunMutationXTriggers(*stack, stacksManager, catalysts, dice);
+        RunOwnXTriggers(*stack, stacksManager, catalysts, dice);
     }
 }
 
 void SituationEffectExecutor::RunMutationXTriggers(IElementStack& stack, IElementStacksManager& stacksManager,
-                                                   const AspectsDictionary& catalysts, IDice& d) {
+                                                   const AspectsDictionary& catalysts, IDice& dice) {
     for (const auto& [mutationId, mutationLevel] : stack.GetCurrentMutations()) {
         const auto mutationAspect = _compendium->GetElementById(mutationId);
         if (!mutationAspect) {
@@ -64,7 +64,7 @@ void SituationEffectExecutor::RunMutationXTriggers(IElementStack& stack, IElemen
             if (!catalysts.Contains(catalyst))
                 continue;
             for (const auto& morph : morphs) {
-                if (!Succeeds(morph, d))
+                if (!Succeeds(morph, dice))
                     continue;
                 switch (morph.MorphEffect) {
                 case MorphEffectType::Transform:
@@ -98,7 +98,7 @@ void SituationEffectExecutor::RunMutationXTriggers(IElementStack& stack, IElemen
 }
 
 void SituationEffectExecutor::RunOwnXTriggers(IElementStack& stack, IElementStacksManager& stacksManager,
-                                              const AspectsDictionary& catalysts, IDice& d) {
+                                              const AspectsDictionary& catalysts, IDice& dice) {
     // The triggers of the element the card has now, even if one of them
     // transforms it part way through.
     for (const auto& [catalyst, morphs] : stack.GetXTriggers()) {
@@ -110,7 +110,7 @@ void SituationEffectExecutor::RunOwnXTriggers(IElementStack& stack, IElementStac
                     "Tried to run an xtrigger with an element effect id that doesn't exist: " + morph.Id, 0);
                 continue;
             }
-            if (!Succeeds(morph, d))
+            if (!Succeeds(morph, dice))
                 continue;
             const std::string elementId = stack.EntityId();
             switch (morph.MorphEffect) {

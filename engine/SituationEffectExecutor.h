@@ -19,18 +19,18 @@ class SituationEffectExecutor {
 public:
     explicit SituationEffectExecutor(ITabletopManager& ttm) : _ttm(ttm) {}
 
-    // storage is the run's character (its decks); d the registered dice. Needs
+    // storage is the run's character (its decks); dice the registered ones. Needs
     // the ICompendium registered in the Registry.
     void RunEffects(const ISituationEffectCommand& command, IElementStacksManager& stacksManager,
-                    IGameEntityStorage& storage, IDice& d);
+                    IGameEntityStorage& storage, IDice& dice);
 
 private:
     void RunMutationEffects(const Recipe& recipe, IElementStacksManager& stacksManager);
-    void RunXTriggers(IElementStacksManager& stacksManager, const AspectsDictionary& catalysts, IDice& d);
+    void RunXTriggers(IElementStacksManager& stacksManager, const AspectsDictionary& catalysts, IDice& dice);
     void RunMutationXTriggers(IElementStack& stack, IElementStacksManager& stacksManager,
-                              const AspectsDictionary& catalysts, IDice& d);
+                              const AspectsDictionary& catalysts, IDice& dice);
     void RunOwnXTriggers(IElementStack& stack, IElementStacksManager& stacksManager,
-                         const AspectsDictionary& catalysts, IDice& d);
+                         const AspectsDictionary& catalysts, IDice& dice);
     void RunDeckEffects(const ISituationEffectCommand& command, IElementStacksManager& stacksManager,
                         IGameEntityStorage& storage);
     void RunElementChanges(const ISituationEffectCommand& command, IElementStacksManager& stacksManager);

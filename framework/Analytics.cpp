@@ -15,10 +15,10 @@ std::vector<ScopedAnalyticsCapture*> captures;
 
 std::string ValueText(const AnalyticsValue& value) {
     struct {
-        std::string operator()(bool v) const { return v ? "true" : "false"; }
-        std::string operator()(int v) const { return std::to_string(v); }
-        std::string operator()(double v) const { return FormatDouble(v); }
-        std::string operator()(const std::string& v) const { return v; }
+        std::string operator()(bool value) const { return value ? "true" : "false"; }
+        std::string operator()(int value) const { return std::to_string(value); }
+        std::string operator()(double value) const { return FormatDouble(value); }
+        std::string operator()(const std::string& value) const { return value; }
     } toText;
     return std::visit(toText, value);
 }

@@ -133,7 +133,7 @@ std::vector<TextAsset> Assets::ListTexts(std::string_view folder) {
     }
     // std::string compares bytes, which is the ordinal order we promise.
     std::stable_sort(texts.begin(), texts.end(),
-                     [](const TextAsset& a, const TextAsset& b) { return a.name < b.name; });
+                     [](const TextAsset& left, const TextAsset& right) { return left.name < right.name; });
     return texts;
 }
 

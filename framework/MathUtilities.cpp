@@ -27,10 +27,10 @@ int RoundHalfToEven(float value) {
     return RoundHalfToEven(static_cast<double>(value));
 }
 
-bool Approximately(float a, float b) {
-    const float relative = 1e-6f * std::max(std::fabs(a), std::fabs(b));
+bool Approximately(float left, float right) {
+    const float relative = 1e-6f * std::max(std::fabs(left), std::fabs(right));
     const float nearZero = 8.0f * std::numeric_limits<float>::denorm_min();
-    return std::fabs(a - b) < std::max(relative, nearZero);
+    return std::fabs(left - right) < std::max(relative, nearZero);
 }
 
 } // namespace kestal::fw

@@ -12,6 +12,6 @@ int RoundHalfToEven(float value);
 // True when a and b differ by less than a millionth of the larger magnitude,
 // or by less than eight of the smallest positive float near zero, where a
 // relative tolerance alone would demand exact equality.
-bool Approximately(float a, float b);
+bool Approximately(float left, float right);
 
 } // namespace kestal::fw

@@ -10,8 +10,8 @@ namespace kestal::fw {
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+bool IsDigit(char character) {
+    return character >= '0' && character <= '9';
 }
 
 size_t SkipDigits(std::string_view text, size_t at) {

@@ -80,7 +80,7 @@ void WriteFile() {
     for (const auto& [key, value] : Values()) {
         nlohmann::ordered_json entry;
         const std::size_t type = value.index();
-        std::visit([&](const auto& v) { entry[typeNames[type]] = v; }, value);
+        std::visit([&](const auto& stored) { entry[typeNames[type]] = stored; }, value);
         document[key] = std::move(entry);
     }
     if (WriteFileAtomically(SettingsFile(), JsonWriter::Write(document, 2)))

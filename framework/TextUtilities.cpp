@@ -88,8 +88,9 @@ constexpr std::array SpecialCapitals{
 };
 
 char32_t CapitalOf(char32_t codePoint) {
-    const auto range = std::lower_bound(CaseRanges.begin(), CaseRanges.end(), codePoint,
-                                        [](const CaseRange& r, char32_t c) { return r.last < c; });
+    const auto range =
+        std::lower_bound(CaseRanges.begin(), CaseRanges.end(), codePoint,
+                         [](const CaseRange& entry, char32_t wanted) { return entry.last < wanted; });
     if (range == CaseRanges.end() || codePoint < range->first)
         return codePoint;
     const bool odd = codePoint % 2 == 1;

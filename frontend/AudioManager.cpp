@@ -4,11 +4,11 @@
 
 namespace kestal {
 
-void AudioManager::SetVolume(float v) {
-    if (fw::Approximately(v, volume))
+void AudioManager::SetVolume(float newVolume) {
+    if (fw::Approximately(newVolume, volume))
         return;
-    volume = v;
-    SetEnabled(v > 0);
+    volume = newVolume;
+    SetEnabled(newVolume > 0);
 }
 
 } // namespace kestal

@@ -13,9 +13,9 @@ class AudioManager : public fw::Component {
 public:
     virtual void SetEnabled(bool turnOn) = 0;
 
-    // Ignored when v is (about) the current volume; otherwise the manager is
-    // on exactly while the volume is above 0.
-    void SetVolume(float v);
+    // Ignored when newVolume is (about) the current volume; otherwise the
+    // manager is on exactly while the volume is above 0.
+    void SetVolume(float newVolume);
     float GetVolume() const { return volume; }
     bool IsOn() const { return isOn; }
 

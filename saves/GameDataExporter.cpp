@@ -172,16 +172,16 @@ SaveTree GameDataExporter::GetSituationSaveData(const SituationController& situa
     for (const auto& [key, value] : situation.GetSaveData()) {
         SaveTree& saved = data[key];
         std::visit(
-            [&](const auto& v) {
-                using V = std::decay_t<decltype(v)>;
+            [&](const auto& field) {
+                using V = std::decay_t<decltype(field)>;
                 if constexpr (std::is_same_v<V, float>)
-                    saved = Finite(v);
+                    saved = Finite(field);
                 else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<IElementStack>>>)
-                    saved = GetHashTableForStacks(v);
+                    saved = GetHashTableForStacks(field);
                 else if constexpr (std::is_same_v<V, SituationNotes>)
-                    saved = GetHashTableForSituationNotes(v);
+                    saved = GetHashTableForSituationNotes(field);
                 else
-                    saved = v;
+                    saved = field;
             },
             value);
     }

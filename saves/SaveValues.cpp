@@ -30,8 +30,8 @@ std::optional<float> FloatOf(const JsonMap& map, std::string_view key) {
 
 bool BoolOf(const JsonMap& map, std::string_view key) {
     const std::optional<std::string> text = StringOf(map, key);
-    return text && std::ranges::equal(*text, std::string_view("true"), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
+    return text && std::ranges::equal(*text, std::string_view("true"), [](char read, char expected) {
+               return std::tolower(static_cast<unsigned char>(read)) == expected;
            });
 }
 

@@ -45,7 +45,7 @@ public:
     virtual std::vector<std::shared_ptr<SlotSpecification>>
     GetChildSlotSpecificationsForVerb(const std::string& verb) const = 0;
     virtual bool HasChildSlotsForVerb(const std::string& verb) const = 0;
-    virtual std::shared_ptr<IElementStack> SplitAllButNCardsToNewStack(int n, Context context) = 0;
+    virtual std::shared_ptr<IElementStack> SplitAllButNCardsToNewStack(int cardsToKeep, Context context) = 0;
     virtual bool AllowsIncomingMerge() const = 0;
     virtual bool AllowsOutgoingMerge() const = 0;
     virtual bool Retire(CardVFX vfx) = 0;

@@ -29,7 +29,8 @@ void ImportContext::LogInfo(std::string desc) {
 }
 
 bool ImportContext::HasProblems() const {
-    return std::any_of(_messages.begin(), _messages.end(), [](const auto& m) { return m.MessageLevel > 1; });
+    return std::any_of(_messages.begin(), _messages.end(),
+                       [](const auto& message) { return message.MessageLevel > 1; });
 }
 
 bool ImportContext::LogIfNonexistentElementId(std::string_view elementId, std::string_view containerId,

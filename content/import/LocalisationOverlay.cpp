@@ -23,7 +23,7 @@ const JsonValue* TranslatedMapValue(const JsonMap& src, const std::string& key) 
         return exact;
     // Most keys are lower case already, and for those the exact lookup was
     // the only one to make.
-    if (std::none_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+    if (std::none_of(key.begin(), key.end(), [](char letter) { return letter >= 'A' && letter <= 'Z'; }))
         return nullptr;
     std::string lower = key;
     JsonText::LowerAscii(lower);

@@ -33,13 +33,13 @@ int ClampToInt(std::int64_t value) {
 
 } // namespace
 
-int AspectsDictionary::SaturatingAdd(int a, int b) {
-    return ClampToInt(std::int64_t{a} + std::int64_t{b});
+int AspectsDictionary::SaturatingAdd(int left, int right) {
+    return ClampToInt(std::int64_t{left} + std::int64_t{right});
 }
 
 // Two int32 factors always fit in 64 bits.
-int AspectsDictionary::SaturatingMultiply(int a, int b) {
-    return ClampToInt(std::int64_t{a} * std::int64_t{b});
+int AspectsDictionary::SaturatingMultiply(int left, int right) {
+    return ClampToInt(std::int64_t{left} * std::int64_t{right});
 }
 
 void AspectsDictionary::CombineAspects(const OrderedMap<int>& additionalAspects) {

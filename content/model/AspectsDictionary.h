@@ -34,8 +34,8 @@ public:
     void ApplyMutations(const OrderedMap<int>& mutations);
 
     // a + b and a * b clamped to the int32 range.
-    static int SaturatingAdd(int a, int b);
-    static int SaturatingMultiply(int a, int b);
+    static int SaturatingAdd(int left, int right);
+    static int SaturatingMultiply(int left, int right);
 };
 
 // One implementation serves every holder of aspects.

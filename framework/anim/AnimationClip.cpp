@@ -15,7 +15,7 @@ AnimationClip& AnimationClip::Animate(std::string path, AnimatedProperty propert
 AnimationClip& AnimationClip::At(float time, std::string eventName) {
     length = std::max(length, time);
     auto at = std::upper_bound(events.begin(), events.end(), time,
-                               [](float t, const Event& e) { return t < e.time; });
+                               [](float moment, const Event& candidate) { return moment < candidate.time; });
     events.insert(at, Event{time, std::move(eventName)});
     return *this;
 }

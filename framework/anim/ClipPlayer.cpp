@@ -65,7 +65,7 @@ void SetProperty(GameObject& object, AnimatedProperty property, float value) {
 } // namespace
 
 void ClipPlayer::AddClip(AnimationClip clip) {
-    std::erase_if(_clips, [&](const AnimationClip& c) { return c.name == clip.name; });
+    std::erase_if(_clips, [&](const AnimationClip& existing) { return existing.name == clip.name; });
     _clips.push_back(std::move(clip));
 }
 
@@ -78,8 +78,8 @@ void ClipPlayer::SetEventHandler(std::string name, std::function<void()> handler
 }
 
 const AnimationClip* ClipPlayer::Find(std::string_view name) const {
-    auto found =
-        std::find_if(_clips.begin(), _clips.end(), [&](const AnimationClip& c) { return c.name == name; });
+    auto found = std::find_if(_clips.begin(), _clips.end(),
+                              [&](const AnimationClip& candidate) { return candidate.name == name; });
     return found == _clips.end() ? nullptr : &*found;
 }
 

@@ -11,8 +11,8 @@ Curve::Curve(std::initializer_list<Key> keys) {
 }
 
 void Curve::AddKey(float time, float value) {
-    auto at =
-        std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    auto at = std::upper_bound(_keys.begin(), _keys.end(), time,
+                               [](float wanted, const Key& candidate) { return wanted < candidate.time; });
     _keys.insert(at, Key{time, value});
 }
 
@@ -26,8 +26,8 @@ float Curve::Evaluate(float time) const {
     if (time >= _keys.back().time) {
         return _keys.back().value;
     }
-    auto next =
-        std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
+                                 [](float wanted, const Key& candidate) { return wanted < candidate.time; });
     const Key& a = *(next - 1);
     const Key& b = *next;
     const float span = b.time - a.time;

@@ -7,14 +7,14 @@ namespace kestal::fw {
 enum class EaseType { Linear, QuadOut, QuartOut, CircIn, CircOut, CircInOut, SineInOut };
 
 struct Ease {
-    static float Linear(float t) { return t; }
-    static float QuadOut(float t) { return t * (2.0f - t); }
-    static float QuartOut(float t);
-    static float CircIn(float t);
-    static float CircOut(float t);
-    static float CircInOut(float t);
-    static float SineInOut(float t);
-    static float Apply(EaseType type, float t);
+    static float Linear(float progress) { return progress; }
+    static float QuadOut(float progress) { return progress * (2.0f - progress); }
+    static float QuartOut(float progress);
+    static float CircIn(float progress);
+    static float CircOut(float progress);
+    static float CircInOut(float progress);
+    static float SineInOut(float progress);
+    static float Apply(EaseType type, float progress);
 };
 
 } // namespace kestal::fw

@@ -31,8 +31,8 @@ const std::array<std::uint8_t, 512>& Permutation() {
     return table;
 }
 
-float Fade(float t) {
-    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+float Fade(float fraction) {
+    return fraction * fraction * fraction * (fraction * (fraction * 6.0f - 15.0f) + 10.0f);
 }
 
 float Gradient(std::uint8_t hash, float x, float y) {

@@ -49,7 +49,7 @@ void Particles::OnUpdate() {
         particle.velocity += gravity * dt;
         particle.position += particle.velocity * dt;
     }
-    std::erase_if(_particles, [this](const Particle& p) { return p.age >= lifetime; });
+    std::erase_if(_particles, [this](const Particle& particle) { return particle.age >= lifetime; });
     if (!_emitting) {
         return;
     }

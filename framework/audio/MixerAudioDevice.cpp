@@ -103,7 +103,7 @@ int MixerAudioDevice::ChannelOf(VoiceId voice) const {
         return -1;
     }
     auto found = std::find_if(_channels.begin(), _channels.end(),
-                              [voice](const Channel& c) { return c.voice == voice; });
+                              [voice](const Channel& channel) { return channel.voice == voice; });
     return found == _channels.end() ? -1 : static_cast<int>(found - _channels.begin());
 }
 

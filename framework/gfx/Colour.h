@@ -27,16 +27,19 @@ struct Colour {
     static constexpr Colour Black() { return {0, 0, 0, 1}; }
     static constexpr Colour Clear() { return {0, 0, 0, 0}; }
 
-    constexpr Colour operator*(const Colour& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    constexpr Colour operator*(const Colour& other) const {
+        return {r * other.r, g * other.g, b * other.b, a * other.a};
+    }
     constexpr bool operator==(const Colour&) const = default;
     constexpr Colour WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    constexpr float SqrDistance(const Colour& o) const {
-        return (r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b) + (a - o.a) * (a - o.a);
+    constexpr float SqrDistance(const Colour& other) const {
+        return (r - other.r) * (r - other.r) + (g - other.g) * (g - other.g) + (b - other.b) * (b - other.b) +
+               (a - other.a) * (a - other.a);
     }
-    static constexpr Colour Lerp(const Colour& from, const Colour& to, float t) {
-        t = std::clamp(t, 0.0f, 1.0f);
-        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-                from.a + (to.a - from.a) * t};
+    static constexpr Colour Lerp(const Colour& from, const Colour& to, float fraction) {
+        fraction = std::clamp(fraction, 0.0f, 1.0f);
+        return {from.r + (to.r - from.r) * fraction, from.g + (to.g - from.g) * fraction,
+                from.b + (to.b - from.b) * fraction, from.a + (to.a - from.a) * fraction};
     }
 
     static constexpr std::uint8_t ToByte(float channel) {

@@ -11,19 +11,19 @@ float Radians(float degrees) {
 }
 } // namespace
 
-Mat4 Mat4::Translation(Vec3 t) {
+Mat4 Mat4::Translation(Vec3 offset) {
     Mat4 r;
-    r.At(0, 3) = t.x;
-    r.At(1, 3) = t.y;
-    r.At(2, 3) = t.z;
+    r.At(0, 3) = offset.x;
+    r.At(1, 3) = offset.y;
+    r.At(2, 3) = offset.z;
     return r;
 }
 
-Mat4 Mat4::Scale(Vec3 s) {
+Mat4 Mat4::Scale(Vec3 factors) {
     Mat4 r;
-    r.At(0, 0) = s.x;
-    r.At(1, 1) = s.y;
-    r.At(2, 2) = s.z;
+    r.At(0, 0) = factors.x;
+    r.At(1, 1) = factors.y;
+    r.At(2, 2) = factors.z;
     return r;
 }
 
@@ -60,13 +60,13 @@ Mat4 Mat4::Trs(Vec3 translation, float yDegrees, float zDegrees, Vec3 scale) {
     return result * Scale(scale);
 }
 
-Mat4 Mat4::operator*(const Mat4& o) const {
+Mat4 Mat4::operator*(const Mat4& other) const {
     Mat4 r;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
             float sum = 0.0f;
             for (int k = 0; k < 4; ++k) {
-                sum += At(row, k) * o.At(k, column);
+                sum += At(row, k) * other.At(k, column);
             }
             r.At(row, column) = sum;
         }
@@ -74,16 +74,16 @@ Mat4 Mat4::operator*(const Mat4& o) const {
     return r;
 }
 
-Vec3 Mat4::TransformPoint(Vec3 p) const {
-    return {At(0, 0) * p.x + At(0, 1) * p.y + At(0, 2) * p.z + At(0, 3),
-            At(1, 0) * p.x + At(1, 1) * p.y + At(1, 2) * p.z + At(1, 3),
-            At(2, 0) * p.x + At(2, 1) * p.y + At(2, 2) * p.z + At(2, 3)};
+Vec3 Mat4::TransformPoint(Vec3 point) const {
+    return {At(0, 0) * point.x + At(0, 1) * point.y + At(0, 2) * point.z + At(0, 3),
+            At(1, 0) * point.x + At(1, 1) * point.y + At(1, 2) * point.z + At(1, 3),
+            At(2, 0) * point.x + At(2, 1) * point.y + At(2, 2) * point.z + At(2, 3)};
 }
 
-Vec3 Mat4::TransformDirection(Vec3 d) const {
-    return {At(0, 0) * d.x + At(0, 1) * d.y + At(0, 2) * d.z,
-            At(1, 0) * d.x + At(1, 1) * d.y + At(1, 2) * d.z,
-            At(2, 0) * d.x + At(2, 1) * d.y + At(2, 2) * d.z};
+Vec3 Mat4::TransformDirection(Vec3 direction) const {
+    return {At(0, 0) * direction.x + At(0, 1) * direction.y + At(0, 2) * direction.z,
+            At(1, 0) * direction.x + At(1, 1) * direction.y + At(1, 2) * direction.z,
+            At(2, 0) * direction.x + At(2, 1) * direction.y + At(2, 2) * direction.z};
 }
 
 Mat4 Mat4::InverseAffine() const {

@@ -14,31 +14,33 @@ namespace {
 
 // A point of the quad by its fractions across (u, from the left edge) and
 // up (v, from the bottom edge).
-Vec2 Bilinear(const Quad& q, float u, float v) {
-    const Vec2 bottom = Vec2::Lerp(q[0], q[3], u);
-    const Vec2 top = Vec2::Lerp(q[1], q[2], u);
+Vec2 Bilinear(const Quad& quad, float u, float v) {
+    const Vec2 bottom = Vec2::Lerp(quad[0], quad[3], u);
+    const Vec2 top = Vec2::Lerp(quad[1], quad[2], u);
     return Vec2::Lerp(bottom, top, v);
 }
 
-SDL_Color ToSdl(const Colour& c) {
-    return SDL_Color{Colour::ToByte(c.r), Colour::ToByte(c.g), Colour::ToByte(c.b), Colour::ToByte(c.a)};
+SDL_Color ToSdl(const Colour& colour) {
+    return SDL_Color{Colour::ToByte(colour.r), Colour::ToByte(colour.g), Colour::ToByte(colour.b),
+                     Colour::ToByte(colour.a)};
 }
 
 // An unturned rectangle on screen, as SDL's rectangle (y down), which
 // every renderer draws pixel-exact.
-std::optional<SDL_FRect> Upright(const Quad& q, float outputHeight) {
-    const bool upright = std::abs(q[0].x - q[1].x) < 1e-3f && std::abs(q[2].x - q[3].x) < 1e-3f &&
-                         std::abs(q[0].y - q[3].y) < 1e-3f && std::abs(q[1].y - q[2].y) < 1e-3f &&
-                         q[3].x > q[0].x && q[1].y > q[0].y;
+std::optional<SDL_FRect> Upright(const Quad& quad, float outputHeight) {
+    const bool upright = std::abs(quad[0].x - quad[1].x) < 1e-3f && std::abs(quad[2].x - quad[3].x) < 1e-3f &&
+                         std::abs(quad[0].y - quad[3].y) < 1e-3f && std::abs(quad[1].y - quad[2].y) < 1e-3f &&
+                         quad[3].x > quad[0].x && quad[1].y > quad[0].y;
     if (!upright) {
         return std::nullopt;
     }
-    return SDL_FRect{q[0].x, outputHeight - q[1].y, q[3].x - q[0].x, q[1].y - q[0].y};
+    return SDL_FRect{quad[0].x, outputHeight - quad[1].y, quad[3].x - quad[0].x, quad[1].y - quad[0].y};
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
-    const Vec2 max{std::min(a.x + a.width, b.x + b.width), std::min(a.y + a.height, b.y + b.height)};
+Rect Intersect(const Rect& first, const Rect& second) {
+    const Vec2 min{std::max(first.x, second.x), std::max(first.y, second.y)};
+    const Vec2 max{std::min(first.x + first.width, second.x + second.width),
+                   std::min(first.y + first.height, second.y + second.height)};
     return Rect::MinMax(min, {std::max(min.x, max.x), std::max(min.y, max.y)});
 }
 

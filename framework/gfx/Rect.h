@@ -12,7 +12,8 @@ struct Rect {
     float height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
+    constexpr Rect(float x_, float y_, float width_, float height_)
+        : x(x_), y(y_), width(width_), height(height_) {}
     static constexpr Rect MinMax(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
 
     constexpr Vec2 Min() const { return {x, y}; }
@@ -23,12 +24,13 @@ struct Rect {
 
     // The right and top edges are outside, so adjacent rectangles never
     // both contain a point.
-    constexpr bool Contains(Vec2 p) const {
-        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    constexpr bool Contains(Vec2 point) const {
+        return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
     // Strict: rectangles that only touch along an edge do not overlap.
-    constexpr bool Overlaps(const Rect& o) const {
-        return o.x < x + width && o.x + o.width > x && o.y < y + height && o.y + o.height > y;
+    constexpr bool Overlaps(const Rect& other) const {
+        return other.x < x + width && other.x + other.width > x && other.y < y + height &&
+               other.y + other.height > y;
     }
 };
 

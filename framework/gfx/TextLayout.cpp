@@ -23,9 +23,9 @@ struct Token {
 };
 
 // Scripts written without spaces: a line may break before any of these.
-bool BreaksAnywhere(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
+bool BreaksAnywhere(char32_t codePoint) {
+    return (codePoint >= 0x2E80 && codePoint <= 0x9FFF) || (codePoint >= 0xAC00 && codePoint <= 0xD7AF) ||
+           (codePoint >= 0xF900 && codePoint <= 0xFAFF) || (codePoint >= 0xFF00 && codePoint <= 0xFFEF);
 }
 
 void Tokenise(const TextSpan& span, std::vector<Token>& tokens) {

@@ -16,8 +16,8 @@ std::vector<Touches::Touch>& Current() {
 
 Touches::Touch* FindTouch(int id) {
     auto& touches = Current();
-    auto found =
-        std::find_if(touches.begin(), touches.end(), [id](const Touches::Touch& t) { return t.id == id; });
+    auto found = std::find_if(touches.begin(), touches.end(),
+                              [id](const Touches::Touch& touch) { return touch.id == id; });
     return found == touches.end() ? nullptr : &*found;
 }
 
@@ -30,19 +30,19 @@ const std::vector<Touches::Touch>& Touches::All() {
 int Touches::Count() {
     const auto& touches = Current();
     return static_cast<int>(
-        std::count_if(touches.begin(), touches.end(), [](const Touch& t) { return !t.ended; }));
+        std::count_if(touches.begin(), touches.end(), [](const Touch& touch) { return !touch.ended; }));
 }
 
 std::vector<Touches::Touch> Touches::Down() {
     std::vector<Touch> down;
     std::copy_if(Current().begin(), Current().end(), std::back_inserter(down),
-                 [](const Touch& t) { return !t.ended; });
+                 [](const Touch& touch) { return !touch.ended; });
     return down;
 }
 
 void Touches::Update() {
     auto& touches = Current();
-    std::erase_if(touches, [](const Touch& t) { return t.ended; });
+    std::erase_if(touches, [](const Touch& touch) { return touch.ended; });
     for (Touch& touch : touches) {
         touch.delta = {};
         touch.began = false;

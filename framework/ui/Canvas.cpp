@@ -100,8 +100,9 @@ std::vector<Canvas*> Canvas::RootsInDrawOrder() {
             roots.push_back(canvas);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* left, const Canvas* right) {
+        return left->sortOrder < right->sortOrder;
+    });
     return roots;
 }
 

@@ -68,7 +68,7 @@ std::vector<Ref<GameObject>> ChainFrom(GameObject* innermost) {
 
 bool Contains(const std::vector<Ref<GameObject>>& chain, GameObject* object) {
     return std::any_of(chain.begin(), chain.end(),
-                       [object](const Ref<GameObject>& r) { return r.Get() == object; });
+                       [object](const Ref<GameObject>& entered) { return entered.Get() == object; });
 }
 
 // Exits what is no longer hovered (innermost first), then enters what newly
@@ -79,7 +79,9 @@ void UpdateHover(PointerRecord& record, GameObject* now) {
     for (const Ref<GameObject>& old : record.hovered) {
         if (GameObject* object = old.Get(); object && !Contains(next, object)) {
             EventSystem::Execute<IPointerExitHandler>(
-                object, data, [](IPointerExitHandler& h, PointerEventData& e) { h.OnPointerExit(e); });
+                object, data, [](IPointerExitHandler& handler, PointerEventData& eventData) {
+                    handler.OnPointerExit(eventData);
+                });
         }
     }
     std::vector<Ref<GameObject>> previous = std::move(record.hovered);
@@ -88,7 +90,9 @@ void UpdateHover(PointerRecord& record, GameObject* now) {
     for (auto it = next.rbegin(); it != next.rend(); ++it) {
         if (GameObject* object = it->Get(); object && !Contains(previous, object)) {
             EventSystem::Execute<IPointerEnterHandler>(
-                object, data, [](IPointerEnterHandler& h, PointerEventData& e) { h.OnPointerEnter(e); });
+                object, data, [](IPointerEnterHandler& handler, PointerEventData& eventData) {
+                    handler.OnPointerEnter(eventData);
+                });
         }
     }
 }
@@ -121,7 +125,8 @@ void Press(PointerRecord& record) {
     UpdateHover(record, hit);
 
     GameObject* pressed = EventSystem::ExecuteHierarchy<IPointerDownHandler>(
-        hit, data, [](IPointerDownHandler& h, PointerEventData& e) { h.OnPointerDown(e); });
+        hit, data,
+        [](IPointerDownHandler& handler, PointerEventData& eventData) { handler.OnPointerDown(eventData); });
     if (!pressed) {
         pressed = EventSystem::HandlerObject<IPointerClickHandler>(hit);
     }
@@ -135,7 +140,9 @@ void Press(PointerRecord& record) {
     data.pointerDrag = Ref<GameObject>(EventSystem::HandlerObject<IDragHandler>(hit));
     EventSystem::Execute<IInitializePotentialDragHandler>(
         data.pointerDrag.Get(), data,
-        [](IInitializePotentialDragHandler& h, PointerEventData& e) { h.OnInitializePotentialDrag(e); });
+        [](IInitializePotentialDragHandler& handler, PointerEventData& eventData) {
+            handler.OnInitializePotentialDrag(eventData);
+        });
 }
 
 void Drag(PointerRecord& record) {
@@ -150,11 +157,13 @@ void Drag(PointerRecord& record) {
         // A drag that began never ends in a click.
         data.eligibleForClick = false;
         EventSystem::Execute<IBeginDragHandler>(
-            dragged, data, [](IBeginDragHandler& h, PointerEventData& e) { h.OnBeginDrag(e); });
+            dragged, data,
+            [](IBeginDragHandler& handler, PointerEventData& eventData) { handler.OnBeginDrag(eventData); });
     }
     if (data.dragging) {
-        EventSystem::Execute<IDragHandler>(data.pointerDrag.Get(), data,
-                                           [](IDragHandler& h, PointerEventData& e) { h.OnDrag(e); });
+        EventSystem::Execute<IDragHandler>(
+            data.pointerDrag.Get(), data,
+            [](IDragHandler& handler, PointerEventData& eventData) { handler.OnDrag(eventData); });
     }
 }
 
@@ -165,22 +174,27 @@ void Release(PointerRecord& record, bool cancelled) {
     GameObject* hit = data.pointerCurrentRaycast.Get();
     GameObject* pressed = data.pointerPress.Get();
     EventSystem::Execute<IPointerUpHandler>(
-        pressed, data, [](IPointerUpHandler& h, PointerEventData& e) { h.OnPointerUp(e); });
+        pressed, data,
+        [](IPointerUpHandler& handler, PointerEventData& eventData) { handler.OnPointerUp(eventData); });
     if (!cancelled && pressed && data.eligibleForClick &&
         EventSystem::HandlerObject<IPointerClickHandler>(hit) == pressed) {
         record.lastClicked = Ref<GameObject>(pressed);
         EventSystem::Execute<IPointerClickHandler>(
-            pressed, data, [](IPointerClickHandler& h, PointerEventData& e) { h.OnPointerClick(e); });
+            pressed, data, [](IPointerClickHandler& handler, PointerEventData& eventData) {
+                handler.OnPointerClick(eventData);
+            });
     } else {
         record.lastClicked.Reset();
     }
     if (data.dragging) {
         if (!cancelled) {
             EventSystem::ExecuteHierarchy<IDropHandler>(
-                hit, data, [](IDropHandler& h, PointerEventData& e) { h.OnDrop(e); });
+                hit, data,
+                [](IDropHandler& handler, PointerEventData& eventData) { handler.OnDrop(eventData); });
         }
         EventSystem::Execute<IEndDragHandler>(
-            data.pointerDrag.Get(), data, [](IEndDragHandler& h, PointerEventData& e) { h.OnEndDrag(e); });
+            data.pointerDrag.Get(), data,
+            [](IEndDragHandler& handler, PointerEventData& eventData) { handler.OnEndDrag(eventData); });
     }
     record.pressed = false;
     data.dragging = false;
@@ -291,7 +305,7 @@ void HandleWheel(const InputEvent& event) {
     record.data.scrollDelta = event.wheelY;
     EventSystem::ExecuteHierarchy<IScrollHandler>(
         record.data.pointerCurrentRaycast.Get(), record.data,
-        [](IScrollHandler& h, PointerEventData& e) { h.OnScroll(e); });
+        [](IScrollHandler& handler, PointerEventData& eventData) { handler.OnScroll(eventData); });
     record.data.scrollDelta = 0.0f;
 }
 

@@ -11,9 +11,10 @@
 
 namespace kestal::fw {
 
-Quad DrawContext::ToScreen(const Rect& r) const {
-    return {ToScreen(Vec2{r.x, r.y}), ToScreen(Vec2{r.x, r.y + r.height}),
-            ToScreen(Vec2{r.x + r.width, r.y + r.height}), ToScreen(Vec2{r.x + r.width, r.y})};
+Quad DrawContext::ToScreen(const Rect& rect) const {
+    return {ToScreen(Vec2{rect.x, rect.y}), ToScreen(Vec2{rect.x, rect.y + rect.height}),
+            ToScreen(Vec2{rect.x + rect.width, rect.y + rect.height}),
+            ToScreen(Vec2{rect.x + rect.width, rect.y})};
 }
 
 Vec2 DrawContext::ToScreen(Vec2 local) const {

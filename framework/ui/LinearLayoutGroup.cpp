@@ -28,18 +28,18 @@ std::vector<Child> Children(GameObject& owner) {
 }
 
 // Along the row: x; across it: y (for a column the two swap).
-float Along(Vec2 v, bool horizontal) {
-    return horizontal ? v.x : v.y;
+float Along(Vec2 vector, bool horizontal) {
+    return horizontal ? vector.x : vector.y;
 }
-float Across(Vec2 v, bool horizontal) {
-    return horizontal ? v.y : v.x;
+float Across(Vec2 vector, bool horizontal) {
+    return horizontal ? vector.y : vector.x;
 }
 
-float AlignFraction(HorizontalAlign h) {
-    return h == HorizontalAlign::Center ? 0.5f : h == HorizontalAlign::Right ? 1.0f : 0.0f;
+float AlignFraction(HorizontalAlign align) {
+    return align == HorizontalAlign::Center ? 0.5f : align == HorizontalAlign::Right ? 1.0f : 0.0f;
 }
-float AlignFraction(VerticalAlign v) {
-    return v == VerticalAlign::Middle ? 0.5f : v == VerticalAlign::Bottom ? 1.0f : 0.0f;
+float AlignFraction(VerticalAlign align) {
+    return align == VerticalAlign::Middle ? 0.5f : align == VerticalAlign::Bottom ? 1.0f : 0.0f;
 }
 
 } // namespace

@@ -22,11 +22,11 @@ float QuantiseScale(float scale) {
 
 // Shoelace sign of the screen quad: the corners run clockwise (y up) when
 // the front faces the viewer.
-bool FacesAway(const Quad& q) {
+bool FacesAway(const Quad& quad) {
     float area = 0.0f;
     for (int i = 0; i < 4; ++i) {
-        const Vec2& a = q[i];
-        const Vec2& b = q[(i + 1) % 4];
+        const Vec2& a = quad[i];
+        const Vec2& b = quad[(i + 1) % 4];
         area += a.x * b.y - b.x * a.y;
     }
     return area > 0.0f;
@@ -47,25 +47,25 @@ void Text::SetText(std::string text) {
 }
 
 void Text::SetFont(std::shared_ptr<const FontAsset> font) {
-    EditSettings([&](TextSettings& s) { s.font = std::move(font); });
+    EditSettings([&](TextSettings& settings) { settings.font = std::move(font); });
 }
 
 void Text::SetFontSize(float size) {
-    EditSettings([&](TextSettings& s) { s.fontSize = size; });
+    EditSettings([&](TextSettings& settings) { settings.fontSize = size; });
 }
 
 void Text::SetBold(bool bold) {
-    EditSettings([&](TextSettings& s) { s.bold = bold; });
+    EditSettings([&](TextSettings& settings) { settings.bold = bold; });
 }
 
 void Text::SetItalic(bool italic) {
-    EditSettings([&](TextSettings& s) { s.italic = italic; });
+    EditSettings([&](TextSettings& settings) { settings.italic = italic; });
 }
 
 void Text::SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical) {
-    EditSettings([&](TextSettings& s) {
-        s.horizontal = horizontal;
-        s.vertical = vertical;
+    EditSettings([&](TextSettings& settings) {
+        settings.horizontal = horizontal;
+        settings.vertical = vertical;
     });
 }
 

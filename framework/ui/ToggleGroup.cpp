@@ -13,7 +13,7 @@ void ToggleGroup::Register(Toggle& toggle) {
 }
 
 void ToggleGroup::Unregister(Toggle& toggle) {
-    std::erase_if(_toggles, [&](const Ref<Toggle>& t) { return t.Get() == &toggle || !t; });
+    std::erase_if(_toggles, [&](const Ref<Toggle>& member) { return member.Get() == &toggle || !member; });
 }
 
 void ToggleGroup::NotifyOn(Toggle& toggle) {
@@ -26,7 +26,7 @@ void ToggleGroup::NotifyOn(Toggle& toggle) {
 
 bool ToggleGroup::AnyOn() const {
     const auto toggles = Toggles();
-    return std::any_of(toggles.begin(), toggles.end(), [](const Toggle* t) { return t->IsOn(); });
+    return std::any_of(toggles.begin(), toggles.end(), [](const Toggle* member) { return member->IsOn(); });
 }
 
 std::vector<Toggle*> ToggleGroup::Toggles() const {

@@ -224,14 +224,16 @@ TEST(CompendiumTest, VerbListsAreNewEachCallAndUnknownVerbsAreMadeOnTheFly) {
     EXPECT_EQ(compendium.GetAllVerbs().size(), 1u);
 
     struct Command : ISituationEffectCommand {
-        explicit Command(std::shared_ptr<Recipe> r) : recipe(std::move(r)) {}
+        explicit Command(std::shared_ptr<Recipe> commandRecipe) : recipe(std::move(commandRecipe)) {}
         const std::string& Title() const override { return recipe->Label; }
         const std::string& Description() const override { return recipe->Description; }
         std::shared_ptr<Recipe> GetRecipe() const override { return recipe; }
         const OrderedMap<std::string>& GetElementChanges() const override { return recipe->Effects; }
         bool AsNewSituation() const override { return false; }
         const std::optional<Expulsion>& GetExpulsion() const override { return expulsion; }
-        void SetExpulsion(std::optional<Expulsion> e) override { expulsion = std::move(e); }
+        void SetExpulsion(std::optional<Expulsion> newExpulsion) override {
+            expulsion = std::move(newExpulsion);
+        }
         const OrderedMap<int>& GetDeckEffects() const override { return recipe->DeckEffects; }
         std::shared_ptr<Recipe> recipe;
         std::optional<Expulsion> expulsion;

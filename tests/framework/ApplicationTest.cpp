@@ -81,7 +81,7 @@ TEST(ApplicationTest, RandomIsRepeatableAndInRange) {
         EXPECT_EQ(Random::Range(1, 3), first[i]);
         Random::Value();
     }
-    EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](int v) { return v >= 1 && v <= 3; }));
+    EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](int value) { return value >= 1 && value <= 3; }));
 }
 
 } // namespace

@@ -27,8 +27,12 @@ void WriteWav(const std::filesystem::path& file, int frames) {
     for (int i = 0; i < frames; ++i) {
         samples[i] = static_cast<std::int16_t>(8000 * std::sin(i * 0.05));
     }
-    auto put32 = [](std::ofstream& out, std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [](std::ofstream& out, std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    auto put32 = [](std::ofstream& out, std::uint32_t value) {
+        out.write(reinterpret_cast<const char*>(&value), 4);
+    };
+    auto put16 = [](std::ofstream& out, std::uint16_t value) {
+        out.write(reinterpret_cast<const char*>(&value), 2);
+    };
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     const std::uint32_t bytes = frames * 2;

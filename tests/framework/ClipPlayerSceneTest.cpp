@@ -70,9 +70,9 @@ TEST_F(ClipPlayerSceneTest, AnimatorTriggersMoveBetweenStatesAndCallTheHooks) {
     animator->AddTransition("", "close", "closed");
     std::vector<std::string> hooks;
     Connection entered =
-        animator->stateEntered.Connect([&](const std::string& s) { hooks.push_back("enter " + s); });
+        animator->stateEntered.Connect([&](const std::string& state) { hooks.push_back("enter " + state); });
     Connection exited =
-        animator->stateExited.Connect([&](const std::string& s) { hooks.push_back("exit " + s); });
+        animator->stateExited.Connect([&](const std::string& state) { hooks.push_back("exit " + state); });
     Frames(1);
     animator->SetTrigger("open");
     Frames(1);

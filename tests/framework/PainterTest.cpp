@@ -11,8 +11,8 @@
 namespace kestal::fw {
 namespace {
 
-Quad Box(float x, float y, float w, float h) {
-    return {Vec2{x, y}, Vec2{x, y + h}, Vec2{x + w, y + h}, Vec2{x + w, y}};
+Quad Box(float x, float y, float width, float height) {
+    return {Vec2{x, y}, Vec2{x, y + height}, Vec2{x + width, y + height}, Vec2{x + width, y}};
 }
 
 class PainterTest : public ::testing::Test {

@@ -40,7 +40,7 @@ public:
     void OnPointerExit(PointerEventData&) override { Note("exit"); }
     void OnPointerDown(PointerEventData&) override { Note("down"); }
     void OnPointerUp(PointerEventData&) override { Note("up"); }
-    void OnPointerClick(PointerEventData& e) override { Note("click" + std::to_string(e.clickCount)); }
+    void OnPointerClick(PointerEventData& data) override { Note("click" + std::to_string(data.clickCount)); }
     void OnBeginDrag(PointerEventData&) override { Note("begin"); }
     void OnDrag(PointerEventData&) override { Note("drag"); }
     void OnEndDrag(PointerEventData&) override { Note("end"); }
@@ -91,8 +91,8 @@ protected:
 // The press, drag and drop events of a log, without hover, repeats folded.
 std::vector<std::string> PressEvents(const std::vector<std::string>& log) {
     std::vector<std::string> events;
-    std::copy_if(log.begin(), log.end(), std::back_inserter(events), [](const std::string& e) {
-        return e.find("enter") == std::string::npos && e.find("exit") == std::string::npos;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(events), [](const std::string& event) {
+        return event.find("enter") == std::string::npos && event.find("exit") == std::string::npos;
     });
     events.erase(std::unique(events.begin(), events.end()), events.end());
     return events;

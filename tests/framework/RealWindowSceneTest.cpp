@@ -30,17 +30,17 @@ std::vector<Uint8> ReadPixels(SDL_Renderer* renderer) {
 
 // Pixels that differ clearly in red over a dimmed copy of the offscreen
 // picture, to see where two renders disagree.
-void SaveDifference(const std::vector<Uint8>& a, const std::vector<Uint8>& b,
+void SaveDifference(const std::vector<Uint8>& shown, const std::vector<Uint8>& offscreen,
                     const std::filesystem::path& file) {
-    std::vector<Uint8> out(a.size());
-    for (std::size_t i = 0; i < a.size(); i += 4) {
+    std::vector<Uint8> out(shown.size());
+    for (std::size_t i = 0; i < shown.size(); i += 4) {
         int worst = 0;
         for (int c = 0; c < 3; ++c) {
-            worst = std::max(worst, std::abs(int(a[i + c]) - int(b[i + c])));
+            worst = std::max(worst, std::abs(int(shown[i + c]) - int(offscreen[i + c])));
         }
-        out[i] = worst > 24 ? 255 : b[i] / 3;
-        out[i + 1] = worst > 24 ? 0 : b[i + 1] / 3;
-        out[i + 2] = worst > 24 ? 0 : b[i + 2] / 3;
+        out[i] = worst > 24 ? 255 : offscreen[i] / 3;
+        out[i + 1] = worst > 24 ? 0 : offscreen[i + 1] / 3;
+        out[i + 2] = worst > 24 ? 0 : offscreen[i + 2] / 3;
         out[i + 3] = 255;
     }
     std::shared_ptr<SDL_Surface> surface(

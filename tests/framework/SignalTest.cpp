@@ -9,9 +9,9 @@ namespace {
 TEST(SignalTest, HandlersRunInSubscriptionOrderUntilDisconnected) {
     Signal<int> signal;
     std::vector<std::string> calls;
-    auto first = signal.Connect([&](int v) { calls.push_back("first " + std::to_string(v)); });
+    auto first = signal.Connect([&](int value) { calls.push_back("first " + std::to_string(value)); });
     std::optional<Connection> second =
-        signal.Connect([&](int v) { calls.push_back("second " + std::to_string(v)); });
+        signal.Connect([&](int value) { calls.push_back("second " + std::to_string(value)); });
     signal.Emit(1);
     second.reset();
     signal.Emit(2);

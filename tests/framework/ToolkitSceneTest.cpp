@@ -15,8 +15,8 @@ namespace {
 
 using testscene::ToolkitTestScene;
 
-bool Near(const Colour& a, const Colour& b) {
-    return a.SqrDistance(b.WithAlpha(a.a)) < 0.0005f;
+bool Near(const Colour& actual, const Colour& expected) {
+    return actual.SqrDistance(expected.WithAlpha(actual.a)) < 0.0005f;
 }
 
 class ToolkitSceneTest : public ::testing::Test {
@@ -95,7 +95,7 @@ TEST_F(ToolkitSceneTest, SliderShowsItsValueAndFollowsThePointer) {
     EXPECT_TRUE(Near(Pixel(300, 70), Colour::FromBytes(50, 50, 60)));
     auto* slider = Find("Slider")->Get<Slider>();
     float heard = -1;
-    Connection listening = slider->onValueChanged.Connect([&](float v) { heard = v; });
+    Connection listening = slider->onValueChanged.Connect([&](float value) { heard = value; });
     Drag({100, 70}, {370, 70});
     EXPECT_NEAR(slider->Value(), 0.75f, 0.01f);
     EXPECT_NEAR(heard, slider->Value(), 1e-6f);

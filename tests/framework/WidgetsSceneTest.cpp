@@ -99,8 +99,9 @@ TEST_F(WidgetsSceneTest, InputFieldTakesTypedTextUntilReturn) {
     field->characterLimit = 6;
     std::vector<std::string> changes;
     std::string ended;
-    Connection changed = field->onValueChanged.Connect([&](const std::string& t) { changes.push_back(t); });
-    Connection finished = field->onEndEdit.Connect([&](const std::string& t) { ended = t; });
+    Connection changed =
+        field->onValueChanged.Connect([&](const std::string& text) { changes.push_back(text); });
+    Connection finished = field->onEndEdit.Connect([&](const std::string& text) { ended = text; });
     Type("ignored");
     EXPECT_TRUE(field->GetText().empty());
     Tap(400);

@@ -121,13 +121,15 @@ bool FakeElementStack::HasChildSlotsForVerb(const std::string& verb) const {
     return _element && _element->HasChildSlotsForVerb(verb);
 }
 
-std::shared_ptr<IElementStack> FakeElementStack::SplitAllButNCardsToNewStack(int n, Context context) {
-    if (n >= _quantity || !_container)
+std::shared_ptr<IElementStack> FakeElementStack::SplitAllButNCardsToNewStack(int cardsToKeep,
+                                                                             Context context) {
+    if (cardsToKeep >= _quantity || !_container)
         return nullptr;
-    auto split = _container->ProvisionElementStack(EntityId(), _quantity - n, Source::Existing(), "");
+    auto split =
+        _container->ProvisionElementStack(EntityId(), _quantity - cardsToKeep, Source::Existing(), "");
     for (const auto& [aspectId, level] : _mutations)
         split->SetMutation(aspectId, level, false);
-    SetQuantity(n, context);
+    SetQuantity(cardsToKeep, context);
     _container->GetElementStacksManager().AcceptStack(split, context);
     return split;
 }

@@ -44,7 +44,7 @@ public:
     GetChildSlotSpecificationsForVerb(const std::string& verb) const override;
     bool HasChildSlotsForVerb(const std::string& verb) const override;
     // Null when n >= Quantity; the new stack joins this stack's container.
-    std::shared_ptr<IElementStack> SplitAllButNCardsToNewStack(int n, Context context) override;
+    std::shared_ptr<IElementStack> SplitAllButNCardsToNewStack(int cardsToKeep, Context context) override;
     bool AllowsIncomingMerge() const override { return !_defunct; }
     bool AllowsOutgoingMerge() const override { return !_defunct; }
     bool Retire(CardVFX vfx) override;

@@ -15,9 +15,9 @@ using Json = nlohmann::ordered_json;
 class Dice {
 public:
     explicit Dice(std::uint64_t seed) : _state(seed) {}
-    int Below(int n) {
+    int Below(int bound) {
         _state = _state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((_state >> 33) % static_cast<std::uint64_t>(n));
+        return static_cast<int>((_state >> 33) % static_cast<std::uint64_t>(bound));
     }
 
 private:
@@ -80,8 +80,8 @@ Json OverlayOf(const Json& core) {
     return map;
 }
 
-std::string Id(const char* prefix, int n) {
-    return prefix + std::to_string(n);
+std::string Id(const char* prefix, int index) {
+    return prefix + std::to_string(index);
 }
 
 class Builder {
@@ -89,9 +89,9 @@ public:
     explicit Builder(const ContentGenerator::Counts& counts) : _counts(counts), _dice(20260427) {}
 
     int AspectCount() const { return _counts.elements / 20; }
-    std::string Aspect(int n) const { return Id("aspect_", n % AspectCount()); }
-    std::string Card(int n) const { return Id("card_", n % (_counts.elements - AspectCount())); }
-    std::string Verb(int n) const { return Id("verb_", n % _counts.verbs); }
+    std::string Aspect(int index) const { return Id("aspect_", index % AspectCount()); }
+    std::string Card(int index) const { return Id("card_", index % (_counts.elements - AspectCount())); }
+    std::string Verb(int index) const { return Id("verb_", index % _counts.verbs); }
 
     Json Slot(const std::string& id, const std::string& verb) {
         Json slot = {{"id", id}, {"label", Words(_dice, 2)}, {"description", Words(_dice, 12)}};
@@ -103,40 +103,40 @@ public:
         return slot;
     }
 
-    Json VerbEntry(int n) {
-        return {{"id", Verb(n)},
+    Json VerbEntry(int index) {
+        return {{"id", Verb(index)},
                 {"label", Words(_dice, 2)},
                 {"description", Words(_dice, 30)},
                 {"slots", Json::array({Slot("start", "")})}};
     }
 
-    Json AspectEntry(int n) {
-        return {{"id", Aspect(n)},
+    Json AspectEntry(int index) {
+        return {{"id", Aspect(index)},
                 {"label", Words(_dice, 2)},
                 {"description", Words(_dice, 20)},
                 {"isAspect", "true"}};
     }
 
-    Json CardEntry(int n) {
-        Json card = {{"id", Card(n)}, {"label", Words(_dice, 3)}, {"description", Words(_dice, 40)}};
+    Json CardEntry(int index) {
+        Json card = {{"id", Card(index)}, {"label", Words(_dice, 3)}, {"description", Words(_dice, 40)}};
         Json aspects = Json::object();
         for (int a = 1 + _dice.Below(4); a > 0; --a)
             aspects[Aspect(_dice.Below(1000))] = std::to_string(1 + _dice.Below(6));
         card["aspects"] = aspects;
-        if (n > 0 && _dice.Below(6) == 0) {
+        if (index > 0 && _dice.Below(6) == 0) {
             card["lifetime"] = std::to_string(30 + _dice.Below(300));
-            card["decayTo"] = Card(_dice.Below(n));
+            card["decayTo"] = Card(_dice.Below(index));
         }
-        if (n > 0 && _dice.Below(5) == 0)
-            card["xtriggers"] = {{Aspect(_dice.Below(1000)), Card(_dice.Below(n))}};
+        if (index > 0 && _dice.Below(5) == 0)
+            card["xtriggers"] = {{Aspect(_dice.Below(1000)), Card(_dice.Below(index))}};
         if (_dice.Below(8) == 0)
-            card["slots"] = Json::array({Slot(Id("slot_", n), Verb(_dice.Below(1000)))});
+            card["slots"] = Json::array({Slot(Id("slot_", index), Verb(_dice.Below(1000)))});
         if (_dice.Below(10) == 0)
             card["unique"] = "true";
         return card;
     }
 
-    Json DeckEntry(int n) {
+    Json DeckEntry(int index) {
         Json spec = Json::array();
         Json messages = Json::object();
         for (int c = 0; c < 12; ++c) {
@@ -145,12 +145,9 @@ public:
             if (c % 3 == 0)
                 messages[card] = Words(_dice, 15);
         }
-        return {{"id", Id("deck_", n)},
-                {"label", Words(_dice, 2)},
-                {"description", Words(_dice, 20)},
-                {"spec", spec},
-                {"defaultcard", Card(n)},
-                {"resetonexhaustion", n % 2 ? "true" : "false"},
+        return {{"id", Id("deck_", index)},        {"label", Words(_dice, 2)},
+                {"description", Words(_dice, 20)}, {"spec", spec},
+                {"defaultcard", Card(index)},      {"resetonexhaustion", index % 2 ? "true" : "false"},
                 {"drawmessages", messages}};
     }
 
@@ -162,12 +159,12 @@ public:
         return link;
     }
 
-    Json RecipeEntry(int n) {
-        const std::string verb = Verb(n);
-        Json recipe = {{"id", Id("recipe_", n)},
+    Json RecipeEntry(int index) {
+        const std::string verb = Verb(index);
+        Json recipe = {{"id", Id("recipe_", index)},
                        {"label", Words(_dice, 4)},
                        {"actionid", verb},
-                       {"craftable", n % 3 ? "true" : "false"},
+                       {"craftable", index % 3 ? "true" : "false"},
                        {"warmup", std::to_string(10 * (1 + _dice.Below(12)))},
                        {"startdescription", Words(_dice, 35)},
                        {"description", Words(_dice, 60)}};
@@ -181,13 +178,13 @@ public:
         if (_dice.Below(5) == 0)
             recipe["deckeffects"] = {{Id("deck_", _dice.Below(_counts.decks)), "1"}};
         if (_dice.Below(4) == 0)
-            recipe["slots"] = Json::array({Slot(Id("rslot_", n), "")});
+            recipe["slots"] = Json::array({Slot(Id("rslot_", index), "")});
         if (_dice.Below(3) == 0)
-            recipe["alternativerecipes"] = Json::array({Link(n + 1 + _dice.Below(50), false)});
-        Json linked = Json::array({Link(n + 1 + _dice.Below(50), _dice.Below(2) == 0)});
+            recipe["alternativerecipes"] = Json::array({Link(index + 1 + _dice.Below(50), false)});
+        Json linked = Json::array({Link(index + 1 + _dice.Below(50), _dice.Below(2) == 0)});
         if (_dice.Below(6) == 0) {
             Json inlineRecipe = Link(0, false);
-            inlineRecipe["id"] = Id("recipe_", n) + "_next";
+            inlineRecipe["id"] = Id("recipe_", index) + "_next";
             inlineRecipe["label"] = Words(_dice, 3);
             inlineRecipe["description"] = Words(_dice, 40);
             inlineRecipe["warmup"] = "30";
@@ -201,25 +198,25 @@ public:
         return recipe;
     }
 
-    Json LegacyEntry(int n) {
-        return {{"id", Id("legacy_", n)},
+    Json LegacyEntry(int index) {
+        return {{"id", Id("legacy_", index)},
                 {"label", Words(_dice, 3)},
                 {"description", Words(_dice, 40)},
                 {"startdescription", Words(_dice, 60)},
-                {"image", Id("legacy_", n)},
-                {"fromending", n % 2 ? Id("ending_", n) : ""},
-                {"availableWithoutEndingMatch", n % 3 ? "true" : "false"},
-                {"startingverbid", Verb(n)},
+                {"image", Id("legacy_", index)},
+                {"fromending", index % 2 ? Id("ending_", index) : ""},
+                {"availableWithoutEndingMatch", index % 3 ? "true" : "false"},
+                {"startingverbid", Verb(index)},
                 {"statusbarelements", Json::array({Card(1), Card(2), Card(3), Card(4)})},
-                {"effects", {{Card(n), "1"}, {Card(n + 1), "2"}}}};
+                {"effects", {{Card(index), "1"}, {Card(index + 1), "2"}}}};
     }
 
-    Json EndingEntry(int n) {
-        return {{"id", Id("ending_", n)},
+    Json EndingEntry(int index) {
+        return {{"id", Id("ending_", index)},
                 {"label", Words(_dice, 3)},
                 {"description", Words(_dice, 80)},
-                {"image", Id("ending_", n)},
-                {"flavour", n % 4 ? "Melancholy" : "Grand"},
+                {"image", Id("ending_", index)},
+                {"flavour", index % 4 ? "Melancholy" : "Grand"},
                 {"anim", "DramaticLight"},
                 {"achievement", ""}};
     }
@@ -251,19 +248,19 @@ std::vector<ContentGenerator::File> ContentGenerator::Generate(const Counts& cou
     std::vector<File> files;
     const int perFile = counts.entriesPerFile;
     AddType(files, "verbs", counts.verbs, perFile, overlayCulture,
-            [&](int n) { return builder.VerbEntry(n); });
-    AddType(files, "elements", counts.elements, perFile, overlayCulture, [&](int n) {
-        return n < builder.AspectCount() ? builder.AspectEntry(n)
-                                         : builder.CardEntry(n - builder.AspectCount());
+            [&](int index) { return builder.VerbEntry(index); });
+    AddType(files, "elements", counts.elements, perFile, overlayCulture, [&](int index) {
+        return index < builder.AspectCount() ? builder.AspectEntry(index)
+                                             : builder.CardEntry(index - builder.AspectCount());
     });
     AddType(files, "decks", counts.decks, perFile, overlayCulture,
-            [&](int n) { return builder.DeckEntry(n); });
+            [&](int index) { return builder.DeckEntry(index); });
     AddType(files, "recipes", counts.recipes, perFile, overlayCulture,
-            [&](int n) { return builder.RecipeEntry(n); });
+            [&](int index) { return builder.RecipeEntry(index); });
     AddType(files, "legacies", counts.legacies, perFile, overlayCulture,
-            [&](int n) { return builder.LegacyEntry(n); });
+            [&](int index) { return builder.LegacyEntry(index); });
     AddType(files, "endings", counts.endings, perFile, overlayCulture,
-            [&](int n) { return builder.EndingEntry(n); });
+            [&](int index) { return builder.EndingEntry(index); });
     return files;
 }
 
