@@ -1,5 +1,6 @@
 #include "content/check/ContentCheck.h"
 
+#include "content/check/ContentReachability.h"
 #include "content/compendium/Compendium.h"
 #include "content/import/ContentFiles.h"
 #include "content/import/ContentImporter.h"
@@ -38,9 +39,8 @@ private:
 ContentCheck::ContentCheck(std::vector<CompendiumCheck> compendiumChecks)
     : _compendiumChecks(std::move(compendiumChecks)) {}
 
-// Checks of the imported compendium as a whole join this list.
 std::vector<ContentCheck::CompendiumCheck> ContentCheck::ShippedContentChecks() {
-    return {};
+    return {[](const ICompendium& compendium) { return ContentReachability(compendium).FindProblems(); }};
 }
 
 bool ContentCheck::Report::Passed() const {

@@ -38,7 +38,8 @@ public:
     // The compendium checks run after each culture's clean import.
     explicit ContentCheck(std::vector<CompendiumCheck> compendiumChecks = ShippedContentChecks());
 
-    // The checks the shipped content must pass beyond the import itself.
+    // The checks the shipped content must pass beyond the import itself: it
+    // must play as a game (ContentReachability).
     static std::vector<CompendiumCheck> ShippedContentChecks();
 
     // Reads the resources under root; the resource root in use before is

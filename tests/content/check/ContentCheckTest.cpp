@@ -19,11 +19,12 @@ using testing::HasSubstr;
 const std::filesystem::path fixtures =
     std::filesystem::path(KESTAL_SOURCE_DIR) / "tests/content/import/fixtures";
 
-// The cultures, in report order, of the messages that begin with text.
+// The cultures, in report order and each once, of the messages that begin
+// with text.
 std::vector<std::string> CulturesWith(const ContentCheck::Report& report, std::string_view text) {
     std::vector<std::string> cultures;
     for (const auto& [culture, message] : report.Messages)
-        if (message.Description.starts_with(text))
+        if (message.Description.starts_with(text) && (cultures.empty() || cultures.back() != culture))
             cultures.push_back(culture);
     return cultures;
 }
@@ -82,6 +83,14 @@ TEST_F(ContentCheckTest, CompendiumChecksRunAfterEachCleanImportAndTheirProblems
     recipeCounts.clear();
     check.Run(fixtures / "faulty");
     EXPECT_TRUE(recipeCounts.empty()) << "refused content is not checked further";
+}
+
+TEST_F(ContentCheckTest, ByDefaultTheContentMustAlsoPlayAsAGame) {
+    // The small clean fixture imports well but is no game: it lacks the ids
+    // the code names, among others.
+    const ContentCheck::Report report = ContentCheck().Run(fixtures / "clean");
+    EXPECT_FALSE(report.Passed());
+    EXPECT_EQ(CulturesWith(report, "the code names "), AllCultures());
 }
 
 TEST_F(ContentCheckTest, PrintsEveryMessageWithItsCultureAndLevelThenTheCount) {
