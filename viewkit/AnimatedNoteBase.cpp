@@ -27,7 +27,7 @@ void AnimatedNoteBase::TriggerAnim(AnimType out, AnimType in, Response onOutDone
 }
 
 fw::Task AnimatedNoteBase::Slide(AnimType out, AnimType in, Response onOutDone, Response onInDone) {
-    isBusy = true;
+    _isBusy = true;
     co_await InterfaceClips::PlayToEnd(anim, ClipFor(out, true), soundOut);
     if (onOutDone) {
         onOutDone();
@@ -36,7 +36,7 @@ fw::Task AnimatedNoteBase::Slide(AnimType out, AnimType in, Response onOutDone, 
     if (onInDone) {
         onInDone();
     }
-    isBusy = false;
+    _isBusy = false;
 }
 
 } // namespace kestal

@@ -30,15 +30,15 @@ public:
     // MoveLeft leaves to the left and comes in from the left; MoveRight
     // the same on the right; None plays no clip for that half.
     void TriggerAnim(AnimType out, AnimType in, Response onOutDone = {}, Response onInDone = {});
-    bool IsBusy() const { return isBusy; }
+    bool IsBusy() const { return _isBusy; }
 
     // A note switched off mid-slide is no longer sliding.
-    void OnDisable() override { isBusy = false; }
+    void OnDisable() override { _isBusy = false; }
 
 protected:
     AnimatedNoteBase() = default;
 
-    bool isBusy = false;
+    bool _isBusy = false;
 
 private:
     fw::Task Slide(AnimType out, AnimType in, Response onOutDone, Response onInDone);

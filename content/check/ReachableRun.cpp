@@ -33,11 +33,11 @@ std::vector<AspectsDictionary> MixesOf(const AspectsDictionary& mutations) {
     };
     if (entries.size() <= MostMutationsMixed) {
         for (unsigned mask = 1; mask < (1u << entries.size()); ++mask)
-            mix([mask](std::size_t i) { return ((mask >> i) & 1u) != 0; });
+            mix([mask](std::size_t entry) { return ((mask >> entry) & 1u) != 0; });
         return mixes;
     }
     for (std::size_t one = 0; one < entries.size(); ++one)
-        mix([one](std::size_t i) { return i == one; });
+        mix([one](std::size_t entry) { return entry == one; });
     mix([](std::size_t) { return true; });
     return mixes;
 }

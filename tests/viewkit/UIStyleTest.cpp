@@ -31,8 +31,8 @@ const CountdownCase countdownCases[] = {
     {EndingFlavour::None, 4.5f, 148, 226, 239}, // never flashes
 };
 
-void PrintTo(const CountdownCase& c, std::ostream* out) {
-    *out << "flavour " << static_cast<int>(c.flavour) << " at " << c.timeRemaining << " s";
+void PrintTo(const CountdownCase& countdown, std::ostream* out) {
+    *out << "flavour " << static_cast<int>(countdown.flavour) << " at " << countdown.timeRemaining << " s";
 }
 
 class CountdownColourTest : public ::testing::TestWithParam<CountdownCase> {};

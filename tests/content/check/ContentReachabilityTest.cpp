@@ -104,26 +104,26 @@ TEST_F(ContentReachabilityTest, CraftableRecipeThatCanNeverStartSaysWhy) {
         std::string problem;
     };
     const std::vector<Case> cases = {
-        {[](SmallGame& t) {
-             t.Craftable("ghost_call", "ghost", {{"key", "1"}});
+        {[](SmallGame& game) {
+             game.Craftable("ghost_call", "ghost", {{"key", "1"}});
          },
          "recipe ghost_call can never start: its verb 'ghost' is not a verb of the content, so it has no "
          "slots"},
-        {[](SmallGame& t) {
-             t.content.AddVerb("idle");
-             t.Craftable("idle_wait", "idle", {{"key", "1"}});
+        {[](SmallGame& game) {
+             game.content.AddVerb("idle");
+             game.Craftable("idle_wait", "idle", {{"key", "1"}});
          },
          "recipe idle_wait can never start: no legacy's run ever brings the idle verb to the table"},
-        {[](SmallGame& t) {
-             t.content.AddAspect("gold");
-             Recipe& buy = t.Craftable("work_buy", "work", {{"key", "1"}});
+        {[](SmallGame& game) {
+             game.content.AddAspect("gold");
+             Recipe& buy = game.Craftable("work_buy", "work", {{"key", "1"}});
              buy.TableReqs.Set("gold", "2");
              buy.ExtantReqs.Set("key", "1");
          },
          "recipe work_buy can never start: no card a run can hold carries what it asks of the table or of "
          "everything in play (gold 2; key 1)"},
-        {[](SmallGame& t) {
-             t.Craftable("work_later", "work", {{"health", "1"}});
+        {[](SmallGame& game) {
+             game.Craftable("work_later", "work", {{"health", "1"}});
          },
          "recipe work_later can never start: whenever its cards are in the work slots, work_rest is chosen "
          "instead"},
@@ -143,36 +143,36 @@ TEST_F(ContentReachabilityTest, HintThatCanNeverShowIsFound) {
     };
     const std::vector<Case> cases = {
         {"a craftable recipe takes its cards, wherever it stands",
-         [](SmallGame& t) {
-             t.Hint("work_hint", "work", {{"health", "1"}});
+         [](SmallGame& game) {
+             game.Hint("work_hint", "work", {{"health", "1"}});
          },
          {"hint work_hint can never show: whenever its cards are in the work slots, work_rest is shown "
           "instead"}},
         {"an earlier hint takes its cards",
-         [](SmallGame& t) {
-             t.Hint("work_hint", "work", {{"key", "1"}});
-             t.Hint("work_hint_later", "work", {{"key", "1"}});
+         [](SmallGame& game) {
+             game.Hint("work_hint", "work", {{"key", "1"}});
+             game.Hint("work_hint_later", "work", {{"key", "1"}});
          },
          {"hint work_hint_later can never show: whenever its cards are in the work slots, work_hint is shown "
           "instead"}},
         {"its slot refuses the card it explains",
-         [](SmallGame& t) {
-             t.content.AddElement("fatigue");
-             t.rest.Effects.Set("fatigue", "1");
-             t.Hint("work_hint", "work", {{"fatigue", "1"}});
+         [](SmallGame& game) {
+             game.content.AddElement("fatigue");
+             game.rest.Effects.Set("fatigue", "1");
+             game.Hint("work_hint", "work", {{"fatigue", "1"}});
          },
          {"hint work_hint can never show: no cards the work slots can hold together meet its requirements "
           "(fatigue 1)"}},
         {"a craftable recipe that also asks something of the table may fail where the hint holds",
-         [](SmallGame& t) {
-             t.Craftable("work_key", "work", {{"key", "1"}}).TableReqs.Set("health", "1");
-             t.Hint("work_hint", "work", {{"key", "1"}});
+         [](SmallGame& game) {
+             game.Craftable("work_key", "work", {{"key", "1"}}).TableReqs.Set("health", "1");
+             game.Hint("work_hint", "work", {{"key", "1"}});
          },
          {}},
         {"a craftable recipe that can be used up leaves the hint its turn",
-         [](SmallGame& t) {
-             t.Craftable("work_key", "work", {{"key", "1"}}).MaxExecutions = 1;
-             t.Hint("work_hint", "work", {{"key", "1"}});
+         [](SmallGame& game) {
+             game.Craftable("work_key", "work", {{"key", "1"}}).MaxExecutions = 1;
+             game.Hint("work_hint", "work", {{"key", "1"}});
          },
          {}},
     };
