@@ -2,12 +2,12 @@
 
 #include "content/check/ContentReachability.h"
 #include "content/compendium/Compendium.h"
-#include "content/import/ContentFiles.h"
 #include "content/import/ContentImporter.h"
 #include "content/language/LanguageManager.h"
 #include "framework/Assets.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 
 namespace kestal {
@@ -59,14 +59,12 @@ void ContentCheck::Report::Print(std::ostream& out) const {
 
 ContentCheck::Report ContentCheck::Run(const std::filesystem::path& root) const {
     Report report;
-    // Without the folder every type would import as empty, without a word.
-    const std::filesystem::path core = root / ContentFiles::CORE_CONTENT_DIR;
-    if (!std::filesystem::is_directory(core)) {
-        report.Messages.push_back(
-            {EveryCulture, ContentImportMessage("no content folder at " + core.string())});
+    const ResourceRootScope scope(root);
+    // Every culture's import would refuse such a root in the same words.
+    if (const std::optional<std::string> problem = ContentImporter::ResourceRootProblem()) {
+        report.Messages.push_back({EveryCulture, ContentImportMessage(*problem)});
         return report;
     }
-    const ResourceRootScope scope(root);
     for (const std::string_view culture : LanguageManager::SupportedCultures)
         CheckCulture(std::string(culture), report);
     return report;

@@ -63,7 +63,8 @@ TEST_F(ContentCheckTest, AMissingContentFolderFailsInsteadOfPassingEmpty) {
     const ContentCheck::Report report = ImportOnly().Run(fixtures / "no_such_root");
     ASSERT_EQ(report.Messages.size(), 1u);
     EXPECT_FALSE(report.Passed());
-    EXPECT_THAT(report.Messages[0].Message.Description, HasSubstr("no content folder at"));
+    EXPECT_THAT(report.Messages[0].Message.Description, HasSubstr("does not exist"));
+    EXPECT_EQ(report.Messages[0].Culture, "all") << "said once, not once per culture";
 }
 
 TEST_F(ContentCheckTest, CompendiumChecksRunAfterEachCleanImportAndTheirProblemsCount) {
