@@ -19,8 +19,8 @@ public:
     static constexpr std::size_t MaxDepth = 256;
     static constexpr std::size_t MaxTextBytes = 64u * 1024u * 1024u;
 
-    static bool IsSpace(char c) {
-        const auto byte = static_cast<unsigned char>(c);
+    static bool IsSpace(char character) {
+        const auto byte = static_cast<unsigned char>(character);
         return byte <= ' ' && ((spaces >> byte) & 1) != 0;
     }
 

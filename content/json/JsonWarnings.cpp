@@ -45,8 +45,8 @@ std::size_t Advance(LineAndColumn& position, std::string_view text, std::size_t 
 std::vector<std::string> JsonWarnings::Format(std::string_view text) const {
     std::vector<std::size_t> byOffset(_kept.size());
     std::iota(byOffset.begin(), byOffset.end(), std::size_t{0});
-    std::stable_sort(byOffset.begin(), byOffset.end(), [&](std::size_t a, std::size_t b) {
-        return _kept[a].offset.value_or(0) < _kept[b].offset.value_or(0);
+    std::stable_sort(byOffset.begin(), byOffset.end(), [&](std::size_t left, std::size_t right) {
+        return _kept[left].offset.value_or(0) < _kept[right].offset.value_or(0);
     });
 
     std::vector<std::string> lines(_kept.size());

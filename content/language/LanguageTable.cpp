@@ -37,7 +37,9 @@ std::uint32_t HashOf(std::string_view text) {
 }
 
 bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+    return std::all_of(text.begin(), text.end(), [](char character) {
+        return character == ' ' || (character >= '\t' && character <= '\r');
+    });
 }
 
 // The two characters backslash and n stand for a line break in the table.
@@ -198,23 +200,24 @@ int LanguageTable::GetSupportedCultures() {
     return static_cast<int>(State().cultures.size());
 }
 
-std::string LanguageTable::GetCultureCode(int n) {
+std::string LanguageTable::GetCultureCode(int cultureIndex) {
     const auto& cultures = State().cultures;
-    return n >= 0 && static_cast<std::size_t>(n) < cultures.size() ? cultures[static_cast<std::size_t>(n)].id
-                                                                   : "";
+    return cultureIndex >= 0 && static_cast<std::size_t>(cultureIndex) < cultures.size()
+               ? cultures[static_cast<std::size_t>(cultureIndex)].id
+               : "";
 }
 
-std::string LanguageTable::GetCultureName(int n) {
+std::string LanguageTable::GetCultureName(int cultureIndex) {
     const auto& cultures = State().cultures;
-    if (n < 0 || static_cast<std::size_t>(n) >= cultures.size())
+    if (cultureIndex < 0 || static_cast<std::size_t>(cultureIndex) >= cultures.size())
         return "";
-    return GetOrEmpty(cultures[static_cast<std::size_t>(n)].data);
+    return GetOrEmpty(cultures[static_cast<std::size_t>(cultureIndex)].data);
 }
 
 bool LanguageTable::IsCultureInHeader(std::string_view culture) {
     const auto& cultures = State().cultures;
     return std::any_of(cultures.begin(), cultures.end(),
-                       [&](const LocTriplet& c) { return c.id == culture; });
+                       [&](const LocTriplet& entry) { return entry.id == culture; });
 }
 
 void LanguageTable::ResetForTests() {

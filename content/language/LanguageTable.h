@@ -38,8 +38,8 @@ public:
 
     // The culture columns of the last loaded header.
     static int GetSupportedCultures();
-    static std::string GetCultureCode(int n);
-    static std::string GetCultureName(int n);
+    static std::string GetCultureCode(int cultureIndex);
+    static std::string GetCultureName(int cultureIndex);
     static bool IsCultureInHeader(std::string_view culture);
 
     static void ResetForTests();
