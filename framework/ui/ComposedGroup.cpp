@@ -28,12 +28,14 @@ std::uint64_t NextId() {
     return ++next;
 }
 
-bool SameScale(Vec2 a, Vec2 b) {
-    return std::abs(a.x - b.x) <= 1e-3f * b.x && std::abs(a.y - b.y) <= 1e-3f * b.y;
+bool SameScale(Vec2 scale, Vec2 reference) {
+    return std::abs(scale.x - reference.x) <= 1e-3f * reference.x &&
+           std::abs(scale.y - reference.y) <= 1e-3f * reference.y;
 }
 
-bool FarApart(Vec2 a, Vec2 b) {
-    return std::abs(std::log2(a.x / b.x)) > RecomposeStep || std::abs(std::log2(a.y / b.y)) > RecomposeStep;
+bool FarApart(Vec2 scale, Vec2 reference) {
+    return std::abs(std::log2(scale.x / reference.x)) > RecomposeStep ||
+           std::abs(std::log2(scale.y / reference.y)) > RecomposeStep;
 }
 
 // An unturned quad of exactly the picture's pixel size from its snapped

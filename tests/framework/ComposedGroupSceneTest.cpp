@@ -69,19 +69,19 @@ struct Difference {
     double far = 0.0;
 };
 
-Difference Compare(const Pixels& a, const Pixels& b) {
+Difference Compare(const Pixels& left, const Pixels& right) {
     double total = 0.0;
     std::size_t far = 0;
-    for (std::size_t i = 0; i < a.size(); i += 4) {
+    for (std::size_t i = 0; i < left.size(); i += 4) {
         int worst = 0;
         for (int c = 0; c < 3; ++c) {
-            const int difference = std::abs(int(a[i + c]) - int(b[i + c]));
+            const int difference = std::abs(int(left[i + c]) - int(right[i + c]));
             worst = std::max(worst, difference);
             total += difference;
         }
         far += worst > 24 ? 1 : 0;
     }
-    const double pixels = static_cast<double>(a.size() / 4);
+    const double pixels = static_cast<double>(left.size() / 4);
     return {total / (pixels * 3.0), static_cast<double>(far) / pixels};
 }
 
