@@ -14,9 +14,10 @@ namespace {
 constexpr float DegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
 // The part of a rectangle inside another; empty (zero size) when apart.
-fw::Rect Intersection(const fw::Rect& a, const fw::Rect& b) {
-    const fw::Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
-    const fw::Vec2 max{std::min(a.x + a.width, b.x + b.width), std::min(a.y + a.height, b.y + b.height)};
+fw::Rect Intersection(const fw::Rect& first, const fw::Rect& second) {
+    const fw::Vec2 min{std::max(first.x, second.x), std::max(first.y, second.y)};
+    const fw::Vec2 max{std::min(first.x + first.width, second.x + second.width),
+                       std::min(first.y + first.height, second.y + second.height)};
     return max.x > min.x && max.y > min.y ? fw::Rect::MinMax(min, max) : fw::Rect();
 }
 

@@ -304,8 +304,9 @@ TEST_P(EveryTemplateSceneTest, SpawnsPlaysAndEnds) {
 INSTANTIATE_TEST_SUITE_P(Templates, EveryTemplateSceneTest, ::testing::ValuesIn(CardEffectTemplates::All()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;
-                             std::erase_if(
-                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             std::erase_if(name, [](char character) {
+                                 return !std::isalnum(static_cast<unsigned char>(character));
+                             });
                              return name;
                          });
 
