@@ -146,7 +146,7 @@ void BM_RunEffects(benchmark::State& state) {
         state.PauseTiming();
         bench.FillStorage();
         state.ResumeTiming();
-        SituationEffectExecutor(*bench.ttm)
+        SituationEffectExecutor(*bench.ttm, *bench.compendium)
             .RunEffects(command, bench.storage->GetElementStacksManager(), bench.character, bench.dice);
     }
 }

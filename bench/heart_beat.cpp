@@ -2,18 +2,11 @@
 // holding a few cards, and 500 card stacks on the table; and of advancing
 // time by zero, which the paused game does every frame.
 #include "content/services/Registry.h"
-#include "engine/Character.h"
-#include "engine/Heart.h"
 #include "engine/SituationController.h"
 #include "engine/SituationCreationCommand.h"
-#include "engine/SituationsCatalogue.h"
-#include "engine/StackManagersCatalogue.h"
 #include "framework/Log.h"
 #include "tests/support/CompendiumBuilder.h"
-#include "tests/support/FakeNotifier.h"
-#include "tests/support/FakeSituationFactory.h"
-#include "tests/support/FakeTabletopManager.h"
-#include "tests/support/ScriptedDice.h"
+#include "tests/support/HeadlessTable.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -33,11 +26,7 @@ class BusyTable {
 public:
     BusyTable() {
         Registry::ResetForTests();
-        Registry registry;
-        registry.Register<StackManagersCatalogue>(std::make_shared<StackManagersCatalogue>());
-        registry.Register<SituationsCatalogue>(std::make_shared<SituationsCatalogue>());
-        registry.Register<IDice>(std::make_shared<test::ScriptedDice>());
-        registry.Register<INotifier>(std::make_shared<test::FakeNotifier>());
+        Registry().Register<StackManagersCatalogue>(std::make_shared<StackManagersCatalogue>());
 
         test::CompendiumBuilder content;
         for (const char* aspect : {"lore", "heat", "shade", "edge", "moth", "salt"})
@@ -52,24 +41,16 @@ public:
             recipe.Warmup = 1000000;
             recipe.Requirements = {{"lore", "1"}};
         }
-        compendium = content.Build();
-        registry.Register<ICompendium>(compendium);
+        auto compendium = content.Build();
+        Registry().Register<ICompendium>(compendium);
+        table = std::make_unique<test::HeadlessTable>(compendium, nullptr);
+        table->Register();
 
-        table = std::make_shared<test::FakeTabletopManager>(compendium);
-        registry.Register<ITabletopManager>(table);
-        auto character = std::make_shared<Character>(nullptr);
-        registry.Register<Character>(character);
-        factory = std::make_unique<test::FakeSituationFactory>(compendium, character, *heart,
-                                                               &table->TableStacks());
-
-        for (int i = 0; i < TableStacks; ++i) {
-            auto stack = table->Table().ProvisionElementStack("card" + std::to_string(i % Elements),
-                                                              1 + i % 4, Source::Fresh(), "");
-            table->TableStacks().AcceptStack(stack, Context(Context::ActionSource::Unknown));
-        }
-        const ElementStacks onTable = table->TableStacks().GetStacks();
+        for (int i = 0; i < TableStacks; ++i)
+            table->OnTable("card" + std::to_string(i % Elements), 1 + i % 4);
+        const ElementStacks onTable = table->manager->TableStacks().GetStacks();
         for (int i = 0; i < Situations; ++i) {
-            auto situation = factory->CreateSituation(
+            auto situation = table->factory->CreateSituation(
                 SituationCreationCommand(compendium->GetVerbById("verb" + std::to_string(i)),
                                          compendium->GetRecipeById("long" + std::to_string(i)),
                                          SituationState::FreshlyStarted),
@@ -79,36 +60,34 @@ public:
                 cards.push_back(onTable[static_cast<std::size_t>(i * CardsPerSituation + c)]);
             situation->StoreStacks(cards);
         }
-        heart->Beat(); // every situation has begun
+        TableHeart().Beat(); // every situation has begun
     }
 
     ~BusyTable() {
-        factory.reset();
+        table.reset();
         Registry::ResetForTests();
     }
 
-    std::shared_ptr<Heart> heart = std::make_shared<Heart>();
+    Heart& TableHeart() { return *table->heart; }
 
 private:
-    std::shared_ptr<Compendium> compendium;
-    std::shared_ptr<test::FakeTabletopManager> table;
-    std::unique_ptr<test::FakeSituationFactory> factory;
+    std::unique_ptr<test::HeadlessTable> table;
 };
 
 void BM_BeatWithFiftySituations(benchmark::State& state) {
     fw::ScopedLogCapture quiet;
     BusyTable table;
     for (auto _ : state)
-        table.heart->Beat();
+        table.TableHeart().Beat();
 }
 BENCHMARK(BM_BeatWithFiftySituations)->Unit(benchmark::kMicrosecond);
 
 void BM_AdvanceTimeByZeroWhilePaused(benchmark::State& state) {
     fw::ScopedLogCapture quiet;
     BusyTable table;
-    table.heart->StopBeating();
+    table.TableHeart().StopBeating();
     for (auto _ : state)
-        table.heart->AdvanceTime(0);
+        table.TableHeart().AdvanceTime(0);
 }
 BENCHMARK(BM_AdvanceTimeByZeroWhilePaused)->Unit(benchmark::kMicrosecond);
 

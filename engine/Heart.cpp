@@ -1,7 +1,6 @@
 #include "engine/Heart.h"
 
 #include "content/services/KestalUtility.h"
-#include "content/services/Registry.h"
 #include "engine/SituationController.h"
 #include "engine/SituationsCatalogue.h"
 #include "seams/ITabletopManager.h"
@@ -16,6 +15,8 @@ namespace {
 constexpr int FastSpeedIntervals = 3;
 
 } // namespace
+
+Heart::Heart(const TableServices& tableServices) : services(tableServices) {}
 
 void Heart::StartBeatingWithDefaultValue() {
     StartBeating(DEFAULT_INTERVAL);
@@ -59,7 +60,7 @@ void Heart::AdvanceTime(float intervalThisBeat) {
     // A copy: situations begun or retired by this pass's effects do not
     // change which situations this pass visits, and the copy keeps every
     // visited controller alive until the pass is over.
-    const auto situations = Registry().Retrieve<SituationsCatalogue>()->GetRegisteredSituations();
+    const auto situations = services.situations->GetRegisteredSituations();
     for (const std::shared_ptr<SituationController>& situation : situations) {
         if (situation->IsRetired())
             continue;
@@ -70,9 +71,8 @@ void Heart::AdvanceTime(float intervalThisBeat) {
             ReportBeatFailure(situation, failure);
         }
     }
-    auto tabletopManager = Registry().Retrieve<ITabletopManager>();
-    tabletopManager->DecayStacksOnTable(intervalThisBeat);
-    tabletopManager->DecayStacksInResults(intervalThisBeat);
+    services.tabletop->DecayStacksOnTable(intervalThisBeat);
+    services.tabletop->DecayStacksInResults(intervalThisBeat);
 }
 
 // One broken situation (a content error in its recipe, say) must not stop the
@@ -126,8 +126,7 @@ std::vector<TokenAndSlot> Heart::OutstandingSlotsToFill() const {
 void Heart::FillOutstandingSlots() {
     const std::vector<TokenAndSlot> live = OutstandingSlotsToFill();
     outstandingSlotsToFill.clear();
-    for (const TokenAndSlot& unserved :
-         Registry().Retrieve<ITabletopManager>()->FillTheseSlotsWithFreeStacks(live))
+    for (const TokenAndSlot& unserved : services.tabletop->FillTheseSlotsWithFreeStacks(live))
         AddOutstandingSlot(unserved);
 }
 

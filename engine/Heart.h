@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GameSpeed.h"
+#include "engine/TableServices.h"
 #include "framework/Component.h"
 #include "seams/TokenAndSlot.h"
 
@@ -21,6 +22,10 @@ public:
     static constexpr int HOUSEKEEPING_CYCLE_BEATS = 20;
     static constexpr const char* METHODNAME_BEAT = "Beat";
     static constexpr float DEFAULT_INTERVAL = 0.05f;
+
+    // The heart advances services.situations and asks services.tabletop for
+    // decay and greedy cards.
+    explicit Heart(const TableServices& services);
 
     void StartBeatingWithDefaultValue();
     // Beats at once and then every startingInterval seconds; the first beat
@@ -59,6 +64,7 @@ private:
     void FillOutstandingSlots();
     static bool StillWanted(const TokenAndSlot& pair);
 
+    TableServices services;
     std::vector<OutstandingSlot> outstandingSlotsToFill;
     int beatCounter = 0;
     float usualInterval = DEFAULT_INTERVAL;

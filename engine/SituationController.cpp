@@ -2,13 +2,11 @@
 
 #include "content/model/CreatedVerb.h"
 #include "content/services/KestalUtility.h"
-#include "content/services/Registry.h"
 #include "content/services/SaveConstants.h"
 #include "engine/AspectMatchFilter.h"
 #include "engine/CoroutinesManager.h"
 #include "engine/DefaultDice.h"
 #include "engine/ElementStacksManager.h"
-#include "engine/Heart.h"
 #include "engine/IDice.h"
 #include "engine/RecipeConductor.h"
 #include "engine/SituationClock.h"
@@ -42,16 +40,15 @@ int CountCards(const ElementStacks& stacks) {
 
 } // namespace
 
-SituationController::SituationController(std::shared_ptr<ICompendium> co, std::shared_ptr<Character> ch)
-    : compendium(std::move(co)), currentCharacter(std::move(ch)) {}
+SituationController::SituationController(const TableServices& tableServices) : services(tableServices) {}
 
 void SituationController::Initialise(const SituationCreationCommand& command,
-                                     std::shared_ptr<ISituationAnchor> t,
-                                     std::shared_ptr<ISituationDetails> w, Heart& heart,
+                                     std::shared_ptr<ISituationAnchor> token,
+                                     std::shared_ptr<ISituationDetails> window, Heart& heart,
                                      std::unique_ptr<ISituationClock> clock) {
-    situationToken = std::move(t);
-    situationWindow = std::move(w);
-    Registry().Retrieve<SituationsCatalogue>()->RegisterSituation(shared_from_this());
+    situationToken = std::move(token);
+    situationWindow = std::move(window);
+    services.situations->RegisterSituation(shared_from_this());
 
     const std::shared_ptr<IVerb> verb = command.GetBasicOrCreatedVerb();
     situationToken->Initialise(verb, *this, heart);
@@ -62,7 +59,6 @@ void SituationController::Initialise(const SituationCreationCommand& command,
     _clock = clock ? std::move(clock)
                    : std::make_unique<kestal::SituationClock>(command.TimeRemaining, command.State,
                                                               command.Recipe, this);
-    tabletopManager = Registry().Retrieve<ITabletopManager>();
 
     switch (command.State) {
     case SituationState::FreshlyStarted:
@@ -104,13 +100,13 @@ void SituationController::SetUpCompleted(const SituationCreationCommand& command
 }
 
 AspectsInContext SituationController::AspectsInContextFor(AspectsDictionary aspectsInSituation) const {
-    return tabletopManager->GetAspectsInContext(
+    return services.tabletop->GetAspectsInContext(
         std::make_shared<const AspectsDictionary>(std::move(aspectsInSituation)));
 }
 
 HeartbeatResponse SituationController::ExecuteHeartbeat(float interval) {
-    RecipeConductor conductor(*compendium, AspectsInContextFor(GetAspectsAvailableToSituation(true)),
-                              *Registry().Retrieve<IDice>(), *currentCharacter);
+    RecipeConductor conductor(*services.compendium, AspectsInContextFor(GetAspectsAvailableToSituation(true)),
+                              *services.dice, *services.character);
     _clock->Continue(conductor, interval, greedyAnimIsActive);
 
     HeartbeatResponse response;
@@ -127,8 +123,8 @@ void SituationController::AttemptActivateRecipe() {
         return;
     const AspectsInContext aspectsInContext =
         AspectsInContextFor(situationWindow->GetAspectsFromAllSlottedElements(true));
-    const std::shared_ptr<Recipe> recipe = compendium->GetFirstRecipeForAspectsWithVerb(
-        aspectsInContext, situationToken->EntityId(), *currentCharacter, false);
+    const std::shared_ptr<Recipe> recipe = services.compendium->GetFirstRecipeForAspectsWithVerb(
+        aspectsInContext, situationToken->EntityId(), *services.character, false);
     if (!recipe)
         return;
 
@@ -137,8 +133,7 @@ void SituationController::AttemptActivateRecipe() {
     situationWindow->SetSlotConsumptions();
     StoreStacks(situationWindow->GetStartingStacks());
 
-    RecipeConductor conductor(*compendium, aspectsInContext, *Registry().Retrieve<IDice>(),
-                              *currentCharacter);
+    RecipeConductor conductor(*services.compendium, aspectsInContext, *services.dice, *services.character);
     _clock->Continue(conductor, 0, false);
     if (recipe->BurnImage)
         BurnImageUnderToken(*recipe->BurnImage);
@@ -153,11 +148,11 @@ void SituationController::StartingSlotsUpdated() {
     situationWindow->DisplayAspects(shownAspects);
 
     const std::string verbId = situationToken->EntityId();
-    if (auto recipe =
-            compendium->GetFirstRecipeForAspectsWithVerb(aspectsInContext, verbId, *currentCharacter, false))
+    if (auto recipe = services.compendium->GetFirstRecipeForAspectsWithVerb(aspectsInContext, verbId,
+                                                                            *services.character, false))
         situationWindow->DisplayStartingRecipeFound(*recipe);
-    else if (auto hint = compendium->GetFirstRecipeForAspectsWithVerb(aspectsInContext, verbId,
-                                                                      *currentCharacter, true))
+    else if (auto hint = services.compendium->GetFirstRecipeForAspectsWithVerb(aspectsInContext, verbId,
+                                                                               *services.character, true))
         situationWindow->DisplayHintRecipeFound(*hint);
     else if (aspectsInContext.AspectsInSituation()->empty())
         situationWindow->SetUnstarted();
@@ -208,18 +203,18 @@ void SituationController::ExpelToNewSituation(const ISituationEffectCommand& com
         if (expelled.size() > static_cast<std::size_t>(expulsion->Limit))
             expelled.resize(static_cast<std::size_t>(expulsion->Limit));
     }
-    SituationCreationCommand newSituation(compendium->GetOrCreateVerbForCommand(command), command.GetRecipe(),
-                                          SituationState::FreshlyStarted, situationToken.get());
-    tabletopManager->BeginNewSituation(newSituation, expelled);
+    SituationCreationCommand newSituation(services.compendium->GetOrCreateVerbForCommand(command),
+                                          command.GetRecipe(), SituationState::FreshlyStarted,
+                                          situationToken.get());
+    services.tabletop->BeginNewSituation(newSituation, expelled);
     situationWindow->DisplayStoredElements();
 }
 
 void SituationController::RunRecipeEffects(const ISituationEffectCommand& command) {
     const Recipe& recipe = *command.GetRecipe();
-    currentCharacter->AddExecutionsToHistory(recipe.Id, 1);
-    SituationEffectExecutor(*tabletopManager)
-        .RunEffects(command, situationWindow->GetStorageStacksManager(), *currentCharacter,
-                    *Registry().Retrieve<IDice>());
+    services.character->AddExecutionsToHistory(recipe.Id, 1);
+    SituationEffectExecutor(*services.tabletop, *services.compendium)
+        .RunEffects(command, situationWindow->GetStorageStacksManager(), *services.character, *services.dice);
     if (recipe.EndingFlag)
         BeginEndingOnce(recipe);
     situationWindow->DisplayStoredElements();
@@ -232,15 +227,15 @@ void SituationController::RunRecipeEffects(const ISituationEffectCommand& comman
 // The run's character is marked extinct by the first ending; that is the
 // record of "this run has ended" that every situation of the run shares.
 void SituationController::BeginEndingOnce(const Recipe& recipe) {
-    if (currentCharacter->State == CharacterState::Extinct) {
+    if (services.character->State == CharacterState::Extinct) {
         KestalUtility::Log("Ignoring ending " + *recipe.EndingFlag + " of recipe " + recipe.Id +
                                ": this run has already ended",
                            1);
         return;
     }
-    currentCharacter->State = CharacterState::Extinct;
-    std::shared_ptr<Ending> ending = compendium->GetEndingById(*recipe.EndingFlag);
-    CoroutinesManager::StartPersistentTask(tabletopManager->EndGame(std::move(ending), *this));
+    services.character->State = CharacterState::Extinct;
+    std::shared_ptr<Ending> ending = services.compendium->GetEndingById(*recipe.EndingFlag);
+    CoroutinesManager::StartPersistentTask(services.tabletop->EndGame(std::move(ending), *this));
 }
 
 void SituationController::SituationComplete() {
@@ -264,9 +259,9 @@ void SituationController::StartAspectInductions(const ElementStacks& results) {
     if (const std::shared_ptr<Recipe> recipe = _clock->CurrentRecipe())
         inducing.CombineAspects(recipe->Aspects);
 
-    IDice& dice = *Registry().Retrieve<IDice>();
+    IDice& dice = *services.dice;
     for (const auto& [aspectId, level] : inducing) {
-        const std::shared_ptr<Element> aspect = compendium->GetElementById(aspectId);
+        const std::shared_ptr<Element> aspect = services.compendium->GetElementById(aspectId);
         if (!aspect) {
             KestalUtility::Log("unknown aspect [" + aspectId + ", " + std::to_string(level) + "] in output",
                                0);
@@ -277,7 +272,7 @@ void SituationController::StartAspectInductions(const ElementStacks& results) {
                 continue;
             std::shared_ptr<Recipe> induced;
             try {
-                induced = compendium->GetRecipeById(induction.Id());
+                induced = services.compendium->GetRecipeById(induction.Id());
             } catch (const std::exception&) {
             }
             if (!induced) {
@@ -288,7 +283,7 @@ void SituationController::StartAspectInductions(const ElementStacks& results) {
                                                       induced->Description);
             SituationCreationCommand command(verb, induced, SituationState::FreshlyStarted,
                                              situationToken.get());
-            tabletopManager->BeginNewSituation(command, {});
+            services.tabletop->BeginNewSituation(command, {});
         }
     }
 }
@@ -298,7 +293,7 @@ void SituationController::OpenMapIfThePortalCalls() {
     if (!recipe || recipe->PortalEffect == PortalEffect::None)
         return;
     if (fw::GameObject* tokenObject = situationToken->SceneObject())
-        tabletopManager->ShowVoderuMap(*this, *tokenObject, recipe->PortalEffect);
+        services.tabletop->ShowVoderuMap(*this, *tokenObject, recipe->PortalEffect);
 }
 
 void SituationController::ReceiveAndRefineTextNotification(const INotification& notification) {
@@ -329,7 +324,7 @@ void SituationController::Retire() {
     _retired = true;
     situationWindow->Retire();
     situationToken->Retire();
-    Registry().Retrieve<SituationsCatalogue>()->DeregisterSituation(this);
+    services.situations->DeregisterSituation(this);
 }
 
 // --- Predictions and displays ---------------------------------------------
@@ -355,26 +350,27 @@ void SituationController::ShowPredictionText(RecipePrediction prediction,
 
 void SituationController::UpdateSituationDisplayForPossiblePredictedRecipe() {
     RecipeConductor conductor(
-        *compendium, AspectsInContextFor(situationWindow->GetAspectsFromAllSlottedAndStoredElements(true)),
-        *Registry().Retrieve<IDice>(), *currentCharacter);
+        *services.compendium,
+        AspectsInContextFor(situationWindow->GetAspectsFromAllSlottedAndStoredElements(true)), *services.dice,
+        *services.character);
     ApplyPrediction(_clock->GetPrediction(conductor), GetAspectsAvailableToSituation(true));
 }
 
 void SituationController::PossiblySignalImpendingDoom(EndingFlavour endingFlavour) {
     if (endingFlavour != EndingFlavour::None)
-        tabletopManager->SignalImpendingDoom(*situationToken);
+        services.tabletop->SignalImpendingDoom(*situationToken);
     else
-        tabletopManager->NoMoreImpendingDoom(*situationToken);
+        services.tabletop->NoMoreImpendingDoom(*situationToken);
 }
 
 void SituationController::BurnImageUnderToken(const std::string& burnImage) {
-    if (auto notifier = Registry().TryRetrieve<INotifier>())
-        notifier->ShowImageBurn(burnImage, situationToken->AsDraggableToken(), ImageBurnSeconds,
-                                ImageBurnScale, ImageLayoutConfig::CenterOnToken);
+    if (services.notifier)
+        services.notifier->ShowImageBurn(burnImage, situationToken->AsDraggableToken(), ImageBurnSeconds,
+                                         ImageBurnScale, ImageLayoutConfig::CenterOnToken);
 }
 
 void SituationController::TryOverrideVerbIcon(const IAspectsDictionary& aspects) {
-    const std::optional<std::string> icon = compendium->GetVerbIconOverrideFromAspects(&aspects);
+    const std::optional<std::string> icon = services.compendium->GetVerbIconOverrideFromAspects(&aspects);
     if (!icon || icon->empty())
         return;
     situationToken->DisplayOverrideIcon(*icon);
@@ -397,8 +393,8 @@ void SituationController::OngoingSlotsOrStorageUpdated() {
 RecipePrediction
 SituationController::GetNextRecipePrediction(const IAspectsDictionary& aspectsAvailable) const {
     DefaultDice everyChanceSucceeds;
-    RecipeConductor conductor(*compendium, AspectsInContextFor(aspectsAvailable), everyChanceSucceeds,
-                              *currentCharacter);
+    RecipeConductor conductor(*services.compendium, AspectsInContextFor(aspectsAvailable),
+                              everyChanceSucceeds, *services.character);
     return _clock->GetPrediction(conductor);
 }
 
@@ -506,7 +502,7 @@ void SituationController::OpenWindow(TablePosition3 position) {
     IsOpen = true;
     situationToken->DisplayAsOpen();
     situationWindow->Show(position);
-    tabletopManager->CloseAllSituationWindowsExcept(this, false);
+    services.tabletop->CloseAllSituationWindowsExcept(this, false);
 }
 
 void SituationController::CloseWindow(bool instant) {
@@ -569,8 +565,7 @@ void SituationController::ShowVisualEffectIfCanTakeDroppedToken(const IElementSt
 }
 
 void SituationController::ReturnToTable(std::shared_ptr<IElementStack> stack, Context context) {
-    for (IElementStacksManager* manager :
-         Registry().Retrieve<StackManagersCatalogue>()->GetRegisteredStackManagers())
+    for (IElementStacksManager* manager : services.stackManagers->GetRegisteredStackManagers())
         if (manager->Name() == ElementStacksManager::TABLETOP) {
             manager->AcceptStack(std::move(stack), context);
             return;
@@ -599,18 +594,18 @@ bool SituationController::PushDraggedStackIntoToken(const std::shared_ptr<IEleme
 
 void SituationController::NotifyGreedySlotAnim() {
     greedyAnimIsActive = true;
-    tabletopManager->RequestNonSaveableState(NonSaveableType::Greedy, true);
+    services.tabletop->RequestNonSaveableState(NonSaveableType::Greedy, true);
 }
 
 void SituationController::HandleOnGreedySlotAnimDone() {
     greedyAnimIsActive = false;
-    tabletopManager->RequestNonSaveableState(NonSaveableType::Greedy, false);
+    services.tabletop->RequestNonSaveableState(NonSaveableType::Greedy, false);
 }
 
 void SituationController::OverrideCurrentRecipe(const std::string& recipeId) {
     std::shared_ptr<Recipe> recipe;
     try {
-        recipe = compendium->GetRecipeById(recipeId);
+        recipe = services.compendium->GetRecipeById(recipeId);
     } catch (const std::exception&) {
     }
     if (!recipe) {

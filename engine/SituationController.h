@@ -12,6 +12,7 @@
 #include "engine/RecipePrediction.h"
 #include "engine/SituationCreationCommand.h"
 #include "engine/SituationSaveData.h"
+#include "engine/TableServices.h"
 #include "seams/HeartbeatResponse.h"
 #include "seams/IElementStack.h"
 #include "seams/INotification.h"
@@ -29,7 +30,6 @@
 namespace kestal {
 
 class Heart;
-class IDice;
 
 // The rules of one situation: the live instance of a verb on the table. It owns
 // the situation's clock, answers the clock's callbacks, and drives the verb
@@ -47,7 +47,8 @@ public:
     // asks for its empty greedy slot to be filled.
     static constexpr float HOUSEKEEPING_CYCLE_BEATS = 1.0f;
 
-    SituationController(std::shared_ptr<ICompendium> compendium, std::shared_ptr<Character> character);
+    // Everything the situation uses while it runs comes with services.
+    explicit SituationController(const TableServices& services);
 
     // Registers the controller, binds the views and shows the command's state.
     // Without a clock a new one is restored from the command. Throws
@@ -171,9 +172,7 @@ private:
     std::shared_ptr<ISituationAnchor> situationToken;
     std::shared_ptr<ISituationDetails> situationWindow;
     std::unique_ptr<ISituationClock> _clock;
-    std::shared_ptr<ICompendium> compendium;
-    std::shared_ptr<Character> currentCharacter;
-    std::shared_ptr<ITabletopManager> tabletopManager;
+    TableServices services;
     bool greedyAnimIsActive = false;
     EndingFlavour currentEndingFlavourToSignal = EndingFlavour::None;
     bool _retired = false;

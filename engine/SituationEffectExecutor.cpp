@@ -1,7 +1,6 @@
 #include "engine/SituationEffectExecutor.h"
 
 #include "content/services/KestalUtility.h"
-#include "content/services/Registry.h"
 #include "content/util/NumberParsing.h"
 #include "engine/Dealer.h"
 
@@ -20,7 +19,6 @@ bool Succeeds(const MorphDetails& morph, IDice& dice) {
 void SituationEffectExecutor::RunEffects(const ISituationEffectCommand& command,
                                          IElementStacksManager& stacksManager, IGameEntityStorage& storage,
                                          IDice& dice) {
-    _compendium = Registry().Retrieve<ICompendium>();
     const Recipe& recipe = *command.GetRecipe();
     const AspectsDictionary recipeAspects = recipe.Aspects;
     const AspectsDictionary storedAspects = stacksManager.GetTotalAspects(true);
@@ -55,7 +53,7 @@ void SituationEffectExecutor::RunXTriggers(IElementStacksManager& stacksManager,
 void SituationEffectExecutor::RunMutationXTriggers(IElementStack& stack, IElementStacksManager& stacksManager,
                                                    const AspectsDictionary& catalysts, IDice& dice) {
     for (const auto& [mutationId, mutationLevel] : stack.GetCurrentMutations()) {
-        const auto mutationAspect = _compendium->GetElementById(mutationId);
+        const auto mutationAspect = _compendium.GetElementById(mutationId);
         if (!mutationAspect) {
             KestalUtility::Log("Mutation aspect id doesn't exist: " + mutationId, 0);
             continue;
@@ -75,7 +73,7 @@ void SituationEffectExecutor::RunMutationXTriggers(IElementStack& stack, IElemen
                 case MorphEffectType::Spawn:
                     // Unlike a card's own cross-triggers, a mutation's are not
                     // checked before the roll; an unknown card is still never made.
-                    if (!_compendium->GetElementById(morph.Id)) {
+                    if (!_compendium.GetElementById(morph.Id)) {
                         KestalUtility::Log(
                             "Tried to run an xtrigger with an element effect id that doesn't exist: " +
                                 morph.Id,
@@ -105,7 +103,7 @@ void SituationEffectExecutor::RunOwnXTriggers(IElementStack& stack, IElementStac
         if (!catalysts.Contains(catalyst))
             continue;
         for (const auto& morph : morphs) {
-            if (!_compendium->GetElementById(morph.Id)) {
+            if (!_compendium.GetElementById(morph.Id)) {
                 KestalUtility::Log(
                     "Tried to run an xtrigger with an element effect id that doesn't exist: " + morph.Id, 0);
                 continue;

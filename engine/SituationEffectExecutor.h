@@ -17,10 +17,10 @@ namespace kestal {
 // marked for consumption.
 class SituationEffectExecutor {
 public:
-    explicit SituationEffectExecutor(ITabletopManager& ttm) : _ttm(ttm) {}
+    SituationEffectExecutor(ITabletopManager& ttm, const ICompendium& compendium)
+        : _ttm(ttm), _compendium(compendium) {}
 
-    // storage is the run's character (its decks); dice the registered ones. Needs
-    // the ICompendium registered in the Registry.
+    // storage is the run's character (its decks); dice the game's dice.
     void RunEffects(const ISituationEffectCommand& command, IElementStacksManager& stacksManager,
                     IGameEntityStorage& storage, IDice& dice);
 
@@ -39,7 +39,7 @@ private:
     static void ConsumeMarkedStacks(IElementStacksManager& stacksManager);
 
     ITabletopManager& _ttm;
-    std::shared_ptr<ICompendium> _compendium;
+    const ICompendium& _compendium;
 };
 
 } // namespace kestal

@@ -159,7 +159,7 @@ TEST_F(HeartTest, ASituationDeletedDuringAPassLivesToTheEndOfThePassAndIsThenRel
     MakeStarted("cull_soon");
     std::weak_ptr<SituationController> victim;
     {
-        auto controller = std::make_shared<SituationController>(compendium, character);
+        auto controller = std::make_shared<SituationController>(headless->services);
         controller->Initialise(SituationCreationCommand(compendium->GetVerbById("victim"),
                                                         compendium->GetRecipeById("victim_wait"),
                                                         SituationState::FreshlyStarted),

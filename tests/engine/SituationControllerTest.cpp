@@ -1,3 +1,4 @@
+#include "content/services/Registry.h"
 #include "content/services/SaveConstants.h"
 #include "tests/engine/SituationTableTest.h"
 #include "tests/support/CapturedLog.h"
@@ -123,6 +124,23 @@ TEST_F(SituationControllerTest, TheNewSituationRunsTheExpelledRecipesEffectsAndC
     auto sort = MakeStarted("sort_a");
     ASSERT_TRUE(BeatUntil([&] { return character->GetExecutionsCount("sift") == 1; }));
     EXPECT_EQ(factory->Last("sift").window->GetStorageStacksManager().GetCurrentElementQuantity("ash"), 1);
+}
+
+// The registry is for the scene's start-up: once the table is built, the
+// heart and the situations use only what they were given. (Card containers
+// still join the stacks catalogue through it.)
+TEST_F(SituationControllerTest, PlayLooksNoServiceUp) {
+    auto sort = MakeStarted("sort_a");
+    Store(sort, "shard", 1);
+    auto bloom = MakeStarted("bloom_a");
+    Store(bloom, "root", 1, Source::Existing());
+    Registry::ResetForTests();
+    Registry().Register<StackManagersCatalogue>(catalogue);
+
+    ASSERT_TRUE(BeatUntil(
+        [&] { return factory->CountFor("grow") == 1 && character->GetExecutionsCount("sift") == 1; }));
+    EXPECT_EQ(factory->Last("sift").window->GetStorageStacksManager().GetCurrentElementQuantity("ash"), 1);
+    EXPECT_EQ(factory->Last("sift").window->GetStorageStacksManager().GetCurrentElementQuantity("shard"), 1);
 }
 
 TEST_F(SituationControllerTest, HaltingAnOngoingSituationCompletesItWithItsSlottedCardsInTheResults) {

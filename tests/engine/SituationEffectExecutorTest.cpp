@@ -30,9 +30,9 @@ protected:
         if (!compendium)
             BuildContent();
         Prepare();
-        SituationEffectExecutor(*ttm).RunEffects(
-            SituationEffectCommand(compendium->GetRecipeById("work"), false, std::nullopt), Storage(),
-            character, dice);
+        SituationEffectExecutor(*ttm, *compendium)
+            .RunEffects(SituationEffectCommand(compendium->GetRecipeById("work"), false, std::nullopt),
+                        Storage(), character, dice);
     }
     // Makes the storage and table once the content is built.
     void Prepare() {
@@ -234,9 +234,9 @@ TEST_F(SituationEffectExecutorTest, MarkedCardsBurnLastAfterHaltsDeletesAndPurge
     marked->SetMarkedForConsumption(true);
     watching->watched = marked;
 
-    SituationEffectExecutor(*watching).RunEffects(
-        SituationEffectCommand(compendium->GetRecipeById("work"), false, std::nullopt), Storage(), character,
-        dice);
+    SituationEffectExecutor(*watching, *compendium)
+        .RunEffects(SituationEffectCommand(compendium->GetRecipeById("work"), false, std::nullopt), Storage(),
+                    character, dice);
     EXPECT_THAT(watching->calls, ElementsAre("halt work* 2", "halt study 1", "delete dream 1", "purge x 1"));
     EXPECT_THAT(watching->seenAlive, ElementsAre(true, true, true, true));
     EXPECT_EQ(marked->EntityId(), "b");

@@ -8,17 +8,17 @@
 
 namespace kestal::test {
 
-FakeSituationFactory::FakeSituationFactory(std::shared_ptr<ICompendium> compendium,
-                                           std::shared_ptr<Character> character, Heart& heart,
+FakeSituationFactory::FakeSituationFactory(std::shared_ptr<const ICompendium> content,
+                                           const TableServices& services, Heart& heart,
                                            IElementStacksManager* table)
-    : _compendium(std::move(compendium)), _character(std::move(character)), _heart(heart), _table(table) {}
+    : _content(std::move(content)), _services(services), _heart(heart), _table(table) {}
 
 std::shared_ptr<SituationController>
 FakeSituationFactory::CreateSituation(const SituationCreationCommand& command,
                                       const std::optional<std::string>& locatorInfo) {
-    MadeSituation made{std::make_shared<SituationController>(_compendium, _character),
+    MadeSituation made{std::make_shared<SituationController>(_services),
                        std::make_shared<FakeSituationAnchor>(locatorInfo.value_or("0_0")),
-                       std::make_shared<FakeSituationDetails>(_compendium, _table)};
+                       std::make_shared<FakeSituationDetails>(_content, _table)};
     _made.push_back(made);
     made.controller->Initialise(command, made.token, made.window, _heart);
     return made.controller;

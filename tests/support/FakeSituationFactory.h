@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/compendium/ICompendium.h"
-#include "engine/Character.h"
 #include "engine/IElementStacksManager.h"
+#include "engine/TableServices.h"
 #include "seams/ISituationFactory.h"
 #include "tests/support/FakeSituationAnchor.h"
 #include "tests/support/FakeSituationDetails.h"
@@ -14,8 +14,9 @@
 
 namespace kestal::test {
 
-// Makes situations headless: a controller with a FakeSituationAnchor and a
-// FakeSituationDetails, initialised on the given heart. It keeps every
+// Makes situations headless: a controller on the table's services with a
+// FakeSituationAnchor and a FakeSituationDetails, initialised on the given
+// heart. It keeps every
 // token and window it made, so a test can look at them after the rules
 // have retired the situation.
 class FakeSituationFactory : public ISituationFactory {
@@ -26,8 +27,9 @@ public:
         std::shared_ptr<FakeSituationDetails> window;
     };
 
-    // table receives the cards the windows dump to the desktop (may be null).
-    FakeSituationFactory(std::shared_ptr<ICompendium> compendium, std::shared_ptr<Character> character,
+    // The windows' cards are made from content (services' compendium); table
+    // receives the cards they dump to the desktop (may be null).
+    FakeSituationFactory(std::shared_ptr<const ICompendium> content, const TableServices& services,
                          Heart& heart, IElementStacksManager* table);
 
     std::shared_ptr<SituationController>
@@ -44,8 +46,8 @@ public:
     int CountFor(const std::string& verbId) const;
 
 private:
-    std::shared_ptr<ICompendium> _compendium;
-    std::shared_ptr<Character> _character;
+    std::shared_ptr<const ICompendium> _content;
+    TableServices _services;
     Heart& _heart;
     IElementStacksManager* _table;
     std::vector<MadeSituation> _made;

@@ -3,16 +3,23 @@
 #include "content/services/Registry.h"
 #include "engine/SituationCreationCommand.h"
 #include "tests/support/FakeGuid.h"
-#include "tests/support/FakeNotifier.h"
-#include "tests/support/ScriptedDice.h"
 
 namespace kestal::test {
 
-HeadlessTable::HeadlessTable(std::shared_ptr<Compendium> content, std::shared_ptr<Legacy> legacy)
-    : compendium(std::move(content)), manager(std::make_shared<FakeTabletopManager>(compendium)),
-      character(std::make_shared<Character>(std::move(legacy))),
-      factory(
-          std::make_shared<FakeSituationFactory>(compendium, character, *heart, &manager->TableStacks())) {
+HeadlessTable::HeadlessTable(std::shared_ptr<Compendium> content, std::shared_ptr<Legacy> legacy,
+                             const IGameEntityStorage* previousCharacter)
+    : compendium(std::move(content)), stackManagers(Registry().Retrieve<StackManagersCatalogue>()),
+      manager(std::make_shared<FakeTabletopManager>(compendium)),
+      character(std::make_shared<Character>(std::move(legacy), previousCharacter)),
+      services{.compendium = compendium.get(),
+               .character = character.get(),
+               .dice = dice.get(),
+               .tabletop = manager.get(),
+               .situations = situations.get(),
+               .stackManagers = stackManagers.get(),
+               .notifier = notifier.get()},
+      heart(std::make_shared<Heart>(services)),
+      factory(std::make_shared<FakeSituationFactory>(compendium, services, *heart, &manager->TableStacks())) {
     manager->makeSituation = factory->AsSituationMaker();
 }
 
@@ -24,16 +31,17 @@ HeadlessTable::~HeadlessTable() {
 
 void HeadlessTable::Register() {
     Registry registry;
-    registry.Register<IDice>(std::make_shared<ScriptedDice>());
+    registry.Register<IDice>(dice);
     registry.Register<ITabletopManager>(manager);
-    registry.Register<INotifier>(std::make_shared<FakeNotifier>());
+    registry.Register<INotifier>(notifier);
     registry.Register<Character>(character);
     registry.Register<SituationsCatalogue>(situations);
     registry.Register<ISituationFactory>(factory);
 }
 
-std::shared_ptr<IElementStack> HeadlessTable::OnTable(const std::string& elementId, int quantity) {
-    auto stack = Card(elementId, quantity);
+std::shared_ptr<IElementStack> HeadlessTable::OnTable(const std::string& elementId, int quantity,
+                                                      std::shared_ptr<Source> source) {
+    auto stack = manager->Table().ProvisionElementStack(elementId, quantity, std::move(source), "");
     manager->TableStacks().AcceptStack(stack, Context(Context::ActionSource::Unknown));
     return stack;
 }
