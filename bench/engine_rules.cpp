@@ -11,6 +11,7 @@
 #include "engine/SeededRandomSource.h"
 #include "engine/SituationEffectCommand.h"
 #include "engine/SituationEffectExecutor.h"
+#include "engine/SituationsCatalogue.h"
 #include "engine/StackManagersCatalogue.h"
 #include "tests/support/CompendiumBuilder.h"
 #include "tests/support/FakeTabletopManager.h"
@@ -91,7 +92,7 @@ struct RulesBench {
             deck->Reset();
             character.DeckInstances().push_back(deck);
         }
-        ttm = std::make_unique<test::FakeTabletopManager>(compendium);
+        ttm = std::make_unique<test::FakeTabletopManager>(compendium, situations);
         storage = std::make_unique<test::FakeTokenContainer>(compendium, test::ContainerKind::Storage);
         FillStorage();
     }
@@ -115,6 +116,7 @@ struct RulesBench {
     std::shared_ptr<Compendium> compendium;
     Character character{nullptr};
     CyclingDice dice;
+    SituationsCatalogue situations;
     std::unique_ptr<test::FakeTabletopManager> ttm;
     std::unique_ptr<test::FakeTokenContainer> storage;
 };

@@ -9,13 +9,16 @@ namespace kestal {
 
 void SituationsCatalogue::RegisterSituation(std::shared_ptr<SituationController> controller) {
     _currentSituationControllers.push_back(std::move(controller));
+    _membershipChanged.Emit();
 }
 
 void SituationsCatalogue::DeregisterSituation(const SituationController* situationController) {
     auto found = std::find_if(_currentSituationControllers.begin(), _currentSituationControllers.end(),
                               [&](const auto& held) { return held.get() == situationController; });
-    if (found != _currentSituationControllers.end())
-        _currentSituationControllers.erase(found);
+    if (found == _currentSituationControllers.end())
+        return;
+    _currentSituationControllers.erase(found);
+    _membershipChanged.Emit();
 }
 
 std::shared_ptr<SituationController> SituationsCatalogue::GetOpenSituation() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/services/ServiceName.h"
+#include "framework/Signal.h"
 
 #include <memory>
 #include <vector>
@@ -27,8 +28,12 @@ public:
     // The situations' tokens that can be animated now.
     std::vector<IAnimatable*> GetAnimatables() const;
 
+    // Raised after a situation joins or leaves.
+    fw::Signal<>& MembershipChanged() { return _membershipChanged; }
+
 private:
     std::vector<std::shared_ptr<SituationController>> _currentSituationControllers;
+    fw::Signal<> _membershipChanged;
 };
 
 KESTAL_SERVICE_NAME(SituationsCatalogue)

@@ -72,6 +72,13 @@ TEST(AspectsDictionaryTest, CombineSaturatesInsteadOfOverflowing) {
     EXPECT_EQ(aspects.AspectValue("b"), Min);
 }
 
+TEST(AspectsDictionaryTest, ProductsSaturateInsteadOfOverflowing) {
+    EXPECT_EQ(AspectsDictionary::SaturatingMultiply(-3, 4), -12);
+    EXPECT_EQ(AspectsDictionary::SaturatingMultiply(Max, 2), Max);
+    EXPECT_EQ(AspectsDictionary::SaturatingMultiply(Max, -2), Min);
+    EXPECT_EQ(AspectsDictionary::SaturatingMultiply(Min, -1), Max);
+}
+
 TEST(AspectsDictionaryTest, CopyKeepsOrderAndSharesNothing) {
     OrderedMap<int> source{{"z", 1}, {"a", 2}};
     AspectsDictionary copy(source);

@@ -5,6 +5,7 @@
 #include "engine/Character.h"
 #include "engine/DeckInstance.h"
 #include "engine/SituationEffectCommand.h"
+#include "engine/SituationsCatalogue.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/FakeTabletopManager.h"
 #include "tests/support/RulesTest.h"
@@ -40,7 +41,7 @@ protected:
             BuildContent();
         if (!storage) {
             storage = MakeContainer(ContainerKind::Storage);
-            ttm = std::make_unique<test::FakeTabletopManager>(compendium);
+            ttm = std::make_unique<test::FakeTabletopManager>(compendium, situations);
         }
     }
     std::shared_ptr<IElementStack> Store(const std::string& id, int quantity = 1) {
@@ -53,6 +54,7 @@ protected:
     Recipe& recipe;
     Character character{nullptr};
     test::ScriptedDice dice;
+    SituationsCatalogue situations;
     std::unique_ptr<test::FakeTokenContainer> storage;
     std::unique_ptr<test::FakeTabletopManager> ttm;
 };
@@ -229,7 +231,7 @@ TEST_F(SituationEffectExecutorTest, MarkedCardsBurnLastAfterHaltsDeletesAndPurge
     recipe.Purge = {{"x", 1}};
     BuildContent();
     Prepare();
-    auto watching = std::make_unique<WatchingTabletop>(compendium);
+    auto watching = std::make_unique<WatchingTabletop>(compendium, situations);
     auto marked = Store("a");
     marked->SetMarkedForConsumption(true);
     watching->watched = marked;

@@ -1,44 +1,41 @@
 #pragma once
 
 #include "content/compendium/ICompendium.h"
-#include "engine/IStacksChangeSubscriber.h"
+#include "engine/AspectsInPlay.h"
+#include "engine/GreedySlotChoice.h"
 #include "seams/ITabletopManager.h"
 #include "tests/support/FakeTokenContainer.h"
+#include "tests/support/ScriptedRandomSource.h"
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace kestal::test {
 
-// The game scene's rules operations without a scene. It owns the table
-// container and works on the situations of the SituationsCatalogue in the
-// Registry. Calls that matter to the order of effects are recorded in
-// `calls` ("halt <verb> <n>", "delete ...", "purge ...", "begin <verb>",
-// "end <ending>", "doom", "no doom", "map <portal>").
+// The game scene's rules operations without a scene, on the table's rules
+// from the engine. It owns the table container and works on the situations
+// of the given catalogue. Calls that matter to the order of effects are
+// recorded in `calls` ("halt <verb> <n>", "delete ...", "purge ...",
+// "begin <verb>", "end <ending>", "doom", "no doom", "map <portal>").
 //
-// GetAspectsInContext totals the table (own element as counted by the card,
-// other aspects times quantity) and everything extant. Like the game's
-// table it keeps both totals until they may have changed: any stack change
-// the StackManagersCatalogue reports, or a situation joining or leaving the
-// SituationsCatalogue. Fake cards report quantity and mutation changes to
-// their stacks manager, so both reach the catalogue.
-//
-// PurgeElement reaches the table and completed situations' results (slots
-// have no purge in the seams). FillTheseSlotsWithFreeStacks takes the first
-// matching table card, in table order, with no animation: the slot's
-// situation hears of the greedy card and of its landing at once.
-class FakeTabletopManager : public ITabletopManager, public IStacksChangeSubscriber {
+// Aspects in context come from AspectsInPlay over the table, halts and
+// deletions go through VerbPatternMatches, and greedy slots are filled by
+// GreedySlotChoice with no animation (the slot's situation hears of the
+// greedy card and of its landing at once); its random order is the table's
+// own order until a test queues keys on `random`. PurgeElement reaches the
+// table and completed situations' results (slots have no purge in the
+// seams).
+class FakeTabletopManager : public ITabletopManager {
 public:
     using SituationMaker = std::function<void(const SituationCreationCommand&,
                                               const std::vector<std::shared_ptr<IElementStack>>&)>;
     using EndGameHook = std::function<void(std::shared_ptr<Ending>, SituationController&)>;
 
-    // Subscribes to the StackManagersCatalogue registered now (the one its
-    // table's manager reports to).
-    explicit FakeTabletopManager(std::shared_ptr<const ICompendium> compendium);
+    // The StackManagersCatalogue registered now is the one the table's cards
+    // report to. situations must outlive this.
+    FakeTabletopManager(std::shared_ptr<const ICompendium> compendium, SituationsCatalogue& situations);
     ~FakeTabletopManager() override;
     FakeTabletopManager(const FakeTabletopManager&) = delete;
     FakeTabletopManager& operator=(const FakeTabletopManager&) = delete;
@@ -51,6 +48,7 @@ public:
     // Runs when EndGame is called (after recording it).
     EndGameHook onEndGame;
 
+    ScriptedRandomSource random;
     std::vector<std::string> calls;
     int endGameCount = 0;
     std::shared_ptr<Ending> lastEnding;
@@ -96,28 +94,14 @@ public:
     void PurgeElement(const std::string& elementId, int maxToPurge) override;
     void HaltVerb(const std::string& verbId, int maxToHalt) override;
     void DeleteVerb(const std::string& verbId, int maxToDelete) override;
-    void NotifyStacksChanged() override { _aspectTotals.reset(); }
 
 private:
-    // The totals and the situations they were taken over.
-    struct AspectTotals {
-        std::shared_ptr<const AspectsDictionary> table;
-        std::shared_ptr<const AspectsDictionary> extant;
-        std::vector<std::weak_ptr<SituationController>> situations;
-    };
-    static AspectTotals TotalAspects(const ElementStackList& tableStacks,
-                                     std::vector<std::shared_ptr<SituationController>> situations);
-    static bool SameSituations(const std::vector<std::weak_ptr<SituationController>>& counted,
-                               const std::vector<std::shared_ptr<SituationController>>& now);
-
-    // Acts on up to max situations whose token id matches the pattern ("prefix*" or exact).
-    void ForMatchingSituations(const std::string& pattern, int max,
-                               const std::function<void(SituationController&)>& act);
-
     std::shared_ptr<const ICompendium> _compendium;
-    std::unique_ptr<FakeTokenContainer> _table;
+    SituationsCatalogue& _situations;
     std::shared_ptr<StackManagersCatalogue> _stacksCatalogue;
-    std::optional<AspectTotals> _aspectTotals;
+    std::unique_ptr<FakeTokenContainer> _table;
+    AspectsInPlay _aspectsInPlay;
+    GreedySlotChoice _greedySlots;
     bool _paused = false;
 };
 

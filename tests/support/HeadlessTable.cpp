@@ -9,7 +9,7 @@ namespace kestal::test {
 HeadlessTable::HeadlessTable(std::shared_ptr<Compendium> content, std::shared_ptr<Legacy> legacy,
                              const IGameEntityStorage* previousCharacter)
     : compendium(std::move(content)), stackManagers(Registry().Retrieve<StackManagersCatalogue>()),
-      manager(std::make_shared<FakeTabletopManager>(compendium)),
+      manager(std::make_shared<FakeTabletopManager>(compendium, *situations)),
       character(std::make_shared<Character>(std::move(legacy), previousCharacter)),
       services{.compendium = compendium.get(),
                .character = character.get(),

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "content/model/AspectsDictionary.h"
+#include "content/model/AspectsInContext.h"
+#include "engine/IStacksChangeSubscriber.h"
+#include "framework/Signal.h"
+#include "seams/IElementStack.h"
+
+#include <memory>
+
+namespace kestal {
+
+class IElementStacksManager;
+class SituationsCatalogue;
+class StackManagersCatalogue;
+
+// The aspect totals of the cards on the table and of every card in play (the
+// table's and those in every situation's slots, storage and results), which
+// every situation asks for on every beat. Both are kept until they may have
+// changed: any stack change the stacks catalogue reports makes both stale, a
+// situation joining or leaving the situations catalogue the second. The
+// totals are handed out shared and never changed afterwards; a recount makes
+// new dictionaries, so an AspectsInContext taken earlier keeps what it saw.
+class AspectsInPlay : public IStacksChangeSubscriber {
+public:
+    // table holds the cards on the table. All three must outlive this.
+    AspectsInPlay(const IElementStacksManager& table, StackManagersCatalogue& stackManagers,
+                  SituationsCatalogue& situations);
+    ~AspectsInPlay() override;
+    AspectsInPlay(const AspectsInPlay&) = delete;
+    AspectsInPlay& operator=(const AspectsInPlay&) = delete;
+
+    // The situation's own aspects with the table's and the extant totals.
+    AspectsInContext InContext(std::shared_ptr<const IAspectsDictionary> aspectsInSituation);
+    std::shared_ptr<const AspectsDictionary> OnTable();
+    std::shared_ptr<const AspectsDictionary> Extant();
+
+    void NotifyStacksChanged() override;
+
+    // One stack's share of a total: its own element as the stack counts it
+    // (its quantity already), each other aspect once per card.
+    static AspectsDictionary StackTotal(const IElementStack& stack);
+
+private:
+    const IElementStacksManager& _table;
+    StackManagersCatalogue& _stackManagers;
+    SituationsCatalogue& _situations;
+    fw::Connection _situationsChanged;
+    // Null while stale.
+    std::shared_ptr<const AspectsDictionary> _onTable;
+    std::shared_ptr<const AspectsDictionary> _extant;
+};
+
+} // namespace kestal
