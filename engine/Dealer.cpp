@@ -1,8 +1,8 @@
 #include "engine/Dealer.h"
 
 #include "content/services/KestalConstants.h"
-#include "content/services/KestalUtility.h"
 #include "engine/RulesRandom.h"
+#include "framework/GameLog.h"
 
 #include <algorithm>
 #include <iterator>
@@ -34,15 +34,15 @@ std::string Dealer::Deal(IDeckInstance& deck) {
         const std::string referencedId = WithoutDeckPrefixes(id);
         auto referenced = _storage.GetDeckInstanceById(referencedId);
         if (!referenced) {
-            KestalUtility::Log("Deck '" + deck.Id() + "' refers to deck '" + referencedId +
-                                   "', which this run doesn't have: no card dealt",
-                               2);
+            fw::GameLog::Log("Deck '" + deck.Id() + "' refers to deck '" + referencedId +
+                                 "', which this run doesn't have: no card dealt",
+                             fw::MessageLevel::Error);
             return "";
         }
         if (!decksDrawnFrom.insert(referencedId).second) {
-            KestalUtility::Log("Deck '" + deck.Id() + "' refers back to deck '" + referencedId +
-                                   "' in a loop of deck references: no card dealt",
-                               2);
+            fw::GameLog::Log("Deck '" + deck.Id() + "' refers back to deck '" + referencedId +
+                                 "' in a loop of deck references: no card dealt",
+                             fw::MessageLevel::Error);
             return "";
         }
         id = referenced->Draw();

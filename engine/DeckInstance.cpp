@@ -1,9 +1,9 @@
 #include "engine/DeckInstance.h"
 
 #include "content/services/KestalConstants.h"
-#include "content/services/KestalUtility.h"
 #include "engine/RulesRandom.h"
 #include "engine/Shuffle.h"
+#include "framework/GameLog.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -46,7 +46,7 @@ std::string DeckInstance::Draw() {
 
 void DeckInstance::EliminateCardWithId(const std::string& elementId) {
     if (std::erase(_cards, elementId) > 0)
-        KestalUtility::Log("Removing " + elementId + " from " + Id(), 0, 0);
+        fw::GameLog::Log("Removing " + elementId + " from " + Id(), fw::MessageLevel::Info);
     const auto& starting = _deckSpec->StartingCards();
     if (std::find(starting.begin(), starting.end(), elementId) != starting.end())
         TryAddToEliminatedCardsList(elementId);

@@ -1,7 +1,7 @@
 #include "engine/ElementStacksManager.h"
 
-#include "content/services/KestalUtility.h"
 #include "content/services/Registry.h"
+#include "framework/GameLog.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -66,7 +66,8 @@ bool ElementStacksManager::Holds(const IElementStack* stack) const {
 void ElementStacksManager::AcceptStack(std::shared_ptr<IElementStack> stack, Context context, bool) {
     if (!stack)
         return;
-    KestalUtility::Log("Reassignment: " + stack->EntityId() + " to " + _name, 0, VerbosityLevel::Trivia);
+    fw::GameLog::Log("Reassignment: " + stack->EntityId() + " to " + _name, fw::MessageLevel::Info,
+                     fw::VerbosityLevel::Trivia);
 
     if (EnforceUniqueStacksInThisStackManager)
         RetireDuplicatesOf(*stack);
@@ -90,9 +91,9 @@ void ElementStacksManager::RetireDuplicatesOf(const IElementStack& incoming) {
         if (held.get() == &incoming)
             continue;
         if (held->EntityId() == incoming.EntityId()) {
-            KestalUtility::Log("Not the stack that got accepted, but has the same ID as the stack that got "
-                               "accepted? It's a copy!",
-                               0);
+            fw::GameLog::Log("Not the stack that got accepted, but has the same ID as the stack that got "
+                             "accepted? It's a copy!",
+                             fw::MessageLevel::Info);
             held->Retire(CardVFX::CardHide);
             return;
         }

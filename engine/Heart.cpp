@@ -1,8 +1,8 @@
 #include "engine/Heart.h"
 
-#include "content/services/KestalUtility.h"
 #include "engine/SituationController.h"
 #include "engine/SituationsCatalogue.h"
+#include "framework/GameLog.h"
 #include "seams/ITabletopManager.h"
 
 #include <algorithm>
@@ -89,9 +89,9 @@ void Heart::ReportBeatFailure(const std::shared_ptr<SituationController>& situat
         return;
     _failedSituations.push_back(situation);
     const std::optional<std::string> recipeId = situation->SituationClock().RecipeId();
-    KestalUtility::Log("Situation " + situation->GetTokenId() + " failed on its beat while running recipe " +
-                           recipeId.value_or("(none)") + ": " + failure.what(),
-                       2);
+    fw::GameLog::Log("Situation " + situation->GetTokenId() + " failed on its beat while running recipe " +
+                         recipeId.value_or("(none)") + ": " + failure.what(),
+                     fw::MessageLevel::Error);
 }
 
 void Heart::AddOutstandingSlot(const TokenAndSlot& pair) {

@@ -1,8 +1,8 @@
 #include "engine/LegacySelector.h"
 
-#include "content/services/KestalUtility.h"
 #include "engine/RulesRandom.h"
 #include "engine/Shuffle.h"
+#include "framework/GameLog.h"
 
 #include <algorithm>
 
@@ -23,9 +23,9 @@ std::vector<std::shared_ptr<Legacy>> LegacySelector::DetermineLegacies(const End
     if (endingLegacy) {
         selected.push_back(endingLegacy);
     } else {
-        KestalUtility::Log("Couldn't find a death-dependent ending for " + ending.Id +
-                               " so we'll draw a full 3 randoms. But this is a problem!",
-                           1);
+        fw::GameLog::Log("Couldn't find a death-dependent ending for " + ending.Id +
+                             " so we'll draw a full 3 randoms. But this is a problem!",
+                         fw::MessageLevel::Warning);
         toDraw = 3;
     }
 
@@ -38,8 +38,9 @@ std::vector<std::shared_ptr<Legacy>> LegacySelector::DetermineLegacies(const End
             candidates.push_back(legacy);
     }
     candidates = ShuffledByRandomKeys(std::move(candidates), *_random);
-    KestalUtility::Log(std::to_string(candidates.size()) + " legacies available to draw from", 0);
-    KestalUtility::Log(std::to_string(toDraw) + "  legacies drawing", 0);
+    fw::GameLog::Log(std::to_string(candidates.size()) + " legacies available to draw from",
+                     fw::MessageLevel::Info);
+    fw::GameLog::Log(std::to_string(toDraw) + "  legacies drawing", fw::MessageLevel::Info);
 
     if (endingLegacy)
         std::erase_if(candidates, [&](const auto& legacy) { return legacy->Id == endingLegacy->Id; });

@@ -1,7 +1,7 @@
 #include "engine/RecipeConductor.h"
 
-#include "content/services/KestalUtility.h"
 #include "engine/ChallengeArbiter.h"
+#include "framework/GameLog.h"
 
 #include <stdexcept>
 
@@ -9,7 +9,7 @@ namespace kestal {
 namespace {
 
 void LogDecision(const std::string& message) {
-    KestalUtility::Log(message, 0);
+    fw::GameLog::Log(message, fw::MessageLevel::Info);
 }
 
 } // namespace
@@ -45,9 +45,9 @@ std::vector<RecipeExecutionCommand> RecipeConductor::RecipesToExecute(const std:
                                                                       int depth) {
     std::vector<RecipeExecutionCommand> commands{RecipeExecutionCommand(recipe, std::nullopt)};
     if (depth >= MaxAlternativeDepth) {
-        KestalUtility::Log(recipe->Id + " says: alternative recipes replaced each other more than " +
-                               std::to_string(MaxAlternativeDepth) + " times; executing " + recipe->Id,
-                           2);
+        fw::GameLog::Log(recipe->Id + " says: alternative recipes replaced each other more than " +
+                             std::to_string(MaxAlternativeDepth) + " times; executing " + recipe->Id,
+                         fw::MessageLevel::Error);
         return commands;
     }
 
@@ -163,11 +163,11 @@ RecipePrediction RecipeConductor::GetRecipePrediction(const Recipe& currentRecip
             break;
         }
         if (!candidate->StartDescription.empty() && candidate->Description.empty())
-            KestalUtility::Log(
+            fw::GameLog::Log(
                 "Recipe " + alternative.Id() + " should not be listed as an alternative recipe for " +
                     currentRecipe.Id +
                     " since it has a chance of failure, a start description and no final description",
-                1);
+                fw::MessageLevel::Warning);
     }
     return prediction;
 }

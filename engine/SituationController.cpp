@@ -1,7 +1,6 @@
 #include "engine/SituationController.h"
 
 #include "content/model/CreatedVerb.h"
-#include "content/services/KestalUtility.h"
 #include "content/services/SaveConstants.h"
 #include "engine/AspectMatchFilter.h"
 #include "engine/CoroutinesManager.h"
@@ -16,6 +15,7 @@
 #include "engine/SoundEffects.h"
 #include "engine/StackManagersCatalogue.h"
 #include "engine/TextRefiner.h"
+#include "framework/GameLog.h"
 #include "seams/INotifier.h"
 #include "seams/Notification.h"
 
@@ -228,9 +228,9 @@ void SituationController::RunRecipeEffects(const ISituationEffectCommand& comman
 // record of "this run has ended" that every situation of the run shares.
 void SituationController::BeginEndingOnce(const Recipe& recipe) {
     if (services.character->State == CharacterState::Extinct) {
-        KestalUtility::Log("Ignoring ending " + *recipe.EndingFlag + " of recipe " + recipe.Id +
-                               ": this run has already ended",
-                           1);
+        fw::GameLog::Log("Ignoring ending " + *recipe.EndingFlag + " of recipe " + recipe.Id +
+                             ": this run has already ended",
+                         fw::MessageLevel::Warning);
         return;
     }
     services.character->State = CharacterState::Extinct;
@@ -263,8 +263,8 @@ void SituationController::StartAspectInductions(const ElementStacks& results) {
     for (const auto& [aspectId, level] : inducing) {
         const std::shared_ptr<Element> aspect = services.compendium->GetElementById(aspectId);
         if (!aspect) {
-            KestalUtility::Log("unknown aspect [" + aspectId + ", " + std::to_string(level) + "] in output",
-                               0);
+            fw::GameLog::Log("unknown aspect [" + aspectId + ", " + std::to_string(level) + "] in output",
+                             fw::MessageLevel::Info);
             continue;
         }
         for (const LinkedRecipeDetails& induction : aspect->Induces) {
@@ -276,7 +276,8 @@ void SituationController::StartAspectInductions(const ElementStacks& results) {
             } catch (const std::exception&) {
             }
             if (!induced) {
-                KestalUtility::Log("unknown recipe " + induction.Id() + " in induction for " + aspectId, 0);
+                fw::GameLog::Log("unknown recipe " + induction.Id() + " in induction for " + aspectId,
+                                 fw::MessageLevel::Info);
                 continue;
             }
             auto verb = std::make_shared<CreatedVerb>(induced->ActionId.value_or(""), induced->Label,
@@ -609,10 +610,11 @@ void SituationController::OverrideCurrentRecipe(const std::string& recipeId) {
     } catch (const std::exception&) {
     }
     if (!recipe) {
-        KestalUtility::Log("Can't override with recipe id " + recipeId + " because it ain't.", 0);
+        fw::GameLog::Log("Can't override with recipe id " + recipeId + " because it ain't.",
+                         fw::MessageLevel::Info);
         return;
     }
-    KestalUtility::Log("Overriding with recipe id " + recipeId, 0);
+    fw::GameLog::Log("Overriding with recipe id " + recipeId, fw::MessageLevel::Info);
     _clock = std::make_unique<kestal::SituationClock>(_clock->TimeRemaining(), _clock->State(), recipe, this);
     UpdateSituationDisplayForPossiblePredictedRecipe();
 }

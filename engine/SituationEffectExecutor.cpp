@@ -1,8 +1,8 @@
 #include "engine/SituationEffectExecutor.h"
 
-#include "content/services/KestalUtility.h"
 #include "content/util/NumberParsing.h"
 #include "engine/Dealer.h"
+#include "framework/GameLog.h"
 
 namespace kestal {
 namespace {
@@ -55,7 +55,7 @@ void SituationEffectExecutor::RunMutationXTriggers(IElementStack& stack, IElemen
     for (const auto& [mutationId, mutationLevel] : stack.GetCurrentMutations()) {
         const auto mutationAspect = _compendium.GetElementById(mutationId);
         if (!mutationAspect) {
-            KestalUtility::Log("Mutation aspect id doesn't exist: " + mutationId, 0);
+            fw::GameLog::Log("Mutation aspect id doesn't exist: " + mutationId, fw::MessageLevel::Info);
             continue;
         }
         for (const auto& [catalyst, morphs] : mutationAspect->XTriggers) {
@@ -74,17 +74,17 @@ void SituationEffectExecutor::RunMutationXTriggers(IElementStack& stack, IElemen
                     // Unlike a card's own cross-triggers, a mutation's are not
                     // checked before the roll; an unknown card is still never made.
                     if (!_compendium.GetElementById(morph.Id)) {
-                        KestalUtility::Log(
+                        fw::GameLog::Log(
                             "Tried to run an xtrigger with an element effect id that doesn't exist: " +
                                 morph.Id,
-                            0);
+                            fw::MessageLevel::Info);
                         break;
                     }
                     stacksManager.AddAndReturnStack(morph.Id, morph.Level, Source::Existing(),
                                                     ChangeToContext);
-                    KestalUtility::Log("Spawn xtrigger " + catalyst + " on mutation " + mutationId +
-                                           " caused " + stack.EntityId() + " to spawn a new " + morph.Id,
-                                       0);
+                    fw::GameLog::Log("Spawn xtrigger " + catalyst + " on mutation " + mutationId +
+                                         " caused " + stack.EntityId() + " to spawn a new " + morph.Id,
+                                     fw::MessageLevel::Info);
                     break;
                 case MorphEffectType::Mutate:
                     stack.SetMutation(morph.Id, morph.Level, true);
@@ -104,8 +104,9 @@ void SituationEffectExecutor::RunOwnXTriggers(IElementStack& stack, IElementStac
             continue;
         for (const auto& morph : morphs) {
             if (!_compendium.GetElementById(morph.Id)) {
-                KestalUtility::Log(
-                    "Tried to run an xtrigger with an element effect id that doesn't exist: " + morph.Id, 0);
+                fw::GameLog::Log("Tried to run an xtrigger with an element effect id that doesn't exist: " +
+                                     morph.Id,
+                                 fw::MessageLevel::Info);
                 continue;
             }
             if (!Succeeds(morph, dice))
@@ -117,15 +118,16 @@ void SituationEffectExecutor::RunOwnXTriggers(IElementStack& stack, IElementStac
                 const bool marked = stack.MarkedForConsumption();
                 stack.Populate(morph.Id, stack.Quantity(), Source::Existing());
                 stack.SetMarkedForConsumption(marked);
-                KestalUtility::Log("Transform xtrigger " + catalyst + " caused " + elementId +
-                                       " to transform into " + morph.Id,
-                                   0);
+                fw::GameLog::Log("Transform xtrigger " + catalyst + " caused " + elementId +
+                                     " to transform into " + morph.Id,
+                                 fw::MessageLevel::Info);
                 break;
             }
             case MorphEffectType::Spawn:
                 stacksManager.AddAndReturnStack(morph.Id, morph.Level, Source::Existing(), ChangeToContext);
-                KestalUtility::Log(
-                    "Spawn xtrigger " + catalyst + " caused " + elementId + " to spawn a new " + morph.Id, 0);
+                fw::GameLog::Log("Spawn xtrigger " + catalyst + " caused " + elementId + " to spawn a new " +
+                                     morph.Id,
+                                 fw::MessageLevel::Info);
                 break;
             case MorphEffectType::Mutate:
                 stack.SetMutation(morph.Id, morph.Level, true);
@@ -149,7 +151,8 @@ void SituationEffectExecutor::RunDeckEffects(const ISituationEffectCommand& comm
         for (int i = 0; i < draws; ++i) {
             const std::string card = dealer.Deal(*deck);
             if (card.empty())
-                KestalUtility::Log("Failed to draw card '" + card + "' from deck '" + deckId + "'", 2);
+                fw::GameLog::Log("Failed to draw card '" + card + "' from deck '" + deckId + "'",
+                                 fw::MessageLevel::Error);
             else
                 stacksManager.ModifyElementQuantity(card, 1, Source::Fresh(), EffectContext);
         }

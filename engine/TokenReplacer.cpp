@@ -2,9 +2,9 @@
 
 #include "content/language/LanguageTable.h"
 #include "content/services/KestalConstants.h"
-#include "content/services/KestalUtility.h"
 #include "engine/HistoryBuilder.h"
 #include "engine/ReplaceAll.h"
+#include "framework/GameLog.h"
 
 namespace kestal {
 
@@ -12,7 +12,7 @@ std::string TokenReplacer::PastElementLabel(LegacyEventRecordId record) const {
     const std::string id = _character.GetPastLegacyEventRecord(record).value_or("");
     if (auto element = _compendium.GetElementById(id))
         return element->Label;
-    KestalUtility::Log("Duff elementId in PastLegacyEventRecord: " + id, 1);
+    fw::GameLog::Log("Duff elementId in PastLegacyEventRecord: " + id, fw::MessageLevel::Warning);
     return "";
 }
 

@@ -109,6 +109,13 @@ bool FileExists(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
+std::string JoinPaths(std::initializer_list<std::string_view> parts) {
+    std::filesystem::path joined;
+    for (const std::string_view part : parts)
+        joined /= std::filesystem::path(part);
+    return joined.string();
+}
+
 bool DeleteFile(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::remove(path, error);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ std::optional<TextStart> ReadTextStart(const std::filesystem::path& path, std::s
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
 
 bool FileExists(const std::filesystem::path& path);
+
+// The parts joined by the platform's path rules, starting from the empty path.
+std::string JoinPaths(std::initializer_list<std::string_view> parts);
 bool DeleteFile(const std::filesystem::path& path);
 
 // Tests simulate a crash between the write and the rename: when the hook

@@ -1,6 +1,6 @@
 #include "frontend/BackgroundMusic.h"
 
-#include "content/services/KestalUtility.h"
+#include "framework/GameLog.h"
 #include "framework/Random.h"
 #include "framework/audio/Audio.h"
 #include "framework/audio/AudioClip.h"
@@ -69,7 +69,8 @@ void BackgroundMusic::PlayClip(int track, const Clips& clips) {
         // Asked for every frame while nothing plays, so said only once.
         if (std::find(_warnedLists.begin(), _warnedLists.end(), &clips) == _warnedLists.end()) {
             _warnedLists.push_back(&clips);
-            KestalUtility::Log("No music track " + std::to_string(track) + " to play", 1);
+            fw::GameLog::Log("No music track " + std::to_string(track) + " to play",
+                             fw::MessageLevel::Warning);
         }
         return;
     }
@@ -78,7 +79,8 @@ void BackgroundMusic::PlayClip(int track, const Clips& clips) {
     _currentClip = clips[static_cast<std::size_t>(track)];
     source.SetClip(_currentClip);
     source.Play(false);
-    KestalUtility::Log("Playing" + std::string(ClipName(*_currentClip)), 0, VerbosityLevel::Trivia);
+    fw::GameLog::Log("Playing" + std::string(ClipName(*_currentClip)), fw::MessageLevel::Info,
+                     fw::VerbosityLevel::Trivia);
 }
 
 void BackgroundMusic::SetMute(bool mute) {

@@ -1,7 +1,7 @@
 #include "frontend/SoundManager.h"
 
-#include "content/services/KestalUtility.h"
 #include "engine/SoundEffects.h"
+#include "framework/GameLog.h"
 #include "framework/GameObject.h"
 #include "framework/Random.h"
 #include "framework/Ref.h"
@@ -44,9 +44,9 @@ void SoundManager::OnCreate() {
     _random.seed(fw::Random::Engine()());
     for (const SoundCombo& combo : sounds) {
         if (_soundsMapped.contains(combo.name))
-            KestalUtility::Log("There is already a sound with the name " + combo.name +
-                                   " in the list. Please check your SoundManager settings!",
-                               2);
+            fw::GameLog::Log("There is already a sound with the name " + combo.name +
+                                 " in the list. Please check your SoundManager settings!",
+                             fw::MessageLevel::Error);
         _soundsMapped.insert_or_assign(combo.name, combo);
     }
     SoundEffects::SetPlayer(std::make_shared<SoundManagerSfxPlayer>());
@@ -97,7 +97,8 @@ int SoundManager::PlaySound(std::string_view name, float volume) {
         return -1;
     const auto found = _soundsMapped.find(std::string(name));
     if (found == _soundsMapped.end()) {
-        KestalUtility::Log("No such SoundCombo " + std::string(name) + " in SoundManager", 1);
+        fw::GameLog::Log("No such SoundCombo " + std::string(name) + " in SoundManager",
+                         fw::MessageLevel::Warning);
         return -1;
     }
     const SoundCombo& combo = found->second;

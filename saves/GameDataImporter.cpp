@@ -2,7 +2,6 @@
 
 #include "content/compendium/ICompendium.h"
 #include "content/model/CreatedVerb.h"
-#include "content/services/KestalUtility.h"
 #include "content/services/Registry.h"
 #include "content/services/SaveConstants.h"
 #include "engine/Character.h"
@@ -11,6 +10,7 @@
 #include "engine/SituationController.h"
 #include "engine/SituationCreationCommand.h"
 #include "engine/TokenReplacer.h"
+#include "framework/GameLog.h"
 #include "saves/CrossSceneState.h"
 #include "saves/SaveValues.h"
 #include "saves/SavedGameReader.h"
@@ -24,9 +24,6 @@
 namespace kestal {
 
 namespace {
-
-constexpr int LogInfo = 0;
-constexpr int LogWarning = 1;
 
 const Context Loading(Context::ActionSource::Loading);
 
@@ -114,10 +111,10 @@ void GameDataImporter::ImportSituation(SavedSituation saved, ITokenContainer& ta
     if (IsRunning(saved.State) && !recipe) {
         // A running situation cannot go on without its recipe; it finishes
         // at once and hands back every card it held.
-        KestalUtility::Log("The saved situation " + saved.VerbId +
-                               " runs a recipe the content no longer has ('" + saved.RecipeId.value_or("") +
-                               "'); it is restored complete with its cards as results",
-                           LogWarning);
+        fw::GameLog::Log("The saved situation " + saved.VerbId +
+                             " runs a recipe the content no longer has ('" + saved.RecipeId.value_or("") +
+                             "'); it is restored complete with its cards as results",
+                         fw::MessageLevel::Warning);
         saved.State = SituationState::Complete;
         Append(saved.OutputStacks, saved.OngoingSlotStacks);
         Append(saved.OutputStacks, saved.StoredStacks);
@@ -160,9 +157,9 @@ void GameDataImporter::ImportSlotStacks(const std::vector<ElementStackSpecificat
             slot->AcceptStack(card, Loading);
             continue;
         }
-        KestalUtility::Log("The saved slot of card " + stack.ElementId + " (" + stack.LocationInfo +
-                               ") is gone; the card goes to the table",
-                           LogWarning);
+        fw::GameLog::Log("The saved slot of card " + stack.ElementId + " (" + stack.LocationInfo +
+                             ") is gone; the card goes to the table",
+                         fw::MessageLevel::Warning);
         tabletop.GetElementStacksManager().AcceptStack(card, Loading);
     }
 }
@@ -172,7 +169,7 @@ void GameDataImporter::ImportDecks(const std::vector<SavedDeck>& decks, IGameEnt
     for (const SavedDeck& saved : decks) {
         std::shared_ptr<IDeckSpec> spec = _compendium->GetDeckSpecById(saved.Id);
         if (!spec) {
-            KestalUtility::Log("no deckspec found for saved deckinstance " + saved.Id, LogInfo);
+            fw::GameLog::Log("no deckspec found for saved deckinstance " + saved.Id, fw::MessageLevel::Info);
             continue;
         }
         auto deck = std::make_shared<DeckInstance>(spec);
@@ -183,9 +180,9 @@ void GameDataImporter::ImportDecks(const std::vector<SavedDeck>& decks, IGameEnt
             if (card.starts_with("deck:") || _compendium->IsKnownElement(card))
                 deck->Add(card);
             else
-                KestalUtility::Log("Dropped card '" + card + "' from saved deck " + saved.Id +
-                                       ": the content has no such element",
-                                   LogWarning);
+                fw::GameLog::Log("Dropped card '" + card + "' from saved deck " + saved.Id +
+                                     ": the content has no such element",
+                                 fw::MessageLevel::Warning);
         }
         instances.push_back(std::move(deck));
     }
@@ -240,9 +237,9 @@ std::shared_ptr<Recipe> GameDataImporter::RecipeOrNull(const std::optional<std::
 bool GameDataImporter::IsRestorable(const ElementStackSpecification& stack) const {
     if (_compendium->IsKnownElement(stack.ElementId))
         return true;
-    KestalUtility::Log("Skipped saved card '" + stack.ElementId + "' at " + stack.LocationInfo +
-                           ": the content has no such element",
-                       LogWarning);
+    fw::GameLog::Log("Skipped saved card '" + stack.ElementId + "' at " + stack.LocationInfo +
+                         ": the content has no such element",
+                     fw::MessageLevel::Warning);
     return false;
 }
 

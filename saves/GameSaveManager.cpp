@@ -3,13 +3,13 @@
 #include "content/json/SimpleJsonImporter.h"
 #include "content/model/MetaInfo.h"
 #include "content/services/Config.h"
-#include "content/services/KestalUtility.h"
 #include "content/services/Registry.h"
 #include "content/services/SaveConstants.h"
 #include "engine/Character.h"
 #include "engine/ElementStacksManager.h"
 #include "engine/SituationsCatalogue.h"
 #include "framework/Files.h"
+#include "framework/GameLog.h"
 #include "framework/JsonWriter.h"
 #include "framework/LocalDateTime.h"
 #include "framework/PersistentData.h"
@@ -29,9 +29,6 @@ namespace kestal {
 namespace {
 
 constexpr int FailuresBeforeWarning = 3;
-constexpr int LogInfo = 0;
-constexpr int LogWarning = 1;
-constexpr int LogError = 2;
 
 struct SaveState {
     int failedSaveCount = 0;
@@ -71,10 +68,6 @@ private:
     bool _active = true;
 };
 
-std::filesystem::path SlotPath(int index) {
-    return KestalUtility::GetGameSaveLocation(index);
-}
-
 // "save.txt.bad", or "save.txt.2.bad" and so on when earlier ones are kept.
 std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
     std::filesystem::path aside = path;
@@ -102,14 +95,15 @@ void PreserveBeforeReplacing(SaveSource source, int index, ICloudSaveStore* clou
     if (source == SaveSource::Local) {
         if (state.slotsToKeepAside.erase(index) == 0)
             return;
-        const std::filesystem::path path = SlotPath(index);
+        const std::filesystem::path path = GameSaveManager::GetGameSaveLocation(index);
         const std::filesystem::path aside = FreeAsideName(path);
         std::error_code error;
         std::filesystem::rename(path, aside, error);
         if (error)
-            KestalUtility::Log("Could not keep the unusable save aside as " + aside.string(), LogError);
+            fw::GameLog::Log("Could not keep the unusable save aside as " + aside.string(),
+                             fw::MessageLevel::Error);
         else
-            KestalUtility::Log("Kept the unusable save aside as " + aside.string(), LogWarning);
+            fw::GameLog::Log("Kept the unusable save aside as " + aside.string(), fw::MessageLevel::Warning);
         return;
     }
     if (!state.cloudToKeepAside || !cloud)
@@ -117,9 +111,11 @@ void PreserveBeforeReplacing(SaveSource source, int index, ICloudSaveStore* clou
     state.cloudToKeepAside = false;
     const std::filesystem::path aside = FreeAsideName(fw::PersistentData::Folder() / "cloud_save.txt");
     if (fw::WriteFileAtomically(aside, cloud->ReadCloudSavedGame()))
-        KestalUtility::Log("Kept the unusable cloud save aside as " + aside.string(), LogWarning);
+        fw::GameLog::Log("Kept the unusable cloud save aside as " + aside.string(),
+                         fw::MessageLevel::Warning);
     else
-        KestalUtility::Log("Could not keep the unusable cloud save aside as " + aside.string(), LogError);
+        fw::GameLog::Log("Could not keep the unusable cloud save aside as " + aside.string(),
+                         fw::MessageLevel::Error);
 }
 
 void WriteCloud(std::string_view text, ICloudSaveStore* cloud) {
@@ -146,7 +142,7 @@ void HandleSaveError() {
 }
 
 bool Fail(std::string_view message) {
-    KestalUtility::Log(message, LogError);
+    fw::GameLog::Log(message, fw::MessageLevel::Error);
     HandleSaveError();
     Shared().lastState = false;
     return false;
@@ -154,10 +150,10 @@ bool Fail(std::string_view message) {
 
 void RecordSuccess() {
     SaveState& state = Shared();
-    KestalUtility::Log("good", LogInfo);
+    fw::GameLog::Log("good", fw::MessageLevel::Info);
     if (state.failedSaveCount > 0)
-        KestalUtility::Log("autosave_recovered failedSaveCount " + std::to_string(state.failedSaveCount),
-                           LogError);
+        fw::GameLog::Log("autosave_recovered failedSaveCount " + std::to_string(state.failedSaveCount),
+                         fw::MessageLevel::Error);
     state.failedSaveCount = 0;
     state.lastState = true;
 }
@@ -171,7 +167,7 @@ GameSaveManager::GameSaveManager(std::shared_ptr<IGameDataImporter> dataImporter
       _cloud(std::move(cloud)) {}
 
 bool GameSaveManager::DoesGameSaveExist() const {
-    return fw::FileExists(SlotPath(0));
+    return fw::FileExists(GetGameSaveLocation(0));
 }
 
 bool GameSaveManager::DoesGameSaveExistCloud() const {
@@ -179,7 +175,7 @@ bool GameSaveManager::DoesGameSaveExistCloud() const {
 }
 
 std::optional<JsonMap> GameSaveManager::RetrieveHashedSaveFromFile(int index) {
-    const std::filesystem::path path = SlotPath(index);
+    const std::filesystem::path path = GetGameSaveLocation(index);
     if (!fw::FileExists(path))
         throw std::runtime_error("No save file at " + path.string());
     std::optional<std::string> text = fw::ReadAllText(path);
@@ -217,21 +213,21 @@ bool GameSaveManager::IsSavedGameActiveCloud() {
 
 std::optional<SaveCopy> GameSaveManager::ReadUsableCopy(SaveSource source, int index) {
     const bool local = source == SaveSource::Local;
-    if (local ? !fw::FileExists(SlotPath(index)) : !DoesGameSaveExistCloud())
+    if (local ? !fw::FileExists(GetGameSaveLocation(index)) : !DoesGameSaveExistCloud())
         return std::nullopt;
     const std::string_view where = local ? "local save" : "cloud save";
     std::optional<JsonMap> save;
     try {
         save = local ? RetrieveHashedSaveFromFile(index) : RetrieveHashedSaveFromCloud();
     } catch (const std::exception& error) {
-        KestalUtility::Log(
+        fw::GameLog::Log(
             "The " + std::string(where) +
                 " is unusable; it will be kept aside before anything replaces it: " + error.what(),
-            LogWarning);
+            fw::MessageLevel::Warning);
         return std::nullopt;
     }
     if (!save) {
-        KestalUtility::Log("The " + std::string(where) + " is blank", LogWarning);
+        fw::GameLog::Log("The " + std::string(where) + " is blank", fw::MessageLevel::Warning);
         return std::nullopt;
     }
     SaveCopy copy{source, index, std::move(*save), fw::LocalDateTime::Now().Text()};
@@ -240,9 +236,9 @@ std::optional<SaveCopy> GameSaveManager::ReadUsableCopy(SaveSource source, int i
         if (std::optional<fw::LocalDateTime> parsed = fw::LocalDateTime::Parse(text ? *text : std::string()))
             copy.Timestamp = parsed->Text();
         else
-            KestalUtility::Log("The " + std::string(where) +
-                                   " has an unreadable timestamp; it counts as made now",
-                               LogWarning);
+            fw::GameLog::Log("The " + std::string(where) +
+                                 " has an unreadable timestamp; it counts as made now",
+                             fw::MessageLevel::Warning);
     }
     return copy;
 }
@@ -274,8 +270,8 @@ std::optional<SavedCrossSceneState> GameSaveManager::RetrieveSavedCrossSceneStat
     try {
         return _dataImporter->ImportCrossSceneState(chosen->Save);
     } catch (const std::exception& error) {
-        KestalUtility::Log(std::string("Failed to load game (see exception for details): ") + error.what(),
-                           LogError);
+        fw::GameLog::Log(std::string("Failed to load game (see exception for details): ") + error.what(),
+                         fw::MessageLevel::Error);
         KeepAside(chosen->Source, chosen->Slot);
         return std::nullopt;
     }
@@ -286,8 +282,8 @@ bool GameSaveManager::SaveGameHasMatchingVersionNumber(const VersionNumber&, boo
     try {
         save = mobile ? RetrieveHashedSaveFromCloud() : RetrieveHashedSaveFromFile(0);
     } catch (const std::exception& error) {
-        KestalUtility::Log(std::string("Failed to load game (see exception for details): ") + error.what(),
-                           LogError);
+        fw::GameLog::Log(std::string("Failed to load game (see exception for details): ") + error.what(),
+                         fw::MessageLevel::Error);
         return false;
     }
     if (!save)
@@ -328,7 +324,7 @@ GameSaveManager::SaveTask GameSaveManager::WriteActiveSave(ActiveSaveExport expo
     }
     if (waited) {
         // The save that was in progress when this request came covers it.
-        KestalUtility::Log("waitSave", LogInfo);
+        fw::GameLog::Log("waitSave", fw::MessageLevel::Info);
         co_yield Shared().lastState;
         co_return;
     }
@@ -355,9 +351,10 @@ GameSaveManager::SaveTask GameSaveManager::WriteActiveSave(ActiveSaveExport expo
     PreserveBeforeReplacing(SaveSource::Local, index, cloud.get());
     // The worker gets its own copy of the text and nothing else: the game
     // goes on changing while it writes.
-    std::future<bool> write = std::async(std::launch::async, [path = SlotPath(index), copy = *text] {
-        return fw::WriteFileAtomically(path, copy);
-    });
+    std::future<bool> write =
+        std::async(std::launch::async, [path = GetGameSaveLocation(index), copy = *text] {
+            return fw::WriteFileAtomically(path, copy);
+        });
     do {
         co_yield std::nullopt;
     } while (write.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
@@ -410,7 +407,7 @@ GameSaveManager::SaveTask GameSaveManager::WriteInactiveSave(std::shared_ptr<Leg
         co_return;
     }
     PreserveBeforeReplacing(SaveSource::Local, 0, cloud.get());
-    const bool written = fw::WriteFileAtomically(SlotPath(0), text);
+    const bool written = fw::WriteFileAtomically(GetGameSaveLocation(0), text);
     WriteCloudForSlot(0, text, cloud.get());
     if (saveConfig)
         Config::Instance().Write();
@@ -427,9 +424,16 @@ void GameSaveManager::SaveMobileGame(std::string_view saveJson) {
     WriteCloud(saveJson, _cloud.get());
 }
 
+std::string GameSaveManager::GetGameSaveLocation(int index) {
+    std::string name = "/save";
+    if (index != 0)
+        name += "_" + std::to_string(index);
+    return fw::PersistentData::Folder().string() + name + ".txt";
+}
+
 void GameSaveManager::DeleteCurrentSave() {
     PreserveBeforeReplacing(SaveSource::Local, 0, _cloud.get());
-    fw::DeleteFile(SlotPath(0));
+    fw::DeleteFile(GetGameSaveLocation(0));
     WriteCloud("", _cloud.get());
 }
 

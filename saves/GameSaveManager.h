@@ -86,6 +86,10 @@ public:
     void SaveMobileGame(std::string_view saveJson);
     void DeleteCurrentSave();
 
+    // The file of a save slot: persistent-data folder + "/save" + ("_" + index
+    // unless 0) + ".txt". Slot 0 is the game's; the others are test slots.
+    static std::string GetGameSaveLocation(int index);
+
     // Failed saves since the last success.
     static int FailedSaveCount();
     // Set when the third failure in a row raised the save-error window; the

@@ -1,7 +1,7 @@
 #include "saves/SavedGameReader.h"
 
-#include "content/services/KestalUtility.h"
 #include "content/services/SaveConstants.h"
+#include "framework/GameLog.h"
 #include "saves/SaveValues.h"
 
 #include <algorithm>
@@ -12,9 +12,6 @@ namespace kestal {
 namespace {
 
 using namespace SaveValues;
-
-constexpr int LogInfo = 0;
-constexpr int LogWarning = 1;
 
 std::map<LegacyEventRecordId, std::string> ReadLevers(const JsonMap* levers, bool keepEmpty) {
     std::map<LegacyEventRecordId, std::string> records;
@@ -50,8 +47,8 @@ std::optional<ElementStackSpecification> ReadStack(const std::string& location, 
     const std::string elementId = StringOf(stack, SaveConstants::SAVE_ELEMENTID).value_or("");
     const int quantity = IntOf(stack, SaveConstants::SAVE_QUANTITY);
     if (quantity <= 0) {
-        KestalUtility::Log("Skipped saved card '" + elementId + "' at " + location + ": it has no quantity",
-                           LogWarning);
+        fw::GameLog::Log("Skipped saved card '" + elementId + "' at " + location + ": it has no quantity",
+                         fw::MessageLevel::Warning);
         return std::nullopt;
     }
     OrderedMap<int> mutations;
@@ -135,8 +132,9 @@ SavedDeck ReadDeck(const std::string& id, const JsonMap& deck) {
         const std::string* cardId = card->AsString();
         const bool usable = cardId && !cardId->empty();
         if (number != expected || !usable)
-            KestalUtility::Log(
-                "The saved deck " + id + " has a gap or an empty card at " + std::to_string(number), LogInfo);
+            fw::GameLog::Log("The saved deck " + id + " has a gap or an empty card at " +
+                                 std::to_string(number),
+                             fw::MessageLevel::Info);
         if (usable)
             saved.CardsBottomToTop.push_back(*cardId);
         expected = static_cast<long long>(number) + 1;

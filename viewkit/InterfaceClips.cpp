@@ -1,7 +1,7 @@
 #include "viewkit/InterfaceClips.h"
 
-#include "content/services/KestalUtility.h"
 #include "engine/SoundEffects.h"
+#include "framework/GameLog.h"
 #include "framework/TaskCoroutine.h"
 #include "framework/anim/ClipPlayer.h"
 
@@ -90,7 +90,7 @@ fw::Task InterfaceClips::PlayToEnd(fw::Ref<fw::ClipPlayer> player, std::string c
     if (!player->HasClip(clip)) {
         std::optional<AnimationClip> built = Build(clip);
         if (!built) {
-            KestalUtility::Log("No interface clip named " + clip, 2);
+            fw::GameLog::Log("No interface clip named " + clip, fw::MessageLevel::Error);
             co_return;
         }
         player->AddClip(std::move(*built));

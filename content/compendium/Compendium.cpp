@@ -5,7 +5,7 @@
 #include "content/model/ISituationEffectCommand.h"
 #include "content/model/ITokenReplacer.h"
 #include "content/services/KestalConstants.h"
-#include "content/services/KestalUtility.h"
+#include "framework/GameLog.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -185,8 +185,9 @@ Compendium::GetVerbIconOverrideFromAspects(const IAspectsDictionary* currentAspe
         const auto element = GetElementById(aspectId);
         if (!element) {
             // Mutations restored from a save can name elements the content no longer has.
-            KestalUtility::Log(
-                "Couldn't find OverrideVerbIcon for element" + aspectId + " - does that element exist?", 1);
+            fw::GameLog::Log("Couldn't find OverrideVerbIcon for element" + aspectId +
+                                 " - does that element exist?",
+                             fw::MessageLevel::Warning);
             continue;
         }
         if (element->OverrideVerbIcon && !element->OverrideVerbIcon->empty())

@@ -1,7 +1,7 @@
 #include "content/import/LocalisationOverlay.h"
 
 #include "content/json/JsonText.h"
-#include "content/services/KestalUtility.h"
+#include "framework/GameLog.h"
 #include "framework/Log.h"
 
 #include <algorithm>
@@ -55,9 +55,9 @@ void LocalisationOverlay::CopyFields(JsonList* dest, const JsonList* src,
     if (!dest || !src)
         return;
     if (dest->size() != src->size())
-        KestalUtility::Log("Native entries=" + std::to_string(dest->size()) +
-                               " but loc entries=" + std::to_string(src->size()),
-                           1, 0);
+        fw::GameLog::Log("Native entries=" + std::to_string(dest->size()) +
+                             " but loc entries=" + std::to_string(src->size()),
+                         fw::MessageLevel::Warning);
     const std::size_t paired = std::min(dest->size(), src->size());
     for (std::size_t i = 0; i < paired; ++i) {
         JsonValue& item = (*dest)[i];
@@ -79,9 +79,9 @@ void LocalisationOverlay::CopyFields(JsonMap* dest, const JsonMap* src,
     const JsonValue* srcId = src->Find("id");
     if (destId && srcId && destId->IsString() && srcId->IsString() &&
         *destId->AsString() != *srcId->AsString()) {
-        KestalUtility::Log("ERROR: Localisation expected [" + *destId->AsString() + "] but found [" +
-                               *srcId->AsString() + "]",
-                           2, 0);
+        fw::GameLog::Log("ERROR: Localisation expected [" + *destId->AsString() + "] but found [" +
+                             *srcId->AsString() + "]",
+                         fw::MessageLevel::Error);
         return;
     }
     const std::string setId = destId && destId->IsString() ? *destId->AsString() : outerSetId;

@@ -2,8 +2,8 @@
 
 #include "content/language/LanguageTable.h"
 #include "content/services/Config.h"
-#include "content/services/KestalUtility.h"
 #include "framework/Application.h"
+#include "framework/GameLog.h"
 #include "framework/GameObject.h"
 #include "framework/Ref.h"
 #include "framework/StoredSettings.h"
@@ -82,8 +82,9 @@ void LanguageManager::LoadStartCulture() {
     if (fw::StoredSettings::Has(CULTURE))
         stored = fw::StoredSettings::GetString(CULTURE);
     if (stored && !IsSupportedCulture(*stored))
-        KestalUtility::Log(
-            "Ignoring the stored culture '" + *stored + "', which the string table does not carry", 1);
+        fw::GameLog::Log("Ignoring the stored culture '" + *stored +
+                             "', which the string table does not carry",
+                         fw::MessageLevel::Warning);
     const std::string culture =
         ChooseStartCulture(fw::Application::SystemLanguage(), fw::Application::SystemLanguageCode(), stored,
                            Config::Instance().culture);
@@ -95,7 +96,8 @@ void LanguageManager::SetLanguage(std::string_view lang) {
         fw::StoredSettings::SetString(CULTURE, lang);
         LanguageTable::LoadCulture(lang);
     } else {
-        KestalUtility::Log("Unsupported culture '" + std::string(lang) + "'; using en", 1);
+        fw::GameLog::Log("Unsupported culture '" + std::string(lang) + "'; using en",
+                         fw::MessageLevel::Warning);
         LanguageTable::LoadCulture("en");
     }
     LanguageChangeHasOccurred();
@@ -126,7 +128,7 @@ void LanguageManager::OnCreate() {
         SharedInstance() = this;
         Owner().MarkPersistent();
     } else {
-        KestalUtility::Log("More than one instance of LanguageManager created!", 2);
+        fw::GameLog::Log("More than one instance of LanguageManager created!", fw::MessageLevel::Error);
         Owner().Destroy();
     }
     LoadStartCulture();

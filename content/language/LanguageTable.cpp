@@ -1,7 +1,7 @@
 #include "content/language/LanguageTable.h"
 
-#include "content/services/KestalUtility.h"
 #include "framework/Assets.h"
+#include "framework/GameLog.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -123,9 +123,9 @@ SplitLine Split(std::string_view line) {
 // Warned about like a blank cell, since the table reads on regardless.
 void WarnAboutShape(const SplitLine& split, std::size_t lineIndex) {
     if (split.unclosedQuote)
-        KestalUtility::Log("Unclosed quote in a cell of '" + split.cells[0] + "' on line " +
-                               std::to_string(lineIndex + 1),
-                           1);
+        fw::GameLog::Log("Unclosed quote in a cell of '" + split.cells[0] + "' on line " +
+                             std::to_string(lineIndex + 1),
+                         fw::MessageLevel::Warning);
 }
 
 } // namespace
@@ -168,9 +168,9 @@ void LanguageTable::LoadCulture(std::string_view newTargetCulture) {
             continue;
         std::string data = WithLineBreaks(std::move(cells[*column]));
         if (IsBlank(data))
-            KestalUtility::Log("Missing '" + state.targetCulture + "' localisation for '" + cells[0] +
-                                   "' on line " + std::to_string(lineIndex + 1),
-                               1);
+            fw::GameLog::Log("Missing '" + state.targetCulture + "' localisation for '" + cells[0] +
+                                 "' on line " + std::to_string(lineIndex + 1),
+                             fw::MessageLevel::Warning);
         state.firstById.try_emplace(cells[0], state.locTriplets->size());
         state.locTriplets->push_back({HashOf(cells[0]), std::move(cells[0]), std::move(data)});
     }
@@ -183,7 +183,8 @@ const std::string& LanguageTable::TargetCulture() {
 std::optional<std::string> LanguageTable::Get(std::string_view id) {
     const TableState& state = State();
     if (!state.locTriplets) {
-        KestalUtility::Log("locTriplets is null!? Is something holding strings.csv open?", 1);
+        fw::GameLog::Log("locTriplets is null!? Is something holding strings.csv open?",
+                         fw::MessageLevel::Warning);
         return "ERROR";
     }
     const auto found = state.firstById.find(id);

@@ -1,7 +1,7 @@
 #include "content/services/Config.h"
 
-#include "content/services/KestalUtility.h"
 #include "framework/Files.h"
+#include "framework/GameLog.h"
 #include "framework/PersistentData.h"
 
 #include <memory>
@@ -35,23 +35,24 @@ void Config::Read() {
     const std::filesystem::path path = persistentDataPath + "/config.ini";
     if (!fw::FileExists(path)) {
         if (!fw::WriteFileAtomically(path, "skiplogo=0"))
-            KestalUtility::Log("Couldn't create " + path.string(), 2);
+            fw::GameLog::Log("Couldn't create " + path.string(), fw::MessageLevel::Error);
         return;
     }
     const std::optional<fw::TextStart> start = fw::ReadTextStart(path, maxConfigBytes);
     if (!start) {
-        KestalUtility::Log("Couldn't read " + path.string(), 2);
+        fw::GameLog::Log("Couldn't read " + path.string(), fw::MessageLevel::Error);
         return;
     }
     if (start->more)
-        KestalUtility::Log(path.string() + " is larger than 64 KB; only its first 64 KB are read", 1);
+        fw::GameLog::Log(path.string() + " is larger than 64 KB; only its first 64 KB are read",
+                         fw::MessageLevel::Warning);
     const std::string& text = start->text;
     const auto contains = [&](std::string_view part) { return text.find(part) != std::string::npos; };
     if (contains("skiplogo=1"))
         skiplogo = true;
     if (contains("verbosity=10")) {
         verbosity = 10;
-        KestalUtility::SetCurrentVerbosity(10);
+        fw::GameLog::SetCurrentVerbosity(10);
     }
     if (contains("cobalt=1"))
         cobalt = true;

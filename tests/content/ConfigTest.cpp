@@ -1,6 +1,7 @@
 #include "content/services/Config.h"
 
 #include "framework/Files.h"
+#include "framework/GameLog.h"
 #include "framework/Log.h"
 #include "tests/content/ServiceTestEnvironment.h"
 
@@ -18,7 +19,7 @@ TEST_F(ConfigTest, AFirstStartCreatesTheFileAndKeepsTheDefaults) {
     EXPECT_EQ(fw::ReadAllText(folder / "config.ini"), "skiplogo=0");
     EXPECT_FALSE(config.skiplogo);
     EXPECT_EQ(config.verbosity, 0);
-    EXPECT_EQ(KestalUtility::CurrentVerbosity(), 8);
+    EXPECT_EQ(fw::GameLog::CurrentVerbosity(), 8);
     EXPECT_FALSE(config.culture.has_value());
     EXPECT_EQ(&Config::Instance(), &config);
 }
@@ -79,6 +80,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConfigTextTest,
                              {"OtherLanguagesAreIgnored", "lang=fr", false, 0, false, std::nullopt},
                          }),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(ConfigTest, VerbosityTenWritesTriviaWithTenMarks) {
+    std::ofstream(folder / "config.ini") << "verbosity=10";
+    Config::Instance();
+    fw::ScopedLogCapture log;
+    fw::GameLog::Log("small detail", fw::MessageLevel::Info, fw::VerbosityLevel::Trivia);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, ">>>>>>>>>> small detail");
+}
 
 } // namespace
 } // namespace kestal

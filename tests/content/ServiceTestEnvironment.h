@@ -2,9 +2,11 @@
 
 #include "content/language/LanguageManager.h"
 #include "content/language/LanguageTable.h"
+#include "content/language/TimeStrings.h"
 #include "content/services/Config.h"
 #include "content/services/KestalUtility.h"
 #include "framework/Assets.h"
+#include "framework/GameLog.h"
 #include "framework/PersistentData.h"
 #include "framework/StoredSettings.h"
 
@@ -53,6 +55,8 @@ private:
     static void ResetStatics() {
         Config::ResetForTests();
         KestalUtility::ResetForTests();
+        fw::GameLog::ResetForTests();
+        TimeStrings::ResetForTests();
         LanguageTable::ResetForTests();
         LanguageManager::ResetForTests();
         fw::StoredSettings::ResetForTests();

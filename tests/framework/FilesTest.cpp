@@ -26,6 +26,11 @@ TEST_F(FilesTest, WritesReplacesAndDeletes) {
     EXPECT_FALSE(FileExists(file));
 }
 
+TEST(JoinPathsTest, FoldsThePartsFromTheEmptyPath) {
+    EXPECT_EQ(JoinPaths({"a", "b", "c.txt"}), "a/b/c.txt");
+    EXPECT_EQ(JoinPaths({}), "");
+}
+
 TEST_F(FilesTest, CrashBeforeRenameLeavesThePreviousFile) {
     ASSERT_TRUE(WriteFileAtomically(file, "old"));
     SetBeforeRenameHookForTests([](const std::filesystem::path&) { return false; });

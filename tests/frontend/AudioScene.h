@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/services/KestalUtility.h"
 #include "framework/App.h"
 #include "framework/Assets.h"
+#include "framework/GameLog.h"
 #include "framework/GameObject.h"
 #include "framework/Random.h"
 #include "framework/Time.h"
@@ -41,7 +41,7 @@ protected:
         fw::Assets::ResetForTests();
         fw::Random::ResetForTests();
         fw::Time::ResetForTests();
-        KestalUtility::ResetForTests();
+        fw::GameLog::ResetForTests();
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
     }

@@ -1,5 +1,6 @@
 #include "frontend/BackgroundMusic.h"
 
+#include "framework/GameLog.h"
 #include "framework/Log.h"
 #include "frontend/MenuScreenBackgroundMusic.h"
 #include "tests/frontend/AudioScene.h"
@@ -85,7 +86,7 @@ TEST_F(BackgroundMusicSceneTest, TheMenuRepeatsItsTrack) {
 
 TEST_F(BackgroundMusicSceneTest, EachTrackIsLoggedAsTrivia) {
     AddTracks();
-    KestalUtility::SetCurrentVerbosity(10);
+    fw::GameLog::SetCurrentVerbosity(10);
     fw::ScopedLogCapture log;
     SpawnMusic<MenuScreenBackgroundMusic>();
     Frame();

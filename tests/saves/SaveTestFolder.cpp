@@ -1,6 +1,5 @@
 #include "tests/saves/SaveTestFolder.h"
 
-#include "content/services/KestalUtility.h"
 #include "content/services/Registry.h"
 #include "framework/Files.h"
 #include "framework/PersistentData.h"
@@ -36,7 +35,7 @@ void SaveTestFolder::TearDown() {
 }
 
 std::filesystem::path SaveTestFolder::SlotPath(int index) const {
-    return KestalUtility::GetGameSaveLocation(index);
+    return GameSaveManager::GetGameSaveLocation(index);
 }
 
 void SaveTestFolder::WriteSlot(int index, const std::string& text) const {
