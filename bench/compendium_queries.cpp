@@ -7,6 +7,7 @@
 #include "content/language/LanguageTable.h"
 #include "framework/Assets.h"
 #include "tests/content/FakeGameEntityStorage.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -69,7 +70,8 @@ BENCHMARK(BM_RecipeQueryTypical);
 
 // 1,000 lookups against a table of 1,500 strings.
 void BM_LanguageTableThousandGets(benchmark::State& state) {
-    const auto root = std::filesystem::temp_directory_path() / "kestal-bench-strings";
+    const test::TempFolder folder("bench-strings");
+    const auto root = folder.Path();
     std::filesystem::create_directories(root / "jsonFiles/content");
     {
         std::ofstream csv(root / "jsonFiles/content/strings.csv");
@@ -85,7 +87,6 @@ void BM_LanguageTableThousandGets(benchmark::State& state) {
     for (auto _ : state)
         for (const auto& id : ids)
             benchmark::DoNotOptimize(LanguageTable::Get(id));
-    std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_LanguageTableThousandGets);
 

@@ -7,6 +7,7 @@
 #include "content/json/SimpleJsonImporter.h"
 #include "framework/Assets.h"
 #include "framework/Time.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/content/ContentGenerator.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,6 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace kestal {
 namespace {
@@ -24,24 +24,15 @@ namespace {
 // Writes the generated set once into a temporary resource root, removed at exit.
 class GeneratedResources {
 public:
-    GeneratedResources()
-        : _root(std::filesystem::temp_directory_path() / ("kestal-bench-" + std::to_string(::getpid()))) {
-        _files = ContentGenerator::Generate();
-        ContentGenerator::WriteTo(_files, _root);
-        fw::Assets::SetRoot(_root);
+    GeneratedResources() : _files(ContentGenerator::Generate()) {
+        ContentGenerator::WriteTo(_files, _root.Path());
+        fw::Assets::SetRoot(_root.Path());
     }
-    ~GeneratedResources() { std::filesystem::remove_all(_root); }
 
     const std::vector<ContentGenerator::File>& Files() const { return _files; }
 
 private:
-    static std::filesystem::path TemporaryRoot() {
-        std::string name = "kestal-bench-";
-        name += std::to_string(getpid());
-        return std::filesystem::temp_directory_path() / name;
-    }
-
-    std::filesystem::path _root;
+    test::TempFolder _root{"bench-content"};
     std::vector<ContentGenerator::File> _files;
 };
 

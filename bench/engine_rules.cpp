@@ -11,11 +11,10 @@
 #include "engine/SeededRandomSource.h"
 #include "engine/SituationEffectCommand.h"
 #include "engine/SituationEffectExecutor.h"
-#include "engine/SituationsCatalogue.h"
 #include "engine/StackManagersCatalogue.h"
 #include "tests/support/CompendiumBuilder.h"
-#include "tests/support/FakeTabletopManager.h"
 #include "tests/support/FakeTokenContainer.h"
+#include "tests/support/HeadlessTable.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -85,14 +84,14 @@ struct RulesBench {
         }
         compendium = content.Build();
         Registry().Register<ICompendium>(compendium);
+        table = std::make_unique<test::HeadlessTable>(compendium, nullptr);
 
         auto random = std::make_shared<SeededRandomSource>(11);
         for (const auto& spec : compendium->GetAllDeckSpecs()) {
             auto deck = std::make_shared<DeckInstance>(spec, random);
             deck->Reset();
-            character.DeckInstances().push_back(deck);
+            table->character->DeckInstances().push_back(deck);
         }
-        ttm = std::make_unique<test::FakeTabletopManager>(compendium, situations);
         storage = std::make_unique<test::FakeTokenContainer>(compendium, test::ContainerKind::Storage);
         FillStorage();
     }
@@ -109,15 +108,13 @@ struct RulesBench {
     AspectsInContext Aspects() {
         auto situation =
             std::make_shared<AspectsDictionary>(storage->GetElementStacksManager().GetTotalAspects(true));
-        return ttm->GetAspectsInContext(situation);
+        return table->manager->GetAspectsInContext(situation);
     }
 
     test::CompendiumBuilder content;
     std::shared_ptr<Compendium> compendium;
-    Character character{nullptr};
     CyclingDice dice;
-    SituationsCatalogue situations;
-    std::unique_ptr<test::FakeTabletopManager> ttm;
+    std::unique_ptr<test::HeadlessTable> table;
     std::unique_ptr<test::FakeTokenContainer> storage;
 };
 
@@ -131,7 +128,7 @@ void BM_ConductorDecision(benchmark::State& state) {
     const auto recipe = bench.compendium->GetRecipeById(RecipeId(1234));
     const AspectsInContext aspects = bench.Aspects(); // one beat's snapshot
     for (auto _ : state) {
-        RecipeConductor conductor(*bench.compendium, aspects, bench.dice, bench.character);
+        RecipeConductor conductor(*bench.compendium, aspects, bench.dice, *bench.table->character);
         auto commands = conductor.GetActualRecipesToExecute(recipe);
         auto next = conductor.GetLinkedRecipe(*commands.front().Recipe);
         benchmark::DoNotOptimize(commands);
@@ -148,8 +145,9 @@ void BM_RunEffects(benchmark::State& state) {
         state.PauseTiming();
         bench.FillStorage();
         state.ResumeTiming();
-        SituationEffectExecutor(*bench.ttm, *bench.compendium)
-            .RunEffects(command, bench.storage->GetElementStacksManager(), bench.character, bench.dice);
+        SituationEffectExecutor(*bench.table->manager, *bench.compendium)
+            .RunEffects(command, bench.storage->GetElementStacksManager(), *bench.table->character,
+                        bench.dice);
     }
 }
 BENCHMARK(BM_RunEffects);

@@ -22,6 +22,7 @@
 #include "seams/Notification.h"
 #include "tests/support/CompendiumBuilder.h"
 #include "tests/support/HeadlessTable.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -124,7 +125,8 @@ std::optional<SaveTree> Export(test::HeadlessTable& table) {
 // Keeps the log and the analytics sink out of what is measured, and the
 // log file out of the player's data folder.
 struct Quiet {
-    Quiet() { fw::PersistentData::SetFolder(std::filesystem::temp_directory_path() / "kestal-save-bench"); }
+    Quiet() { fw::PersistentData::SetFolder(folder.Path()); }
+    test::TempFolder folder{"save-bench"};
     fw::ScopedLogCapture log;
     fw::ScopedAnalyticsCapture analytics;
 };

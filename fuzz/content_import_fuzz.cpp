@@ -12,6 +12,7 @@
 #include "framework/Log.h"
 #include "framework/TaskHost.h"
 #include "framework/Time.h"
+#include "tests/support/TempFolder.h"
 
 #include <array>
 #include <cstddef>
@@ -21,7 +22,6 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -31,9 +31,10 @@ constexpr std::array<const char*, 6> contentTypes = {
     ContentImporter::CONST_VERBS,   ContentImporter::CONST_ELEMENTS, ContentImporter::CONST_DECKS,
     ContentImporter::CONST_RECIPES, ContentImporter::CONST_LEGACIES, ContentImporter::CONST_ENDINGS};
 
-std::filesystem::path& Root() {
-    static std::filesystem::path root;
-    return root;
+// Removed when the fuzzer exits.
+const std::filesystem::path& Root() {
+    static const test::TempFolder root("content-fuzz");
+    return root.Path();
 }
 
 void WriteContentFiles(std::string_view text) {
@@ -85,15 +86,10 @@ void ImportAcrossFrames(const std::string& culture, Compendium& compendium) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Root() = std::filesystem::temp_directory_path() / ("kestal-content-fuzz-" + std::to_string(getpid()));
     for (const char* folder : {"core", "core_ru"})
         for (const char* type : contentTypes)
             std::filesystem::create_directories(Root() / "jsonFiles/content" / folder / type);
     fw::Assets::SetRoot(Root());
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(Root(), ignored);
-    });
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "tests/support/CompendiumBuilder.h"
 #include "tests/support/HeadlessTable.h"
 #include "tests/support/SaveFixtureContent.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -72,9 +73,8 @@ void LoadAndSaveAgain(const JsonMap& save) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Logs go nowhere near the player's data folder.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kestal-save-fuzz";
-    std::filesystem::create_directories(folder);
-    fw::PersistentData::SetFolder(folder);
+    static const test::TempFolder folder("save-fuzz");
+    fw::PersistentData::SetFolder(folder.Path());
     return 0;
 }
 

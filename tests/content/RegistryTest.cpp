@@ -2,6 +2,7 @@
 
 #include "content/compendium/Compendium.h"
 #include "content/model/MetaInfo.h"
+#include "tests/support/StaticServices.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@ namespace {
 
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override { Registry::ResetForTests(); }
-    void TearDown() override { Registry::ResetForTests(); }
+    void SetUp() override { test::ResetStaticServices(); }
+    void TearDown() override { test::ResetStaticServices(); }
 };
 
 TEST_F(RegistryTest, AMissingServiceIsNamedByItsShortTypeName) {

@@ -2,18 +2,15 @@
 
 #include "content/language/LanguageManager.h"
 #include "content/language/LanguageTable.h"
-#include "content/language/TimeStrings.h"
 #include "content/services/Config.h"
-#include "content/services/KestalUtility.h"
 #include "framework/Assets.h"
-#include "framework/GameLog.h"
 #include "framework/PersistentData.h"
-#include "framework/StoredSettings.h"
+#include "tests/support/StaticServices.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 
 namespace kestal::testing {
@@ -23,19 +20,11 @@ namespace kestal::testing {
 class ServiceTest : public ::testing::Test {
 protected:
     ServiceTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("kestal-content-test-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(folder);
+        test::ResetStaticServices();
         fw::PersistentData::SetFolder(folder);
-        ResetStatics();
     }
 
-    ~ServiceTest() override {
-        ResetStatics();
-        fw::PersistentData::ResetForTests();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    ~ServiceTest() override { test::ResetStaticServices(); }
 
     // A resource root holding a strings table with this text.
     void UseStringTable(const std::string& csv) {
@@ -49,19 +38,8 @@ protected:
         fw::Assets::SetRoot(std::filesystem::path(KESTAL_SOURCE_DIR) / "tests/content/fixtures/strings");
     }
 
-    std::filesystem::path folder;
-
-private:
-    static void ResetStatics() {
-        Config::ResetForTests();
-        KestalUtility::ResetForTests();
-        fw::GameLog::ResetForTests();
-        TimeStrings::ResetForTests();
-        LanguageTable::ResetForTests();
-        LanguageManager::ResetForTests();
-        fw::StoredSettings::ResetForTests();
-        fw::Assets::ResetForTests();
-    }
+    test::TempFolder temporary{"content-test"};
+    const std::filesystem::path folder = temporary.Path();
 };
 
 } // namespace kestal::testing

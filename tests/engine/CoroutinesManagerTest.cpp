@@ -3,7 +3,7 @@
 #include "framework/GameObject.h"
 #include "framework/TaskHost.h"
 #include "framework/Time.h"
-#include "framework/World.h"
+#include "tests/support/StaticServices.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,7 @@ namespace {
 
 class CoroutinesManagerTest : public ::testing::Test {
 protected:
-    ~CoroutinesManagerTest() override {
-        CoroutinesManager::ResetForTests();
-        fw::ResetPersistentTaskHostForTests();
-        fw::World::ResetForTests();
-        fw::Time::ResetForTests();
-    }
+    ~CoroutinesManagerTest() override { test::ResetStaticServices(); }
 };
 
 TEST_F(CoroutinesManagerTest, OnlyTheFirstManagerLivesAndIsPersistent) {

@@ -70,10 +70,7 @@ protected:
         firstLegacy.StartingVerbId = "study";
         content.AddLegacy("L2", "", true);
         content.AddLegacy("L3", "", true);
-        CrossSceneState::ResetForTests();
     }
-
-    void TearDown() override { CrossSceneState::ResetForTests(); }
 
     // Legacy to character: the previous run's future is this run's past,
     // content texts quote it, and every deck is in play.

@@ -2,6 +2,7 @@
 
 #include "engine/SoundEffects.h"
 #include "tests/support/RecordingSfxPlayer.h"
+#include "tests/support/StaticServices.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ public:
 class SituationClockTest : public ::testing::Test {
 protected:
     SituationClockTest() { SoundEffects::SetPlayer(sounds); }
-    ~SituationClockTest() override { SoundEffects::ResetForTests(); }
+    ~SituationClockTest() override { test::ResetStaticServices(); }
 
     // Steps until the clock leaves Ongoing; the number of steps taken.
     int StepsUntilExecution(float interval) {

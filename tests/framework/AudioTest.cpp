@@ -5,6 +5,8 @@
 #include "framework/audio/AudioSource.h"
 #include "framework/audio/MixerAudioDevice.h"
 #include "framework/audio/NullAudioDevice.h"
+#include "tests/support/StaticServices.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <vector>
 
 namespace kestal::fw {
@@ -54,24 +55,20 @@ void WriteWav(const std::filesystem::path& file, int frames) {
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _root = std::filesystem::temp_directory_path() / ("kestal-audio-" + std::to_string(::getpid()));
+        test::ResetStaticServices();
         WriteWav(_root / "sfx/Click.wav", 2000);
         WriteWav(_root / "music/background/b-track.wav", 2000);
         WriteWav(_root / "music/background/a-track.wav", 2000);
         std::ofstream(_root / "music/background/notes.txt") << "not a clip";
         Assets::SetRoot(_root);
-        Audio::ResetForTests();
         auto device = std::make_unique<NullAudioDevice>();
         _device = device.get();
         Audio::UseDevice(std::move(device));
     }
-    void TearDown() override {
-        Audio::ResetForTests();
-        Assets::ResetForTests();
-        std::filesystem::remove_all(_root);
-    }
+    void TearDown() override { test::ResetStaticServices(); }
 
-    std::filesystem::path _root;
+    test::TempFolder _temporary{"audio"};
+    const std::filesystem::path _root = _temporary.Path();
     NullAudioDevice* _device = nullptr;
 };
 

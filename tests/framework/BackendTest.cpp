@@ -3,7 +3,7 @@
 #include "framework/backend/HeadlessBackend.h"
 #include "framework/backend/SdlBackend.h"
 #include "tests/framework/FrameRecorder.h"
-#include "tests/framework/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL_image.h>
 
@@ -46,7 +46,7 @@ TEST_F(BackendTest, HeadlessPngHoldsTheColoursDrawn) {
     EXPECT_EQ(backend.PixelAt(1, 1), 0xFF0000FFu);
     EXPECT_EQ(backend.PixelAt(5, 1), 0x00FF00FFu);
     EXPECT_EQ(backend.PixelAt(14, 1), 0xC86432FFu);
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const auto file = folder.Path() / "frame.png";
     ASSERT_TRUE(backend.SavePng(file));
     std::shared_ptr<SDL_Surface> loaded(IMG_Load(file.c_str()), SDL_FreeSurface);

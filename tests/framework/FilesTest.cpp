@@ -1,7 +1,7 @@
 #include "framework/Files.h"
 
 #include "framework/Log.h"
-#include "tests/framework/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ class FilesTest : public ::testing::Test {
 protected:
     void TearDown() override { SetBeforeRenameHookForTests(nullptr); }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
     std::filesystem::path file = folder.Path() / "save.json";
 };
 

@@ -3,6 +3,7 @@
 #include "framework/App.h"
 #include "framework/Component.h"
 #include "framework/GameObject.h"
+#include "tests/support/StaticServices.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -30,11 +31,11 @@ private:
     std::vector<std::string>& _journal;
 };
 
-// Fresh frame services per test, and a frame of a given length.
+// Fresh static services per test, and a frame of a given length.
 class FrameTest : public ::testing::Test {
 protected:
-    void SetUp() override { App::ResetForTests(); }
-    void TearDown() override { App::ResetForTests(); }
+    void SetUp() override { test::ResetStaticServices(); }
+    void TearDown() override { test::ResetStaticServices(); }
 
     void Frame(double seconds = 1.0 / 60) { App::RunFrame(seconds); }
     GameObject* Recorded(const std::string& name, GameObject* parent = nullptr) {

@@ -2,7 +2,7 @@
 
 #include "framework/Analytics.h"
 #include "framework/Files.h"
-#include "tests/framework/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace kestal::fw {
 namespace {
 
 TEST(LogTest, FileKeepsThePreviousRunAndMarksLevels) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     ScopedLogCapture quiet;
     ASSERT_TRUE(OpenLogFile(folder.Path()));
     Log(LogLevel::Info, "first run");

@@ -1,12 +1,12 @@
 #include "framework/gfx/Painter.h"
 
 #include "framework/gfx/TextLayout.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <unistd.h>
 
 namespace kestal::fw {
 namespace {
@@ -88,11 +88,10 @@ TEST_F(PainterTest, TextRunsAreRasterisedOnceAndTinted) {
 
 TEST_F(PainterTest, SavesThePictureAsPng) {
     _painter.FillQuad(Box(0, 0, 200, 100), Colour(0.2f, 0.4f, 0.6f));
-    const auto file =
-        std::filesystem::temp_directory_path() / ("kestal-painter-" + std::to_string(::getpid()) + ".png");
+    const test::TempFolder folder("painter");
+    const auto file = folder.Path() / "picture.png";
     ASSERT_TRUE(_painter.SavePng(file));
     EXPECT_GT(std::filesystem::file_size(file), 50u);
-    std::filesystem::remove(file);
 }
 
 } // namespace

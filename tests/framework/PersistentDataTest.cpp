@@ -1,6 +1,6 @@
 #include "framework/PersistentData.h"
 
-#include "tests/framework/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -48,7 +48,7 @@ struct FolderCase {
 class PersistentDataTest : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(PersistentDataTest, ResolvesTheFolder) {
-    testing::TempFolder home;
+    test::TempFolder home;
     EnvironmentGuard environment;
     auto base = home.Path().string();
     environment.Set("HOME", base.c_str());
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PersistentDataTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PersistentDataOverrideTest, SetFolderOverridesTheEnvironment) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     PersistentData::SetFolder(folder.Path() / "data");
     EXPECT_EQ(PersistentData::Folder(), folder.Path() / "data");
     PersistentData::ResetForTests();
@@ -85,8 +85,8 @@ TEST(PersistentDataOverrideTest, SetFolderOverridesTheEnvironment) {
 // The working folder may change after start-up; the data folder must not
 // move with it.
 TEST(PersistentDataOverrideTest, RelativeDataDirIsMadeAbsoluteOnce) {
-    testing::TempFolder work;
-    testing::TempFolder elsewhere;
+    test::TempFolder work;
+    test::TempFolder elsewhere;
     const std::filesystem::path before = std::filesystem::current_path();
     EnvironmentGuard environment;
     environment.Set("KESTAL_DATA_DIR", "relative/data");
@@ -105,7 +105,7 @@ TEST(PersistentDataOverrideTest, RelativeDataDirIsMadeAbsoluteOnce) {
 // Each way the folder can be unusable gives a message naming it and why;
 // a usable folder gives none and keeps no trace of the check.
 TEST(PersistentDataProblemTest, NamesTheFolderAndWhyItCannotBeUsed) {
-    testing::TempFolder temp;
+    test::TempFolder temp;
     const std::filesystem::path file = temp.Path() / "a-file";
     std::ofstream(file) << "x";
     const std::vector<std::pair<std::filesystem::path, std::optional<std::string>>> cases = {
@@ -128,7 +128,7 @@ TEST(PersistentDataProblemTest, NamesTheFolderAndWhyItCannotBeUsed) {
 // A folder the game may not write to (as a read-only mount would be). The
 // superuser may write anywhere, so the check runs as an ordinary user then.
 TEST(PersistentDataProblemTest, ReadOnlyFolderCannotBeWritten) {
-    testing::TempFolder temp;
+    test::TempFolder temp;
     const std::filesystem::path folder = temp.Path() / "read-only";
     std::filesystem::create_directories(folder);
     std::filesystem::permissions(

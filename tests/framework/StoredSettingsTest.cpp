@@ -3,7 +3,7 @@
 #include "framework/Files.h"
 #include "framework/Log.h"
 #include "framework/PersistentData.h"
-#include "tests/framework/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
     // What a new process would see.
     void Restart() { StoredSettings::ResetForTests(); }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
 };
 
 TEST_F(StoredSettingsTest, ValuesSurviveARestart) {

@@ -1,26 +1,25 @@
 #pragma once
 
-#include "framework/App.h"
 #include "framework/Assets.h"
-#include "framework/GameLog.h"
 #include "framework/GameObject.h"
 #include "framework/Random.h"
-#include "framework/Time.h"
 #include "framework/audio/Audio.h"
 #include "framework/audio/AudioClip.h"
 #include "framework/audio/NullAudioDevice.h"
 #include "framework/backend/HeadlessBackend.h"
 #include "frontend/SoundManager.h"
+#include "tests/support/StaticServices.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 
 namespace kestal::testing {
 
 // Frames on the headless backend with the null audio device, a resource
-// root in a temp folder, and every static back to its first state after.
+// root in a temp folder, and every static service back to its first state
+// after.
 class AudioScene : public ::testing::Test {
 protected:
     AudioScene() {
@@ -28,22 +27,12 @@ protected:
         device = null.get();
         fw::Audio::UseDevice(std::move(null));
         fw::Random::Seed(7);
-        root = std::filesystem::temp_directory_path() /
-               ("kestal-frontend-test-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(root);
         fw::Assets::SetRoot(root);
     }
 
     ~AudioScene() override {
-        fw::App::ResetForTests();
+        test::ResetStaticServices();
         SoundManager::ResetForTests();
-        fw::Audio::ResetForTests();
-        fw::Assets::ResetForTests();
-        fw::Random::ResetForTests();
-        fw::Time::ResetForTests();
-        fw::GameLog::ResetForTests();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 
     static std::shared_ptr<const fw::AudioClip> Clip(const std::string& name) {
@@ -68,7 +57,8 @@ protected:
     void Frame() { backend.Step(1.0 / 60); }
 
     fw::NullAudioDevice* device;
-    std::filesystem::path root;
+    test::TempFolder temporary{"frontend-test"};
+    const std::filesystem::path root = temporary.Path();
     fw::HeadlessBackend backend{64, 64};
 };
 

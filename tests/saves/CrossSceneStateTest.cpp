@@ -6,6 +6,7 @@
 #include "engine/Character.h"
 #include "saves/ApplicationException.h"
 #include "tests/support/CompendiumBuilder.h"
+#include "tests/support/StaticServices.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,14 @@ namespace {
 class CrossSceneStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CrossSceneState::ResetForTests();
+        ResetStaticServices();
         CrossSceneState::SetMetaInfo(std::make_shared<MetaInfo>(VersionNumber("2026.12.a.7")));
         _builder.AddLegacy("apprentice");
         _builder.AddLegacy("scholar");
         _builder.AddEnding("drowned");
         _compendium = _builder.Build();
     }
-    void TearDown() override { CrossSceneState::ResetForTests(); }
+    void TearDown() override { ResetStaticServices(); }
 
     std::shared_ptr<Legacy> LegacyNamed(const std::string& id) const {
         return _compendium->GetLegacyById(id);

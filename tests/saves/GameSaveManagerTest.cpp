@@ -112,7 +112,7 @@ TEST_P(SaveFailureTest, TheThirdFailureInARowShowsTheSaveErrorOnce) {
         GameSaveManager::SaveTask task = FailingSave();
         EXPECT_EQ(RunToEnd(task), false);
     }
-    EXPECT_EQ(_notifier->SaveErrors, std::vector<bool>{true});
+    EXPECT_EQ(_notifier->saveErrors, std::vector<bool>{true});
     EXPECT_TRUE(GameSaveManager::SaveErrorWarningTriggered());
 
     fw::SetBeforeRenameHookForTests(nullptr);
@@ -122,7 +122,7 @@ TEST_P(SaveFailureTest, TheThirdFailureInARowShowsTheSaveErrorOnce) {
         GameSaveManager::SaveTask task = FailingSave();
         RunToEnd(task);
     }
-    EXPECT_EQ(_notifier->SaveErrors.size(), 2u) << "a success starts the count again";
+    EXPECT_EQ(_notifier->saveErrors.size(), 2u) << "a success starts the count again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, SaveFailureTest,

@@ -4,23 +4,15 @@
 #include "framework/Files.h"
 #include "framework/PersistentData.h"
 
-#include <atomic>
 #include <chrono>
 #include <thread>
-#include <unistd.h>
 
 namespace kestal::test {
 
 void SaveTestFolder::SetUp() {
-    static std::atomic<int> counter{0};
-    _folder = std::filesystem::temp_directory_path() /
-              ("kestal-saves-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(_folder);
-    std::filesystem::create_directories(_folder);
     fw::PersistentData::SetFolder(_folder);
-    GameSaveManager::ResetForTests();
     _cloud = std::make_shared<FakeCloudSaveStore>();
-    _notifier = std::make_shared<RecordingNotifier>();
+    _notifier = std::make_shared<FakeNotifier>();
     Registry().Register<INotifier>(_notifier);
     _importer = std::make_shared<RecordingImporter>();
     _exporter = std::make_shared<ScriptedExporter>();
@@ -29,9 +21,6 @@ void SaveTestFolder::SetUp() {
 
 void SaveTestFolder::TearDown() {
     _manager.reset();
-    GameSaveManager::ResetForTests();
-    fw::PersistentData::ResetForTests();
-    std::filesystem::remove_all(_folder);
 }
 
 std::filesystem::path SaveTestFolder::SlotPath(int index) const {

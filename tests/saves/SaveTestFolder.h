@@ -4,9 +4,10 @@
 #include "saves/IGameDataExporter.h"
 #include "saves/IGameDataImporter.h"
 #include "tests/saves/FakeCloudSaveStore.h"
-#include "tests/saves/RecordingNotifier.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/FakeNotifier.h"
 #include "tests/support/RulesTest.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <functional>
@@ -70,9 +71,10 @@ protected:
     static std::optional<bool> RunToEnd(GameSaveManager::SaveTask& task, int* frames = nullptr);
 
     CapturedLog _log;
-    std::filesystem::path _folder;
+    TempFolder _temporary{"saves"};
+    const std::filesystem::path _folder = _temporary.Path();
     std::shared_ptr<FakeCloudSaveStore> _cloud;
-    std::shared_ptr<RecordingNotifier> _notifier;
+    std::shared_ptr<FakeNotifier> _notifier;
     std::shared_ptr<RecordingImporter> _importer;
     std::shared_ptr<ScriptedExporter> _exporter;
     std::unique_ptr<GameSaveManager> _manager;

@@ -1,27 +1,17 @@
 #include "tests/support/RulesTest.h"
 
-#include "content/model/Source.h"
 #include "content/services/Registry.h"
-#include "engine/RulesRandom.h"
+#include "tests/support/StaticServices.h"
 
 namespace kestal::test {
-namespace {
-
-void ResetRulesStatics() {
-    Registry::ResetForTests();
-    Source::ResetForTests();
-    RulesRandom::ResetForTests();
-}
-
-} // namespace
 
 RulesTest::RulesTest() {
-    ResetRulesStatics();
+    ResetStaticServices();
     Registry().Register<StackManagersCatalogue>(catalogue);
 }
 
 RulesTest::~RulesTest() {
-    ResetRulesStatics();
+    ResetStaticServices();
 }
 
 std::shared_ptr<Compendium> RulesTest::BuildContent() {

@@ -12,8 +12,8 @@ namespace kestal::test {
 // A base fixture for rules tests: a clean Registry with a stacks catalogue
 // registered, a content builder, and containers made on the built content.
 // Call BuildContent() once the content is described; it registers the
-// compendium as ICompendium too. Every static the rules touch is reset after
-// each test.
+// compendium as ICompendium too. Every static service is reset before and
+// after each test.
 class RulesTest : public ::testing::Test {
 protected:
     RulesTest();

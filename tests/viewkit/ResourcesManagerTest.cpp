@@ -27,12 +27,10 @@ protected:
         fw::Assets::SetRoot(root);
         ResourcesManager::ResetForTests();
         fw::Sprite::ResetForTests();
-        fw::Audio::ResetForTests();
     }
     ~ResourcesManagerTest() override {
         ResourcesManager::ResetForTests();
         fw::Sprite::ResetForTests();
-        fw::Audio::ResetForTests();
     }
 
     void AddImage(const std::string& path) {

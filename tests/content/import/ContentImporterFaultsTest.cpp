@@ -2,7 +2,7 @@
 #include "framework/Log.h"
 #include "framework/Time.h"
 #include "tests/content/import/ImportFixture.h"
-#include "tests/framework/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -128,7 +128,7 @@ TEST_F(ContentImporterFaults, BrokenFileEndsTheAsynchronousImportToo) {
 // A mistyped resource folder must not import as a valid game with nothing
 // in it: both imports refuse it, naming it.
 TEST_F(ContentImporterFaults, RootWithoutContentIsRefusedNamingIt) {
-    const fw::testing::TempFolder temp;
+    const test::TempFolder temp;
     const std::filesystem::path file = temp.Path() / "resources.zip";
     std::ofstream(file) << "not a folder";
     const std::filesystem::path empty = temp.Path() / "empty";

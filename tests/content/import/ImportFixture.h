@@ -3,6 +3,7 @@
 #include "content/compendium/Compendium.h"
 #include "content/compendium/ContentImportMessage.h"
 #include "framework/Assets.h"
+#include "tests/support/StaticServices.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -16,7 +17,7 @@ protected:
     void UseFixture(const std::string& name) {
         fw::Assets::SetRoot(std::string(KESTAL_SOURCE_DIR) + "/tests/content/import/fixtures/" + name);
     }
-    void TearDown() override { fw::Assets::ResetForTests(); }
+    void TearDown() override { test::ResetStaticServices(); }
 
     static std::vector<std::string> Texts(const std::vector<ContentImportMessage>& messages, int level) {
         std::vector<std::string> texts;

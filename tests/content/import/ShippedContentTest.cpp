@@ -2,6 +2,7 @@
 #include "content/compendium/Compendium.h"
 #include "content/import/ContentImporter.h"
 #include "framework/Assets.h"
+#include "tests/support/StaticServices.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
 class ShippedContent : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override { fw::Assets::SetRoot(std::string(KESTAL_SOURCE_DIR) + "/resources"); }
-    void TearDown() override { fw::Assets::ResetForTests(); }
+    void TearDown() override { test::ResetStaticServices(); }
 };
 
 TEST_P(ShippedContent, ImportsWithoutAProblem) {
