@@ -29,8 +29,8 @@ void PlaceholderScreen::OnDisable() {
 }
 
 void PlaceholderScreen::OnStart() {
-    fw::Log(fw::LogLevel::Info, "Placeholder for scene " + std::to_string(_sceneNumber) + " (" +
-                                    Owner().OwnerScene()->Name() + ")");
+    fw::Log(fw::MessageLevel::Info, "Placeholder for scene " + std::to_string(_sceneNumber) + " (" +
+                                        Owner().OwnerScene()->Name() + ")");
     if (_nextScene >= 0)
         Schedule("Next", secondsPerScreen, [next = _nextScene] { fw::Scenes::Load(next); });
 }

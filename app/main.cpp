@@ -109,12 +109,12 @@ bool RunWindow(const Options& options) {
 // and the player has been told why nothing will be kept.
 void ReportStartupProblems(bool logFileOpen) {
     if (const auto problem = fw::PersistentData::Problem())
-        fw::Log(fw::LogLevel::Error, *problem + "; saves, settings and the log cannot be kept this run");
+        fw::Log(fw::MessageLevel::Error, *problem + "; saves, settings and the log cannot be kept this run");
     else if (!logFileOpen)
-        fw::Log(fw::LogLevel::Error,
+        fw::Log(fw::MessageLevel::Error,
                 "The log file cannot be opened in \"" + fw::PersistentData::Folder().string() + "\"");
     if (const auto problem = ContentImporter::ResourceRootProblem())
-        fw::Log(fw::LogLevel::Error, *problem + "; the game's content cannot be read");
+        fw::Log(fw::MessageLevel::Error, *problem + "; the game's content cannot be read");
 }
 
 } // namespace
@@ -131,9 +131,9 @@ int main(int argc, char** argv) {
         fw::PersistentData::SetFolder(*options->dataDir);
     const bool logFileOpen = fw::OpenLogFile(fw::PersistentData::Folder());
     fw::Assets::SetRoot(options->resources);
-    fw::Log(fw::LogLevel::Info, "Kestal " + fw::Application::Version() + " on " +
-                                    fw::Application::Platform() + ", data in " +
-                                    fw::PersistentData::Folder().string());
+    fw::Log(fw::MessageLevel::Info, "Kestal " + fw::Application::Version() + " on " +
+                                        fw::Application::Platform() + ", data in " +
+                                        fw::PersistentData::Folder().string());
     ReportStartupProblems(logFileOpen);
 
     // Pointer dispatch, canvas drawing, immediate labels and the audio's end
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
 
     fw::App::Shutdown();
     fw::StoredSettings::Save();
-    fw::Log(fw::LogLevel::Info, "Kestal closed");
+    fw::Log(fw::MessageLevel::Info, "Kestal closed");
     fw::CloseLogFile();
     SDL_Quit();
     return ok ? 0 : 1;

@@ -41,7 +41,7 @@ void AnalyticsEvent(std::string_view name, const AnalyticsParams& params) {
             return;
         }
     }
-    Log(LogLevel::Info, "analytics: " + DescribeAnalyticsEvent(name, params));
+    Log(MessageLevel::Info, "analytics: " + DescribeAnalyticsEvent(name, params));
 }
 
 ScopedAnalyticsCapture::ScopedAnalyticsCapture() {

@@ -88,7 +88,7 @@ bool Application::OpenUrl(std::string_view url) {
         return urlOpener(url);
     std::string address(url);
     if (SDL_OpenURL(address.c_str()) != 0) {
-        Log(LogLevel::Warning, "Could not open " + address + ": " + SDL_GetError());
+        Log(MessageLevel::Warning, "Could not open " + address + ": " + SDL_GetError());
         return false;
     }
     return true;

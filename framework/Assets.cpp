@@ -43,7 +43,7 @@ bool Accept(std::string_view path) {
         return true;
     std::string printable(path);
     std::replace(printable.begin(), printable.end(), '\0', '?');
-    Log(LogLevel::Warning, "Refused resource path outside the resource root: \"" + printable + "\"");
+    Log(MessageLevel::Warning, "Refused resource path outside the resource root: \"" + printable + "\"");
     return false;
 }
 

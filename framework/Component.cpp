@@ -112,8 +112,9 @@ void Component::TearDown() {
 
 TaskHandle Component::Run(Task task) {
     if (IsGone() || _owner == nullptr || !_owner->IsActiveInHierarchy()) {
-        Log(LogLevel::Warning, "A task cannot start on \"" + (_owner ? _owner->Name() : std::string("?")) +
-                                   "\" because the object is not active");
+        Log(MessageLevel::Warning, "A task cannot start on \"" +
+                                       (_owner ? _owner->Name() : std::string("?")) +
+                                       "\" because the object is not active");
         return {};
     }
     if (!_tasks)

@@ -86,7 +86,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view tex
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     if (!WriteAndSync(temporary, text)) {
-        Log(LogLevel::Warning, "Could not write " + temporary.string() + ": " + std::strerror(errno));
+        Log(MessageLevel::Warning, "Could not write " + temporary.string() + ": " + std::strerror(errno));
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         return false;
@@ -96,7 +96,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view tex
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error) {
-        Log(LogLevel::Warning, "Could not replace " + path.string() + ": " + error.message());
+        Log(MessageLevel::Warning, "Could not replace " + path.string() + ": " + error.message());
         std::filesystem::remove(temporary, error);
         return false;
     }

@@ -23,18 +23,6 @@ GameLogState& State() {
     return state;
 }
 
-LogLevel PlatformLevel(MessageLevel level) {
-    switch (level) {
-    case MessageLevel::Info:
-        return LogLevel::Info;
-    case MessageLevel::Warning:
-        return LogLevel::Warning;
-    case MessageLevel::Error:
-        break;
-    }
-    return LogLevel::Error;
-}
-
 } // namespace
 
 void GameLog::Log(std::string_view message, MessageLevel level, int verbosityNeeded) {
@@ -50,7 +38,7 @@ void GameLog::Log(std::string_view message, MessageLevel level, int verbosityNee
     if (verbosityNeeded >= 1)
         text.assign(static_cast<std::size_t>(verbosityNeeded), '>').push_back(' ');
     text += message;
-    fw::Log(PlatformLevel(level), text);
+    fw::Log(level, text);
 }
 
 void GameLog::Log(std::string_view message, MessageLevel level, VerbosityLevel verbosityNeeded) {

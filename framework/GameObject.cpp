@@ -93,7 +93,7 @@ std::shared_ptr<GameObject> TakeFrom(std::vector<std::shared_ptr<GameObject>>& l
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (parent == this || (parent != nullptr && parent->IsChildOf(*this))) {
-        Log(LogLevel::Warning, "Refused to make \"" + _name + "\" a child of itself");
+        Log(MessageLevel::Warning, "Refused to make \"" + _name + "\" a child of itself");
         return;
     }
     World::MarkStructureChanged();

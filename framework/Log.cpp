@@ -23,22 +23,22 @@ LogSinks& Sinks() {
 
 } // namespace
 
-std::string_view LogLevelName(LogLevel level) {
+std::string_view MessageLevelName(MessageLevel level) {
     switch (level) {
-    case LogLevel::Info:
+    case MessageLevel::Info:
         return "info";
-    case LogLevel::Warning:
+    case MessageLevel::Warning:
         return "warning";
-    case LogLevel::Error:
+    case MessageLevel::Error:
         return "error";
     }
     return "info";
 }
 
-void Log(LogLevel level, std::string_view message) {
+void Log(MessageLevel level, std::string_view message) {
     auto& sinks = Sinks();
     std::lock_guard lock(sinks.mutex);
-    std::string line = "[" + std::string(LogLevelName(level)) + "] " + std::string(message) + "\n";
+    std::string line = "[" + std::string(MessageLevelName(level)) + "] " + std::string(message) + "\n";
     if (sinks.captures.empty())
         std::fputs(line.c_str(), stderr);
     for (auto* capture : sinks.captures)
@@ -89,7 +89,7 @@ std::vector<LogLine> ScopedLogCapture::Lines() const {
     return _lines;
 }
 
-bool ScopedLogCapture::Contains(LogLevel level, std::string_view fragment) const {
+bool ScopedLogCapture::Contains(MessageLevel level, std::string_view fragment) const {
     std::lock_guard lock(Sinks().mutex);
     return std::any_of(_lines.begin(), _lines.end(), [&](const LogLine& line) {
         return line.level == level && line.text.find(fragment) != std::string::npos;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/MessageLevel.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -7,14 +9,12 @@
 
 namespace kestal::fw {
 
-enum class LogLevel { Info, Warning, Error };
-
 // One line of the platform log. Every line goes to standard error and, once
 // the log file is open, to that file as "[level] text"; tools grep "[error]".
-void Log(LogLevel level, std::string_view message);
+void Log(MessageLevel level, std::string_view message);
 
 // "info", "warning" or "error".
-std::string_view LogLevelName(LogLevel level);
+std::string_view MessageLevelName(MessageLevel level);
 
 // Opens "kestal.log" in the folder, keeping the previous run's file as
 // "kestal-prev.log". The game calls this once at start-up; tests never do, so
@@ -23,7 +23,7 @@ bool OpenLogFile(const std::filesystem::path& folder);
 void CloseLogFile();
 
 struct LogLine {
-    LogLevel level;
+    MessageLevel level;
     std::string text;
 };
 
@@ -38,7 +38,7 @@ public:
     ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
 
     std::vector<LogLine> Lines() const;
-    bool Contains(LogLevel level, std::string_view fragment) const;
+    bool Contains(MessageLevel level, std::string_view fragment) const;
     void Clear();
 
     void Add(LogLine line);

@@ -75,7 +75,7 @@ Scene* Build(int number, LoadMode mode) {
         try {
             found->second.builder(*raw);
         } catch (const std::exception& error) {
-            Log(LogLevel::Error, "Building scene \"" + raw->Name() + "\" failed: " + error.what());
+            Log(MessageLevel::Error, "Building scene \"" + raw->Name() + "\" failed: " + error.what());
         }
     }
     if (mode == LoadMode::Single) {
@@ -99,7 +99,7 @@ void Carry(const Request& request) {
     }
     const int* number = std::get_if<int>(&request.scene);
     if (number == nullptr || !Scenes::IsRegistered(*number)) {
-        Log(LogLevel::Error, "Cannot load scene " + Describe(request.scene) + ": it is not registered");
+        Log(MessageLevel::Error, "Cannot load scene " + Describe(request.scene) + ": it is not registered");
     } else {
         Build(*number, request.mode);
     }

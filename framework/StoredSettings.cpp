@@ -57,7 +57,8 @@ std::map<std::string, Value, std::less<>> LoadFile() {
         return values;
     auto document = nlohmann::json::parse(*text, nullptr, false);
     if (!document.is_object()) {
-        Log(LogLevel::Warning, "Stored settings are unreadable and were reset: " + SettingsFile().string());
+        Log(MessageLevel::Warning,
+            "Stored settings are unreadable and were reset: " + SettingsFile().string());
         return values;
     }
     for (const auto& [key, entry] : document.items()) {

@@ -16,9 +16,9 @@ void Task::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& error) {
-        Log(LogLevel::Error, std::string("A task ended with an exception: ") + error.what());
+        Log(MessageLevel::Error, std::string("A task ended with an exception: ") + error.what());
     } catch (...) {
-        Log(LogLevel::Error, "A task ended with an unknown exception");
+        Log(MessageLevel::Error, "A task ended with an unknown exception");
     }
 }
 

@@ -31,7 +31,7 @@ const JsonValue* TranslatedMapValue(const JsonMap& src, const std::string& key) 
 }
 
 void WarnMissing(std::string_view field, std::string_view setId) {
-    fw::Log(fw::LogLevel::Warning,
+    fw::Log(fw::MessageLevel::Warning,
             "Missing loc field [" + std::string(field) + "] in set [" + std::string(setId) + "]");
 }
 

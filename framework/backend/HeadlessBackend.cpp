@@ -13,7 +13,7 @@ HeadlessBackend::HeadlessBackend(int width, int height) {
     if (_surface != nullptr)
         _renderer = SDL_CreateSoftwareRenderer(_surface);
     if (_renderer == nullptr) {
-        Log(LogLevel::Error, std::string("Could not create the offscreen renderer: ") + SDL_GetError());
+        Log(MessageLevel::Error, std::string("Could not create the offscreen renderer: ") + SDL_GetError());
         return;
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
@@ -56,7 +56,7 @@ std::uint32_t HeadlessBackend::PixelAt(int x, int y) const {
 
 bool HeadlessBackend::SavePng(const std::filesystem::path& path) const {
     if (!FrameCapture::SavePng(_renderer, path)) {
-        Log(LogLevel::Warning, "Could not save " + path.string() + ": " + SDL_GetError());
+        Log(MessageLevel::Warning, "Could not save " + path.string() + ": " + SDL_GetError());
         return false;
     }
     return true;

@@ -41,7 +41,7 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::Open(const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log(LogLevel::Error, std::string("Could not start the video system: ") + SDL_GetError());
+        Log(MessageLevel::Error, std::string("Could not start the video system: ") + SDL_GetError());
         return false;
     }
     _initialised = true;
@@ -52,23 +52,23 @@ bool SdlBackend::Open(const Options& options) {
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window == nullptr) {
-        Log(LogLevel::Error, std::string("Could not open the window: ") + SDL_GetError());
+        Log(MessageLevel::Error, std::string("Could not open the window: ") + SDL_GetError());
         return false;
     }
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (_renderer == nullptr) {
-        Log(LogLevel::Info,
+        Log(MessageLevel::Info,
             std::string("No hardware renderer (") + SDL_GetError() + "), drawing in software");
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (_renderer == nullptr) {
-        Log(LogLevel::Error, std::string("Could not create a renderer: ") + SDL_GetError());
+        Log(MessageLevel::Error, std::string("Could not create a renderer: ") + SDL_GetError());
         return false;
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer, &info);
-    Log(LogLevel::Info, std::string("Renderer: ") + info.name);
+    Log(MessageLevel::Info, std::string("Renderer: ") + info.name);
     UpdateScreenSize();
     App::SetRenderer(_renderer);
     return true;
@@ -193,7 +193,7 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& path) const {
                                       surface->pitch) == 0 &&
                  IMG_SavePNG(surface, path.c_str()) == 0;
     if (!saved)
-        Log(LogLevel::Warning, "Could not save a screenshot to " + path.string() + ": " + SDL_GetError());
+        Log(MessageLevel::Warning, "Could not save a screenshot to " + path.string() + ": " + SDL_GetError());
     SDL_FreeSurface(surface);
     return saved;
 }

@@ -35,7 +35,7 @@ TTF_Font* FontCache::Get(const FontAsset& asset, int pixelSize, bool bold, bool 
     if (!font) {
         static std::set<std::string> reported;
         if (reported.insert(file.string()).second) {
-            Log(LogLevel::Warning, "Cannot open font " + file.string() + ": " + TTF_GetError());
+            Log(MessageLevel::Warning, "Cannot open font " + file.string() + ": " + TTF_GetError());
         }
         return nullptr;
     }

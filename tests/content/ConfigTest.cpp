@@ -36,7 +36,7 @@ TEST_F(ConfigTest, OnlyTheFirst64KilobytesAreRead) {
     const Config& config = Config::Instance();
     EXPECT_EQ(config.verbosity, 10);
     EXPECT_FALSE(config.cobalt);
-    EXPECT_TRUE(log.Contains(fw::LogLevel::Warning,
+    EXPECT_TRUE(log.Contains(fw::MessageLevel::Warning,
                              "config.ini is larger than 64 KB; only its first 64 KB are read"));
 
     Config::ResetForTests();

@@ -171,7 +171,7 @@ TEST_F(LanguageManagerSceneTest, ADuplicateDestroysItsObjectYetStillLoadsAndAnno
     fw::ScopedLogCapture log;
     fw::Ref<LanguageManager> duplicate = Spawn("LanguageManager (copy)");
 
-    EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "More than one instance of LanguageManager created!"));
+    EXPECT_TRUE(log.Contains(fw::MessageLevel::Error, "More than one instance of LanguageManager created!"));
     EXPECT_EQ(heard, (std::vector<std::string>{"de", "fr"}));
     EXPECT_EQ(LanguageTable::Get("UI_OR"), " ou ");
     EXPECT_TRUE(duplicate->Owner().IsPendingDestroy());

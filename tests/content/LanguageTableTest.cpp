@@ -17,8 +17,8 @@ class LanguageTableTest : public ServiceTest {};
 TEST_F(LanguageTableTest, BeforeAnyLoadEveryTextIsAnError) {
     fw::ScopedLogCapture log;
     EXPECT_EQ(LanguageTable::Get("UI_OR"), "ERROR");
-    EXPECT_TRUE(
-        log.Contains(fw::LogLevel::Warning, "locTriplets is null!? Is something holding strings.csv open?"));
+    EXPECT_TRUE(log.Contains(fw::MessageLevel::Warning,
+                             "locTriplets is null!? Is something holding strings.csv open?"));
     EXPECT_EQ(LanguageTable::TargetCulture(), "en");
 }
 
@@ -46,9 +46,10 @@ TEST_F(LanguageTableTest, ABlankCellIsWarnedAboutAndAShortLineSkippedSilently) {
     fw::ScopedLogCapture log;
     LanguageTable::LoadCulture("ru");
     EXPECT_EQ(LanguageTable::Get("UI_BLANKRU"), "");
-    EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "Missing 'ru' localisation for 'UI_BLANKRU' on line 12"));
+    EXPECT_TRUE(
+        log.Contains(fw::MessageLevel::Warning, "Missing 'ru' localisation for 'UI_BLANKRU' on line 12"));
     EXPECT_EQ(LanguageTable::Get("UI_SHORT"), std::nullopt);
-    EXPECT_FALSE(log.Contains(fw::LogLevel::Warning, "UI_SHORT"));
+    EXPECT_FALSE(log.Contains(fw::MessageLevel::Warning, "UI_SHORT"));
 }
 
 // The open quote is read as plain text, so its comma splits the cell and
@@ -60,7 +61,7 @@ TEST_F(LanguageTableTest, AnUnclosedQuoteIsWarnedAboutAndReadAsPlainText) {
     EXPECT_EQ(LanguageTable::Get("UI_OPEN"), " then go");
     EXPECT_EQ(LanguageTable::Get("UI_FINE"), "Ок");
     EXPECT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "Unclosed quote in a cell of 'UI_OPEN' on line 2"));
+    EXPECT_TRUE(log.Contains(fw::MessageLevel::Warning, "Unclosed quote in a cell of 'UI_OPEN' on line 2"));
 }
 
 TEST_F(LanguageTableTest, ACultureWithoutAColumnLeavesTheTableEmpty) {

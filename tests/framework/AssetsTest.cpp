@@ -50,7 +50,7 @@ TEST_P(AssetsRefusalTest, RefusesPathsThatLeaveTheRoot) {
     EXPECT_FALSE(Assets::Text(GetParam()));
     EXPECT_FALSE(Assets::FindFile(GetParam(), {".json", ""}));
     EXPECT_TRUE(Assets::ListTexts(GetParam()).empty());
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Refused resource path"));
+    EXPECT_TRUE(log.Contains(MessageLevel::Warning, "Refused resource path"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, AssetsRefusalTest,

@@ -45,7 +45,7 @@ TEST_F(FilesTest, CrashBeforeRenameLeavesThePreviousFile) {
 TEST_F(FilesTest, UnwritableFolderFailsWithoutTouchingAnything) {
     ScopedLogCapture log;
     EXPECT_FALSE(WriteFileAtomically(folder.Path() / "missing" / "save.json", "text"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Could not write"));
+    EXPECT_TRUE(log.Contains(MessageLevel::Warning, "Could not write"));
 }
 
 } // namespace

@@ -158,7 +158,7 @@ TEST_F(FrameSceneTest, DeactivatingTheObjectStopsItsTasksAndRefusesNewOnes) {
     EXPECT_TRUE(handle.Done());
     ScopedLogCapture log;
     EXPECT_TRUE(looper->Run(looper->Loop()).Done());
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "not active"));
+    EXPECT_TRUE(log.Contains(MessageLevel::Warning, "not active"));
 }
 
 // Scenes whose builders make one recorded object each.
@@ -242,7 +242,7 @@ TEST_F(ScenesSceneTest, UnknownSceneIsAnErrorAndNothingElse) {
     Frame();
     Scenes::Load("Nowhere");
     Frame();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Nowhere\""));
+    EXPECT_TRUE(log.Contains(MessageLevel::Error, "\"Nowhere\""));
     EXPECT_EQ(Scenes::ActiveName(), "Scene0");
     EXPECT_NE(GameObject::Find("Scene0Object"), nullptr);
 }

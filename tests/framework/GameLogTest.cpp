@@ -30,11 +30,11 @@ TEST_F(GameLogTest, PrefixAndLevelFollowTheArguments) {
     const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].text, "plain");
-    EXPECT_EQ(lines[0].level, LogLevel::Info);
+    EXPECT_EQ(lines[0].level, MessageLevel::Info);
     EXPECT_EQ(lines[1].text, ">>>>>>>> chatter");
-    EXPECT_EQ(lines[1].level, LogLevel::Warning);
+    EXPECT_EQ(lines[1].level, MessageLevel::Warning);
     EXPECT_EQ(lines[2].text, "> bad");
-    EXPECT_EQ(lines[2].level, LogLevel::Error);
+    EXPECT_EQ(lines[2].level, MessageLevel::Error);
     EXPECT_EQ(lines[3].text, ">>>>>>>>>> small detail");
 }
 

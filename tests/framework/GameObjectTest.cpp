@@ -169,7 +169,7 @@ TEST_F(GameObjectTest, ChildrenKeepTheirOrderAndCanBeReordered) {
     ScopedLogCapture log;
     other->SetParent(b);
     EXPECT_EQ(other->Parent(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "child of itself"));
+    EXPECT_TRUE(log.Contains(MessageLevel::Warning, "child of itself"));
 }
 
 TEST_F(GameObjectTest, LooksUpComponentsByTypeAndTypeName) {

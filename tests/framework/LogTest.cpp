@@ -13,9 +13,9 @@ TEST(LogTest, FileKeepsThePreviousRunAndMarksLevels) {
     test::TempFolder folder;
     ScopedLogCapture quiet;
     ASSERT_TRUE(OpenLogFile(folder.Path()));
-    Log(LogLevel::Info, "first run");
+    Log(MessageLevel::Info, "first run");
     ASSERT_TRUE(OpenLogFile(folder.Path()));
-    Log(LogLevel::Error, "second run");
+    Log(MessageLevel::Error, "second run");
     CloseLogFile();
     EXPECT_EQ(ReadAllText(folder.Path() / "kestal-prev.log"), "[info] first run\n");
     EXPECT_EQ(ReadAllText(folder.Path() / "kestal.log"), "[error] second run\n");
@@ -32,7 +32,8 @@ TEST(LogTest, AnalyticsEventsAreCapturedOrLogged) {
     }
     ScopedLogCapture log;
     AnalyticsEvent("autosave_report", params);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "autosave_report success=false stacks=-1 stacks_save_loc=n/a"));
+    EXPECT_TRUE(
+        log.Contains(MessageLevel::Info, "autosave_report success=false stacks=-1 stacks_save_loc=n/a"));
 }
 
 } // namespace

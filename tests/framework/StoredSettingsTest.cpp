@@ -61,7 +61,7 @@ TEST_F(StoredSettingsTest, UnreadableFileCountsAsEmpty) {
     ASSERT_TRUE(WriteFileAtomically(folder.Path() / "settings.json", "{ not json"));
     ScopedLogCapture log;
     EXPECT_EQ(StoredSettings::GetInt("Resolution", 4), 4);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "unreadable"));
+    EXPECT_TRUE(log.Contains(MessageLevel::Warning, "unreadable"));
     StoredSettings::SetInt("Resolution", 2);
     Restart();
     EXPECT_EQ(StoredSettings::GetInt("Resolution"), 2);

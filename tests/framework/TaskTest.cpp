@@ -166,7 +166,7 @@ TEST_F(TaskTest, AnExceptionEndsTheTaskAndIsLogged) {
     auto handle = host.Run(Throws());
     Frame();
     EXPECT_TRUE(handle.Done());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "broken content"));
+    EXPECT_TRUE(log.Contains(MessageLevel::Error, "broken content"));
 }
 
 TEST_F(TaskTest, PersistentHostRunsTasks) {

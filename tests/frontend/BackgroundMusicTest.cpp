@@ -90,7 +90,7 @@ TEST_F(BackgroundMusicSceneTest, EachTrackIsLoggedAsTrivia) {
     fw::ScopedLogCapture log;
     SpawnMusic<MenuScreenBackgroundMusic>();
     Frame();
-    EXPECT_TRUE(log.Contains(fw::LogLevel::Info, ">>>>>>>>>> Playingintro"));
+    EXPECT_TRUE(log.Contains(fw::MessageLevel::Info, ">>>>>>>>>> Playingintro"));
 }
 
 TEST_F(BackgroundMusicSceneTest, MissingMusicIsReportedOnceAndASingleTrackRepeats) {

@@ -110,7 +110,7 @@ TEST_F(SoundManagerSceneTest, AnUnknownNameWarnsEachTimeAndDoesNotBlockOthers) {
     EXPECT_EQ(SoundManager::PlaySfx("Thunder"), -1);
     EXPECT_EQ(SoundManager::PlaySfx("Thunder"), -1);
     EXPECT_EQ(log.Lines().size(), 2u);
-    EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "No such SoundCombo Thunder in SoundManager"));
+    EXPECT_TRUE(log.Contains(fw::MessageLevel::Warning, "No such SoundCombo Thunder in SoundManager"));
     EXPECT_GE(SoundManager::PlaySfx("CardDrop"), 0);
     EXPECT_EQ(SoundManager::PlaySfx(""), -1);
 }
@@ -159,8 +159,9 @@ TEST_F(SoundManagerSceneTest, ANameGivenTwiceIsAnErrorAndTheLaterEntryWins) {
     manager->Owner().DestroyNow();
     fw::ScopedLogCapture log;
     SpawnSoundManager({{"Echo", {Clip("a")}, false, 1, 0}, {"Echo", {Clip("b")}, false, 1, 0}});
-    EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "There is already a sound with the name Echo in the list. "
-                                                  "Please check your SoundManager settings!"));
+    EXPECT_TRUE(log.Contains(fw::MessageLevel::Error,
+                             "There is already a sound with the name Echo in the list. "
+                             "Please check your SoundManager settings!"));
     SoundManager::PlaySfx("Echo");
     EXPECT_EQ(device->SoundNames(), std::vector<std::string>{"b"});
 }

@@ -8,13 +8,13 @@ CapturedLog::CapturedLog() : _capture(std::make_unique<fw::ScopedLogCapture>()) 
 
 CapturedLog::~CapturedLog() = default;
 
-int CapturedLog::Count(fw::LogLevel level) const {
+int CapturedLog::Count(fw::MessageLevel level) const {
     const auto lines = _capture->Lines();
     return static_cast<int>(std::count_if(lines.begin(), lines.end(),
                                           [&](const fw::LogLine& line) { return line.level == level; }));
 }
 
-bool CapturedLog::Has(fw::LogLevel level, std::string_view text) const {
+bool CapturedLog::Has(fw::MessageLevel level, std::string_view text) const {
     return _capture->Contains(level, text);
 }
 

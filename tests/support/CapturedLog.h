@@ -16,14 +16,14 @@ public:
     CapturedLog();
     ~CapturedLog();
 
-    int Count(fw::LogLevel level) const;
-    int Errors() const { return Count(fw::LogLevel::Error); }
-    int Warnings() const { return Count(fw::LogLevel::Warning); }
+    int Count(fw::MessageLevel level) const;
+    int Errors() const { return Count(fw::MessageLevel::Error); }
+    int Warnings() const { return Count(fw::MessageLevel::Warning); }
     // Some line of that level contains the text.
-    bool Has(fw::LogLevel level, std::string_view text) const;
-    bool HasError(std::string_view text) const { return Has(fw::LogLevel::Error, text); }
-    bool HasWarning(std::string_view text) const { return Has(fw::LogLevel::Warning, text); }
-    bool HasInfo(std::string_view text) const { return Has(fw::LogLevel::Info, text); }
+    bool Has(fw::MessageLevel level, std::string_view text) const;
+    bool HasError(std::string_view text) const { return Has(fw::MessageLevel::Error, text); }
+    bool HasWarning(std::string_view text) const { return Has(fw::MessageLevel::Warning, text); }
+    bool HasInfo(std::string_view text) const { return Has(fw::MessageLevel::Info, text); }
     std::vector<std::string> Texts() const;
 
 private:

@@ -184,7 +184,7 @@ TEST_F(ContentImporterFaults, MismatchedOverlayIsLoggedAndSkipsOnlyItsEntry) {
     EXPECT_THAT(lines, ElementsAre("Native entries=4 but loc entries=2",
                                    "ERROR: Localisation expected [ash] but found [dust]",
                                    "Missing loc field [description] in set [lore]"));
-    EXPECT_EQ(log.Lines()[1].level, fw::LogLevel::Error);
+    EXPECT_EQ(log.Lines()[1].level, fw::MessageLevel::Error);
 }
 
 TEST_F(ContentImporterFaults, TranslatedMapMissingAKeyKeepsTheCoreTextAndMatchesKeysWithoutCase) {
