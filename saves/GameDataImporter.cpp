@@ -87,10 +87,10 @@ std::shared_ptr<Legacy> GameDataImporter::ActiveLegacy(const std::string& savedI
     const std::vector<std::shared_ptr<Legacy>> legacies = _compendium->GetAllLegacies();
     std::shared_ptr<Legacy> first = legacies.empty() ? nullptr : legacies.front();
     if (!savedId.empty())
-        KestalUtility::Log("The saved active legacy '" + savedId +
-                               "' is gone from the content; the run goes on as " +
-                               (first ? "'" + first->Id + "'" : "no legacy"),
-                           LogWarning);
+        fw::GameLog::Log("The saved active legacy '" + savedId +
+                             "' is gone from the content; the run goes on as " +
+                             (first ? "'" + first->Id + "'" : "no legacy"),
+                         fw::MessageLevel::Warning);
     return first;
 }
 
@@ -208,9 +208,9 @@ SavedCrossSceneState GameDataImporter::ImportCrossSceneState(const JsonMap& htSa
             if (std::shared_ptr<Legacy> legacy = _compendium->GetLegacyById(legacyId))
                 state.AvailableLegacies.push_back(std::move(legacy));
     } else {
-        KestalUtility::Log(std::string("The between-runs state has no ") +
-                               SaveConstants::SAVE_AVAILABLELEGACIES + "; no legacy is on offer",
-                           LogWarning);
+        fw::GameLog::Log(std::string("The between-runs state has no ") +
+                             SaveConstants::SAVE_AVAILABLELEGACIES + "; no legacy is on offer",
+                         fw::MessageLevel::Warning);
     }
     const JsonMap* defunct = MapOf(htSave, SaveConstants::SAVE_DEFUNCT_CHARACTER_DETAILS);
     if (!defunct)

@@ -14,7 +14,7 @@ void SituationTableTest::SetUpTable(std::shared_ptr<Legacy> legacy,
                                     const IGameEntityStorage* previousCharacter) {
     if (!compendium)
         BuildContent();
-    headless = std::make_unique<HeadlessTable>(compendium, std::move(legacy), previousCharacter);
+    headless = std::make_unique<HeadlessTable>(compendium, std::move(legacy), previousCharacter, notifier);
     headless->Register();
     situations = headless->situations;
     dice = headless->dice;

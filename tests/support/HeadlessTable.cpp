@@ -7,8 +7,10 @@
 namespace kestal::test {
 
 HeadlessTable::HeadlessTable(std::shared_ptr<Compendium> content, std::shared_ptr<Legacy> legacy,
-                             const IGameEntityStorage* previousCharacter)
+                             const IGameEntityStorage* previousCharacter,
+                             std::shared_ptr<FakeNotifier> ownNotifier)
     : compendium(std::move(content)), stackManagers(Registry().Retrieve<StackManagersCatalogue>()),
+      notifier(ownNotifier ? std::move(ownNotifier) : std::make_shared<FakeNotifier>()),
       manager(std::make_shared<FakeTabletopManager>(compendium, *situations)),
       character(std::make_shared<Character>(std::move(legacy), previousCharacter)),
       services{.compendium = compendium.get(),

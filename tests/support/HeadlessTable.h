@@ -23,11 +23,13 @@ namespace kestal::test {
 // TableServices as the game scene wires its own. Loading a save onto a
 // fresh one is how saves are checked headless (tests, the save fuzzer, the
 // save benchmark). A StackManagersCatalogue must be registered before one is
-// made: the cards' stacks managers find it there.
+// made: the cards' stacks managers find it there. A test that watches what
+// the situations tell the notifier passes its own.
 class HeadlessTable {
 public:
     HeadlessTable(std::shared_ptr<Compendium> compendium, std::shared_ptr<Legacy> legacy,
-                  const IGameEntityStorage* previousCharacter = nullptr);
+                  const IGameEntityStorage* previousCharacter = nullptr,
+                  std::shared_ptr<FakeNotifier> ownNotifier = nullptr);
     ~HeadlessTable();
     HeadlessTable(const HeadlessTable&) = delete;
     HeadlessTable& operator=(const HeadlessTable&) = delete;
@@ -49,7 +51,7 @@ public:
     std::shared_ptr<StackManagersCatalogue> stackManagers;
     std::shared_ptr<SituationsCatalogue> situations = std::make_shared<SituationsCatalogue>();
     std::shared_ptr<ScriptedDice> dice = std::make_shared<ScriptedDice>();
-    std::shared_ptr<FakeNotifier> notifier = std::make_shared<FakeNotifier>();
+    std::shared_ptr<FakeNotifier> notifier;
     std::shared_ptr<FakeTabletopManager> manager;
     std::shared_ptr<Character> character;
     TableServices services;
