@@ -16,7 +16,7 @@ constexpr int FastSpeedIntervals = 3;
 
 } // namespace
 
-Heart::Heart(const TableServices& tableServices) : services(tableServices) {}
+Heart::Heart(const TableServices& tableServices) : _services(tableServices) {}
 
 void Heart::StartBeatingWithDefaultValue() {
     StartBeating(DEFAULT_INTERVAL);
@@ -24,10 +24,10 @@ void Heart::StartBeatingWithDefaultValue() {
 
 void Heart::StartBeating(float startingInterval) {
     CancelBeats();
-    usualInterval = startingInterval;
+    _usualInterval = startingInterval;
     ScheduleBeats(startingInterval);
     _isPaused = false;
-    beatCounter = HOUSEKEEPING_CYCLE_BEATS;
+    _beatCounter = HOUSEKEEPING_CYCLE_BEATS;
 }
 
 void Heart::StopBeating() {
@@ -36,7 +36,7 @@ void Heart::StopBeating() {
 }
 
 void Heart::ResumeBeating() {
-    StartBeating(usualInterval);
+    StartBeating(_usualInterval);
 }
 
 void Heart::ScheduleBeats(float interval) {
@@ -49,10 +49,10 @@ void Heart::CancelBeats() {
 }
 
 void Heart::Beat() {
-    AdvanceTime(CurrentGameSpeed == GameSpeed::Fast ? FastSpeedIntervals * usualInterval : usualInterval);
-    if (++beatCounter < HOUSEKEEPING_CYCLE_BEATS)
+    AdvanceTime(_currentGameSpeed == GameSpeed::Fast ? FastSpeedIntervals * _usualInterval : _usualInterval);
+    if (++_beatCounter < HOUSEKEEPING_CYCLE_BEATS)
         return;
-    beatCounter = 0;
+    _beatCounter = 0;
     FillOutstandingSlots();
 }
 
@@ -60,7 +60,7 @@ void Heart::AdvanceTime(float intervalThisBeat) {
     // A copy: situations begun or retired by this pass's effects do not
     // change which situations this pass visits, and the copy keeps every
     // visited controller alive until the pass is over.
-    const auto situations = services.situations->GetRegisteredSituations();
+    const auto situations = _services.situations->GetRegisteredSituations();
     for (const std::shared_ptr<SituationController>& situation : situations) {
         if (situation->IsRetired())
             continue;
@@ -71,8 +71,8 @@ void Heart::AdvanceTime(float intervalThisBeat) {
             ReportBeatFailure(situation, failure);
         }
     }
-    services.tabletop->DecayStacksOnTable(intervalThisBeat);
-    services.tabletop->DecayStacksInResults(intervalThisBeat);
+    _services.tabletop->DecayStacksOnTable(intervalThisBeat);
+    _services.tabletop->DecayStacksInResults(intervalThisBeat);
 }
 
 // One broken situation (a content error in its recipe, say) must not stop the
@@ -95,13 +95,13 @@ void Heart::ReportBeatFailure(const std::shared_ptr<SituationController>& situat
 }
 
 void Heart::AddOutstandingSlot(const TokenAndSlot& pair) {
-    const bool alreadySaved = std::any_of(outstandingSlotsToFill.begin(), outstandingSlotsToFill.end(),
+    const bool alreadySaved = std::any_of(_outstandingSlotsToFill.begin(), _outstandingSlotsToFill.end(),
                                           [&](const OutstandingSlot& outstanding) {
                                               return outstanding.Token.lock() == pair.Token &&
                                                      outstanding.RecipeSlot.lock() == pair.RecipeSlot;
                                           });
     if (!alreadySaved)
-        outstandingSlotsToFill.push_back({pair.Token, pair.RecipeSlot});
+        _outstandingSlotsToFill.push_back({pair.Token, pair.RecipeSlot});
 }
 
 bool Heart::StillWanted(const TokenAndSlot& pair) {
@@ -113,7 +113,7 @@ bool Heart::StillWanted(const TokenAndSlot& pair) {
 
 std::vector<TokenAndSlot> Heart::OutstandingSlotsToFill() const {
     std::vector<TokenAndSlot> live;
-    for (const OutstandingSlot& outstanding : outstandingSlotsToFill) {
+    for (const OutstandingSlot& outstanding : _outstandingSlotsToFill) {
         TokenAndSlot pair{outstanding.Token.lock(), outstanding.RecipeSlot.lock()};
         if (StillWanted(pair))
             live.push_back(std::move(pair));
@@ -125,8 +125,8 @@ std::vector<TokenAndSlot> Heart::OutstandingSlotsToFill() const {
 // here, so the table only ever sees live pairs.
 void Heart::FillOutstandingSlots() {
     const std::vector<TokenAndSlot> live = OutstandingSlotsToFill();
-    outstandingSlotsToFill.clear();
-    for (const TokenAndSlot& unserved : services.tabletop->FillTheseSlotsWithFreeStacks(live))
+    _outstandingSlotsToFill.clear();
+    for (const TokenAndSlot& unserved : _services.tabletop->FillTheseSlotsWithFreeStacks(live))
         AddOutstandingSlot(unserved);
 }
 

@@ -33,8 +33,8 @@ public:
     void StartBeating(float startingInterval);
     void StopBeating();
     void ResumeBeating();
-    void SetGameSpeed(GameSpeed speed) { CurrentGameSpeed = speed; }
-    GameSpeed GetGameSpeed() const { return CurrentGameSpeed; }
+    void SetGameSpeed(GameSpeed speed) { _currentGameSpeed = speed; }
+    GameSpeed GetGameSpeed() const { return _currentGameSpeed; }
     bool IsPaused() const { return _isPaused; }
     void SetIsPaused(bool paused) { _isPaused = paused; }
 
@@ -43,7 +43,7 @@ public:
     // of a pass. Situations made during a pass wait for the next one; those
     // retired during it are not advanced again.
     void AdvanceTime(float intervalThisBeat);
-    void Clear() { outstandingSlotsToFill.clear(); }
+    void Clear() { _outstandingSlotsToFill.clear(); }
 
     // The greedy slots still waiting for a card (live ones only).
     std::vector<TokenAndSlot> OutstandingSlotsToFill() const;
@@ -64,11 +64,11 @@ private:
     void FillOutstandingSlots();
     static bool StillWanted(const TokenAndSlot& pair);
 
-    TableServices services;
-    std::vector<OutstandingSlot> outstandingSlotsToFill;
-    int beatCounter = 0;
-    float usualInterval = DEFAULT_INTERVAL;
-    GameSpeed CurrentGameSpeed = GameSpeed::Normal;
+    TableServices _services;
+    std::vector<OutstandingSlot> _outstandingSlotsToFill;
+    int _beatCounter = 0;
+    float _usualInterval = DEFAULT_INTERVAL;
+    GameSpeed _currentGameSpeed = GameSpeed::Normal;
     bool _isPaused = false;
     std::vector<std::weak_ptr<SituationController>> _failedSituations;
 };

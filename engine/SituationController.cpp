@@ -40,21 +40,21 @@ int CountCards(const ElementStacks& stacks) {
 
 } // namespace
 
-SituationController::SituationController(const TableServices& tableServices) : services(tableServices) {}
+SituationController::SituationController(const TableServices& tableServices) : _services(tableServices) {}
 
 void SituationController::Initialise(const SituationCreationCommand& command,
                                      std::shared_ptr<ISituationAnchor> token,
                                      std::shared_ptr<ISituationDetails> window, Heart& heart,
                                      std::unique_ptr<ISituationClock> clock) {
-    situationToken = std::move(token);
-    situationWindow = std::move(window);
-    services.situations->RegisterSituation(shared_from_this());
+    _situationToken = std::move(token);
+    _situationWindow = std::move(window);
+    _services.situations->RegisterSituation(shared_from_this());
 
     const std::shared_ptr<IVerb> verb = command.GetBasicOrCreatedVerb();
-    situationToken->Initialise(verb, *this, heart);
+    _situationToken->Initialise(verb, *this, heart);
     if (command.SourceToken)
         SoundEffects::Play("SituationTokenCreate");
-    situationWindow->Initialise(verb, *this, heart);
+    _situationWindow->Initialise(verb, *this, heart);
 
     _clock = clock ? std::move(clock)
                    : std::make_unique<kestal::SituationClock>(command.TimeRemaining, command.State,
@@ -70,7 +70,7 @@ void SituationController::Initialise(const SituationCreationCommand& command,
         SetUpCompleted(command);
         break;
     case SituationState::Unstarted:
-        situationWindow->SetUnstarted();
+        _situationWindow->SetUnstarted();
         break;
     default:
         throw std::runtime_error("Tried to create situation for " + verb->Id() + " with unknown state");
@@ -80,11 +80,11 @@ void SituationController::Initialise(const SituationCreationCommand& command,
 void SituationController::SetUpActive(const SituationCreationCommand& command) {
     if (command.State == SituationState::FreshlyStarted)
         _clock->Start(command.Recipe);
-    situationWindow->SetOngoing(*command.Recipe);
-    situationToken->DisplayMiniSlot(command.Recipe->SlotSpecifications);
+    _situationWindow->SetOngoing(*command.Recipe);
+    _situationToken->DisplayMiniSlot(command.Recipe->SlotSpecifications);
     DisplayTimeRemaining();
     if (command.OverrideTitle)
-        situationWindow->SetTitle(*command.OverrideTitle);
+        _situationWindow->SetTitle(*command.OverrideTitle);
     UpdateSituationDisplayForPossiblePredictedRecipe();
     if (command.Recipe->BurnImage)
         BurnImageUnderToken(*command.Recipe->BurnImage);
@@ -92,28 +92,29 @@ void SituationController::SetUpActive(const SituationCreationCommand& command) {
 
 void SituationController::SetUpCompleted(const SituationCreationCommand& command) {
     _clock = std::make_unique<kestal::SituationClock>(std::nullopt, SituationState::Complete, nullptr, this);
-    situationWindow->SetComplete();
+    _situationWindow->SetComplete();
     if (command.OverrideTitle)
-        situationWindow->SetTitle(*command.OverrideTitle);
+        _situationWindow->SetTitle(*command.OverrideTitle);
     if (command.CompletionCount >= 0)
-        situationToken->SetCompletionCount(command.CompletionCount);
+        _situationToken->SetCompletionCount(command.CompletionCount);
 }
 
 AspectsInContext SituationController::AspectsInContextFor(AspectsDictionary aspectsInSituation) const {
-    return services.tabletop->GetAspectsInContext(
+    return _services.tabletop->GetAspectsInContext(
         std::make_shared<const AspectsDictionary>(std::move(aspectsInSituation)));
 }
 
 HeartbeatResponse SituationController::ExecuteHeartbeat(float interval) {
-    RecipeConductor conductor(*services.compendium, AspectsInContextFor(GetAspectsAvailableToSituation(true)),
-                              *services.dice, *services.character);
-    _clock->Continue(conductor, interval, greedyAnimIsActive);
+    RecipeConductor conductor(*_services.compendium,
+                              AspectsInContextFor(GetAspectsAvailableToSituation(true)), *_services.dice,
+                              *_services.character);
+    _clock->Continue(conductor, interval, _greedyAnimIsActive);
 
     HeartbeatResponse response;
     if (_clock->State() == SituationState::Ongoing && _clock->TimeRemaining() > HOUSEKEEPING_CYCLE_BEATS) {
-        std::shared_ptr<IRecipeSlot> greedySlot = situationWindow->GetUnfilledGreedySlot();
+        std::shared_ptr<IRecipeSlot> greedySlot = _situationWindow->GetUnfilledGreedySlot();
         if (greedySlot && !greedySlot->Defunct() && !_retired)
-            response.SlotsToFill.push_back(TokenAndSlot{situationToken, std::move(greedySlot)});
+            response.SlotsToFill.push_back(TokenAndSlot{_situationToken, std::move(greedySlot)});
     }
     return response;
 }
@@ -122,18 +123,18 @@ void SituationController::AttemptActivateRecipe() {
     if (_clock->State() != SituationState::Unstarted)
         return;
     const AspectsInContext aspectsInContext =
-        AspectsInContextFor(situationWindow->GetAspectsFromAllSlottedElements(true));
-    const std::shared_ptr<Recipe> recipe = services.compendium->GetFirstRecipeForAspectsWithVerb(
-        aspectsInContext, situationToken->EntityId(), *services.character, false);
+        AspectsInContextFor(_situationWindow->GetAspectsFromAllSlottedElements(true));
+    const std::shared_ptr<Recipe> recipe = _services.compendium->GetFirstRecipeForAspectsWithVerb(
+        aspectsInContext, _situationToken->EntityId(), *_services.character, false);
     if (!recipe)
         return;
 
     _clock->Start(recipe);
     SoundEffects::Play("SituationBegin");
-    situationWindow->SetSlotConsumptions();
-    StoreStacks(situationWindow->GetStartingStacks());
+    _situationWindow->SetSlotConsumptions();
+    StoreStacks(_situationWindow->GetStartingStacks());
 
-    RecipeConductor conductor(*services.compendium, aspectsInContext, *services.dice, *services.character);
+    RecipeConductor conductor(*_services.compendium, aspectsInContext, *_services.dice, *_services.character);
     _clock->Continue(conductor, 0, false);
     if (recipe->BurnImage)
         BurnImageUnderToken(*recipe->BurnImage);
@@ -143,39 +144,39 @@ void SituationController::StartingSlotsUpdated() {
     if (_clock->State() != SituationState::Unstarted)
         return;
     const AspectsInContext aspectsInContext =
-        AspectsInContextFor(situationWindow->GetAspectsFromAllSlottedElements(true));
-    const AspectsDictionary shownAspects = situationWindow->GetAspectsFromAllSlottedElements(false);
-    situationWindow->DisplayAspects(shownAspects);
+        AspectsInContextFor(_situationWindow->GetAspectsFromAllSlottedElements(true));
+    const AspectsDictionary shownAspects = _situationWindow->GetAspectsFromAllSlottedElements(false);
+    _situationWindow->DisplayAspects(shownAspects);
 
-    const std::string verbId = situationToken->EntityId();
-    if (auto recipe = services.compendium->GetFirstRecipeForAspectsWithVerb(aspectsInContext, verbId,
-                                                                            *services.character, false))
-        situationWindow->DisplayStartingRecipeFound(*recipe);
-    else if (auto hint = services.compendium->GetFirstRecipeForAspectsWithVerb(aspectsInContext, verbId,
-                                                                               *services.character, true))
-        situationWindow->DisplayHintRecipeFound(*hint);
+    const std::string verbId = _situationToken->EntityId();
+    if (auto recipe = _services.compendium->GetFirstRecipeForAspectsWithVerb(aspectsInContext, verbId,
+                                                                             *_services.character, false))
+        _situationWindow->DisplayStartingRecipeFound(*recipe);
+    else if (auto hint = _services.compendium->GetFirstRecipeForAspectsWithVerb(aspectsInContext, verbId,
+                                                                                *_services.character, true))
+        _situationWindow->DisplayHintRecipeFound(*hint);
     else if (aspectsInContext.AspectsInSituation()->empty())
-        situationWindow->SetUnstarted();
+        _situationWindow->SetUnstarted();
     else
-        situationWindow->DisplayNoRecipeFound();
+        _situationWindow->DisplayNoRecipeFound();
 }
 
 void SituationController::DisplayTimeRemaining() {
-    situationToken->DisplayTimeRemaining(_clock->Warmup(), _clock->TimeRemaining(),
-                                         currentEndingFlavourToSignal);
-    situationWindow->DisplayTimeRemaining(_clock->Warmup(), _clock->TimeRemaining(),
-                                          currentEndingFlavourToSignal);
+    _situationToken->DisplayTimeRemaining(_clock->Warmup(), _clock->TimeRemaining(),
+                                          _currentEndingFlavourToSignal);
+    _situationWindow->DisplayTimeRemaining(_clock->Warmup(), _clock->TimeRemaining(),
+                                           _currentEndingFlavourToSignal);
 }
 
 // --- Clock callbacks -------------------------------------------------------
 
 void SituationController::SituationBeginning(std::shared_ptr<Recipe> withRecipe) {
-    situationToken->DisplayStackInMiniSlot({});
-    situationToken->DisplayMiniSlot(withRecipe->SlotSpecifications);
-    situationWindow->SetOngoing(*withRecipe);
-    StoreStacks(situationWindow->GetStartingStacks());
+    _situationToken->DisplayStackInMiniSlot({});
+    _situationToken->DisplayMiniSlot(withRecipe->SlotSpecifications);
+    _situationWindow->SetOngoing(*withRecipe);
+    StoreStacks(_situationWindow->GetStartingStacks());
     UpdateSituationDisplayForPossiblePredictedRecipe();
-    situationWindow->DisplayAspects(GetAspectsAvailableToSituation(false));
+    _situationWindow->DisplayAspects(GetAspectsAvailableToSituation(false));
     if (withRecipe->BurnImage)
         BurnImageUnderToken(*withRecipe->BurnImage);
 }
@@ -185,8 +186,8 @@ void SituationController::SituationOngoing() {
 }
 
 void SituationController::SituationExecutingRecipe(const ISituationEffectCommand& command) {
-    situationWindow->SetSlotConsumptions();
-    StoreStacks(situationWindow->GetOngoingStacks());
+    _situationWindow->SetSlotConsumptions();
+    StoreStacks(_situationWindow->GetOngoingStacks());
     if (command.AsNewSituation())
         ExpelToNewSituation(command);
     else
@@ -203,22 +204,23 @@ void SituationController::ExpelToNewSituation(const ISituationEffectCommand& com
         if (expelled.size() > static_cast<std::size_t>(expulsion->Limit))
             expelled.resize(static_cast<std::size_t>(expulsion->Limit));
     }
-    SituationCreationCommand newSituation(services.compendium->GetOrCreateVerbForCommand(command),
+    SituationCreationCommand newSituation(_services.compendium->GetOrCreateVerbForCommand(command),
                                           command.GetRecipe(), SituationState::FreshlyStarted,
-                                          situationToken.get());
-    services.tabletop->BeginNewSituation(newSituation, expelled);
-    situationWindow->DisplayStoredElements();
+                                          _situationToken.get());
+    _services.tabletop->BeginNewSituation(newSituation, expelled);
+    _situationWindow->DisplayStoredElements();
 }
 
 void SituationController::RunRecipeEffects(const ISituationEffectCommand& command) {
     const Recipe& recipe = *command.GetRecipe();
-    services.character->AddExecutionsToHistory(recipe.Id, 1);
-    SituationEffectExecutor(*services.tabletop, *services.compendium)
-        .RunEffects(command, situationWindow->GetStorageStacksManager(), *services.character, *services.dice);
+    _services.character->AddExecutionsToHistory(recipe.Id, 1);
+    SituationEffectExecutor(*_services.tabletop, *_services.compendium)
+        .RunEffects(command, _situationWindow->GetStorageStacksManager(), *_services.character,
+                    *_services.dice);
     if (recipe.EndingFlag)
         BeginEndingOnce(recipe);
-    situationWindow->DisplayStoredElements();
-    TryOverrideVerbIcon(situationWindow->GetAspectsFromStoredElements(true));
+    _situationWindow->DisplayStoredElements();
+    TryOverrideVerbIcon(_situationWindow->GetAspectsFromStoredElements(true));
 }
 
 // A run ends once. A second ending recipe (another situation's, or one linked
@@ -227,26 +229,26 @@ void SituationController::RunRecipeEffects(const ISituationEffectCommand& comman
 // The run's character is marked extinct by the first ending; that is the
 // record of "this run has ended" that every situation of the run shares.
 void SituationController::BeginEndingOnce(const Recipe& recipe) {
-    if (services.character->State == CharacterState::Extinct) {
+    if (_services.character->State == CharacterState::Extinct) {
         fw::GameLog::Log("Ignoring ending " + *recipe.EndingFlag + " of recipe " + recipe.Id +
                              ": this run has already ended",
                          fw::MessageLevel::Warning);
         return;
     }
-    services.character->State = CharacterState::Extinct;
-    std::shared_ptr<Ending> ending = services.compendium->GetEndingById(*recipe.EndingFlag);
-    CoroutinesManager::StartPersistentTask(services.tabletop->EndGame(std::move(ending), *this));
+    _services.character->State = CharacterState::Extinct;
+    std::shared_ptr<Ending> ending = _services.compendium->GetEndingById(*recipe.EndingFlag);
+    CoroutinesManager::StartPersistentTask(_services.tabletop->EndGame(std::move(ending), *this));
 }
 
 void SituationController::SituationComplete() {
     const ElementStacks results = GetStoredStacks();
     Notification notification(_clock->GetTitle(), _clock->GetDescription());
-    situationWindow->SetOutput(results);
+    _situationWindow->SetOutput(results);
     ReceiveAndRefineTextNotification(notification);
-    situationWindow->SetComplete();
-    situationToken->DisplayComplete();
-    situationToken->SetCompletionCount(GetNumOutputCards());
-    situationToken->DisplayStackInMiniSlot(situationWindow->GetOngoingStacks());
+    _situationWindow->SetComplete();
+    _situationToken->DisplayComplete();
+    _situationToken->SetCompletionCount(GetNumOutputCards());
+    _situationToken->DisplayStackInMiniSlot(_situationWindow->GetOngoingStacks());
     StartAspectInductions(results);
     OpenMapIfThePortalCalls();
 }
@@ -259,9 +261,9 @@ void SituationController::StartAspectInductions(const ElementStacks& results) {
     if (const std::shared_ptr<Recipe> recipe = _clock->CurrentRecipe())
         inducing.CombineAspects(recipe->Aspects);
 
-    IDice& dice = *services.dice;
+    IDice& dice = *_services.dice;
     for (const auto& [aspectId, level] : inducing) {
-        const std::shared_ptr<Element> aspect = services.compendium->GetElementById(aspectId);
+        const std::shared_ptr<Element> aspect = _services.compendium->GetElementById(aspectId);
         if (!aspect) {
             fw::GameLog::Log("unknown aspect [" + aspectId + ", " + std::to_string(level) + "] in output",
                              fw::MessageLevel::Info);
@@ -272,7 +274,7 @@ void SituationController::StartAspectInductions(const ElementStacks& results) {
                 continue;
             std::shared_ptr<Recipe> induced;
             try {
-                induced = services.compendium->GetRecipeById(induction.Id());
+                induced = _services.compendium->GetRecipeById(induction.Id());
             } catch (const std::exception&) {
             }
             if (!induced) {
@@ -283,8 +285,8 @@ void SituationController::StartAspectInductions(const ElementStacks& results) {
             auto verb = std::make_shared<CreatedVerb>(induced->ActionId.value_or(""), induced->Label,
                                                       induced->Description);
             SituationCreationCommand command(verb, induced, SituationState::FreshlyStarted,
-                                             situationToken.get());
-            services.tabletop->BeginNewSituation(command, {});
+                                             _situationToken.get());
+            _services.tabletop->BeginNewSituation(command, {});
         }
     }
 }
@@ -293,39 +295,39 @@ void SituationController::OpenMapIfThePortalCalls() {
     const std::shared_ptr<Recipe> recipe = _clock->CurrentRecipe();
     if (!recipe || recipe->PortalEffect == PortalEffect::None)
         return;
-    if (fw::GameObject* tokenObject = situationToken->SceneObject())
-        services.tabletop->ShowVoderuMap(*this, *tokenObject, recipe->PortalEffect);
+    if (fw::GameObject* tokenObject = _situationToken->SceneObject())
+        _services.tabletop->ShowVoderuMap(*this, *tokenObject, recipe->PortalEffect);
 }
 
 void SituationController::ReceiveAndRefineTextNotification(const INotification& notification) {
     AspectsDictionary aspects = GetAspectsAvailableToSituation(true);
-    aspects.CombineAspects(situationWindow->GetAspectsFromOutputElements(true));
+    aspects.CombineAspects(_situationWindow->GetAspectsFromOutputElements(true));
     Notification refined(notification.Title(), RefineText(notification.Description(), aspects));
-    situationWindow->ReceiveTextNote(refined);
+    _situationWindow->ReceiveTextNote(refined);
 }
 
 void SituationController::Halt() {
     _clock->Halt();
-    situationWindow->SetOutput(situationWindow->GetOngoingStacks());
+    _situationWindow->SetOutput(_situationWindow->GetOngoingStacks());
 }
 
 void SituationController::ResetSituation() {
     _clock->ResetIfComplete();
-    if (situationToken->IsTransient()) {
+    if (_situationToken->IsTransient()) {
         Retire();
         return;
     }
-    situationWindow->SetUnstarted();
-    situationToken->SetCompletionCount(-1);
+    _situationWindow->SetUnstarted();
+    _situationToken->SetCompletionCount(-1);
 }
 
 void SituationController::Retire() {
     if (_retired)
         return;
     _retired = true;
-    situationWindow->Retire();
-    situationToken->Retire();
-    services.situations->DeregisterSituation(this);
+    _situationWindow->Retire();
+    _situationToken->Retire();
+    _services.situations->DeregisterSituation(this);
 }
 
 // --- Predictions and displays ---------------------------------------------
@@ -339,63 +341,63 @@ void SituationController::ApplyPrediction(RecipePrediction prediction,
                                           const IAspectsDictionary& aspectsForText) {
     const EndingFlavour flavour = prediction.SignalEndingFlavour;
     ShowPredictionText(std::move(prediction), aspectsForText);
-    currentEndingFlavourToSignal = flavour;
-    PossiblySignalImpendingDoom(currentEndingFlavourToSignal);
+    _currentEndingFlavourToSignal = flavour;
+    PossiblySignalImpendingDoom(_currentEndingFlavourToSignal);
 }
 
 void SituationController::ShowPredictionText(RecipePrediction prediction,
                                              const IAspectsDictionary& aspectsForText) {
     prediction.DescriptiveText = RefineText(prediction.DescriptiveText, aspectsForText);
-    situationWindow->UpdateTextForPrediction(prediction);
+    _situationWindow->UpdateTextForPrediction(prediction);
 }
 
 void SituationController::UpdateSituationDisplayForPossiblePredictedRecipe() {
     RecipeConductor conductor(
-        *services.compendium,
-        AspectsInContextFor(situationWindow->GetAspectsFromAllSlottedAndStoredElements(true)), *services.dice,
-        *services.character);
+        *_services.compendium,
+        AspectsInContextFor(_situationWindow->GetAspectsFromAllSlottedAndStoredElements(true)),
+        *_services.dice, *_services.character);
     ApplyPrediction(_clock->GetPrediction(conductor), GetAspectsAvailableToSituation(true));
 }
 
 void SituationController::PossiblySignalImpendingDoom(EndingFlavour endingFlavour) {
     if (endingFlavour != EndingFlavour::None)
-        services.tabletop->SignalImpendingDoom(*situationToken);
+        _services.tabletop->SignalImpendingDoom(*_situationToken);
     else
-        services.tabletop->NoMoreImpendingDoom(*situationToken);
+        _services.tabletop->NoMoreImpendingDoom(*_situationToken);
 }
 
 void SituationController::BurnImageUnderToken(const std::string& burnImage) {
-    if (services.notifier)
-        services.notifier->ShowImageBurn(burnImage, situationToken->AsDraggableToken(), ImageBurnSeconds,
-                                         ImageBurnScale, ImageLayoutConfig::CenterOnToken);
+    if (_services.notifier)
+        _services.notifier->ShowImageBurn(burnImage, _situationToken->AsDraggableToken(), ImageBurnSeconds,
+                                          ImageBurnScale, ImageLayoutConfig::CenterOnToken);
 }
 
 void SituationController::TryOverrideVerbIcon(const IAspectsDictionary& aspects) {
-    const std::optional<std::string> icon = services.compendium->GetVerbIconOverrideFromAspects(&aspects);
+    const std::optional<std::string> icon = _services.compendium->GetVerbIconOverrideFromAspects(&aspects);
     if (!icon || icon->empty())
         return;
-    situationToken->DisplayOverrideIcon(*icon);
-    situationWindow->DisplayIcon(*icon);
+    _situationToken->DisplayOverrideIcon(*icon);
+    _situationWindow->DisplayIcon(*icon);
 }
 
 void SituationController::OngoingSlotsOrStorageUpdated() {
-    situationWindow->DisplayAspects(GetAspectsAvailableToSituation(false));
+    _situationWindow->DisplayAspects(GetAspectsAvailableToSituation(false));
     const AspectsDictionary available = GetAspectsAvailableToSituation(true);
     RecipePrediction prediction = GetNextRecipePrediction(available);
-    currentEndingFlavourToSignal = prediction.SignalEndingFlavour;
+    _currentEndingFlavourToSignal = prediction.SignalEndingFlavour;
     if (!prediction.BurnImage.empty())
         BurnImageUnderToken(prediction.BurnImage);
-    PossiblySignalImpendingDoom(currentEndingFlavourToSignal);
+    PossiblySignalImpendingDoom(_currentEndingFlavourToSignal);
     ShowPredictionText(std::move(prediction), available);
-    situationToken->DisplayStackInMiniSlot(situationWindow->GetOngoingStacks());
-    TryOverrideVerbIcon(situationWindow->GetAspectsFromStoredElements(true));
+    _situationToken->DisplayStackInMiniSlot(_situationWindow->GetOngoingStacks());
+    TryOverrideVerbIcon(_situationWindow->GetAspectsFromStoredElements(true));
 }
 
 RecipePrediction
 SituationController::GetNextRecipePrediction(const IAspectsDictionary& aspectsAvailable) const {
     DefaultDice everyChanceSucceeds;
-    RecipeConductor conductor(*services.compendium, AspectsInContextFor(aspectsAvailable),
-                              everyChanceSucceeds, *services.character);
+    RecipeConductor conductor(*_services.compendium, AspectsInContextFor(aspectsAvailable),
+                              everyChanceSucceeds, *_services.character);
     return _clock->GetPrediction(conductor);
 }
 
@@ -408,24 +410,24 @@ bool SituationController::IsUnstarted() const {
     return _clock->State() == SituationState::Unstarted;
 }
 bool SituationController::EditorIsActive() const {
-    return situationToken->EditorIsActive();
+    return _situationToken->EditorIsActive();
 }
 
 std::shared_ptr<SlotSpecification> SituationController::GetPrimarySlotSpecificationForVerb() const {
-    return situationToken->GetPrimarySlotSpecificationForVerb();
+    return _situationToken->GetPrimarySlotSpecificationForVerb();
 }
 
 std::string SituationController::GetTokenId() const {
-    return situationToken->EntityId();
+    return _situationToken->EntityId();
 }
 
 AspectsDictionary SituationController::GetAspectsAvailableToSituation(bool showElementAspects) const {
-    return situationWindow->GetAspectsFromAllSlottedAndStoredElements(showElementAspects);
+    return _situationWindow->GetAspectsFromAllSlottedAndStoredElements(showElementAspects);
 }
 
 AspectsDictionary SituationController::GetAspectsInSituation() const {
-    AspectsDictionary aspects = situationWindow->GetAspectsFromAllSlottedAndStoredElements(true);
-    aspects.CombineAspects(situationWindow->GetAspectsFromOutputElements(true));
+    AspectsDictionary aspects = _situationWindow->GetAspectsFromAllSlottedAndStoredElements(true);
+    aspects.CombineAspects(_situationWindow->GetAspectsFromOutputElements(true));
     return aspects;
 }
 
@@ -433,111 +435,111 @@ int SituationController::GetNumOutputCards() const {
     return CountCards(GetOutputStacks());
 }
 RecipeSlots SituationController::GetOngoingSlots() const {
-    return situationWindow->GetOngoingSlots();
+    return _situationWindow->GetOngoingSlots();
 }
 ElementStacks SituationController::GetOutputStacks() const {
-    return situationWindow->GetOutputStacks();
+    return _situationWindow->GetOutputStacks();
 }
 ElementStacks SituationController::GetStartingStacks() const {
-    return situationWindow->GetStartingStacks();
+    return _situationWindow->GetStartingStacks();
 }
 ElementStacks SituationController::GetOngoingStacks() const {
-    return situationWindow->GetOngoingStacks();
+    return _situationWindow->GetOngoingStacks();
 }
 ElementStacks SituationController::GetStoredStacks() const {
-    return situationWindow->GetStoredStacks();
+    return _situationWindow->GetStoredStacks();
 }
 
 // --- Results and storage ---------------------------------------------------
 
 void SituationController::AddToResults(std::shared_ptr<IElementStack> stack, Context context) {
-    situationWindow->GetResultsStacksManager().AcceptStack(std::move(stack), context);
+    _situationWindow->GetResultsStacksManager().AcceptStack(std::move(stack), context);
     // The results' manager tells the stack catalogue, which marks the table's
     // cached aspects dirty.
     UpdateTokenResultsCountBadge();
 }
 
 void SituationController::UpdateTokenResultsCountBadge() {
-    situationToken->SetCompletionCount(GetNumOutputCards());
+    _situationToken->SetCompletionCount(GetNumOutputCards());
 }
 
 void SituationController::SetOutput(const ElementStacks& stacks) {
-    situationWindow->SetOutput(stacks);
+    _situationWindow->SetOutput(stacks);
 }
 
 void SituationController::DumpAllResults() {
     if (_clock->State() == SituationState::Complete)
-        situationWindow->DumpAllResultingCardsToDesktop();
+        _situationWindow->DumpAllResultingCardsToDesktop();
 }
 
 void SituationController::TryDecayContents(float interval) {
     if (_clock->State() == SituationState::Complete)
-        situationWindow->TryDecayResults(interval);
+        _situationWindow->TryDecayResults(interval);
 }
 
 void SituationController::StoreStacks(const ElementStacks& stacks) {
-    situationWindow->StoreStacks(stacks);
-    situationWindow->DisplayStoredElements();
+    _situationWindow->StoreStacks(stacks);
+    _situationWindow->DisplayStoredElements();
 }
 
 void SituationController::ModifyStoredElementStack(const std::string& elementId, int quantity,
                                                    Context context) {
-    situationWindow->GetStorageStacksManager().ModifyElementQuantity(elementId, quantity, Source::Existing(),
-                                                                     context);
-    situationWindow->DisplayStoredElements();
+    _situationWindow->GetStorageStacksManager().ModifyElementQuantity(elementId, quantity, Source::Existing(),
+                                                                      context);
+    _situationWindow->DisplayStoredElements();
 }
 
 void SituationController::ReprovisionStoredElementStack(const ElementStackSpecification& specification,
                                                         std::shared_ptr<Source> source,
                                                         const std::string& locatorId) {
-    std::shared_ptr<IElementStack> stack = situationWindow->ReprovisionExistingElementStackInStorage(
+    std::shared_ptr<IElementStack> stack = _situationWindow->ReprovisionExistingElementStackInStorage(
         specification, std::move(source), locatorId);
-    situationWindow->GetStorageStacksManager().AcceptStack(std::move(stack),
-                                                           Context(Context::ActionSource::Loading));
-    situationWindow->DisplayStoredElements();
+    _situationWindow->GetStorageStacksManager().AcceptStack(std::move(stack),
+                                                            Context(Context::ActionSource::Loading));
+    _situationWindow->DisplayStoredElements();
 }
 
 // --- Window ----------------------------------------------------------------
 
 void SituationController::OpenWindow(TablePosition3 position) {
     IsOpen = true;
-    situationToken->DisplayAsOpen();
-    situationWindow->Show(position);
-    services.tabletop->CloseAllSituationWindowsExcept(this, false);
+    _situationToken->DisplayAsOpen();
+    _situationWindow->Show(position);
+    _services.tabletop->CloseAllSituationWindowsExcept(this, false);
 }
 
 void SituationController::CloseWindow(bool instant) {
     IsOpen = false;
-    situationWindow->DumpAllStartingCardsToDesktop();
-    situationWindow->Hide(instant);
-    situationToken->DisplayAsClosed();
+    _situationWindow->DumpAllStartingCardsToDesktop();
+    _situationWindow->Hide(instant);
+    _situationToken->DisplayAsClosed();
 }
 
 void SituationController::DumpAllStartingCardsToDesktop() {
-    situationWindow->DumpAllStartingCardsToDesktop();
+    _situationWindow->DumpAllStartingCardsToDesktop();
 }
 void SituationController::DumpAllOngoingCardsToDesktop() {
-    situationWindow->DumpAllOngoingCardsToDesktop();
+    _situationWindow->DumpAllOngoingCardsToDesktop();
 }
 void SituationController::TryResizeWindow(int slotsCount) {
-    situationWindow->SetWindowSize(slotsCount > WideWindowAboveSlots);
+    _situationWindow->SetWindowSize(slotsCount > WideWindowAboveSlots);
 }
 void SituationController::AddNote(const INotification& notification) {
-    situationWindow->ReceiveTextNote(notification);
+    _situationWindow->ReceiveTextNote(notification);
 }
 void SituationController::ShowDestinationsForStack(const IElementStack& stack, bool show) {
-    situationWindow->ShowDestinationsForStack(stack, show);
+    _situationWindow->ShowDestinationsForStack(stack, show);
 }
 
 // --- Cards dragged onto the closed token -----------------------------------
 
 std::shared_ptr<IRecipeSlot> SituationController::PrimaryStartingSlot() const {
-    const RecipeSlots slots = situationWindow->GetStartingSlots();
+    const RecipeSlots slots = _situationWindow->GetStartingSlots();
     return slots.empty() ? nullptr : slots.front();
 }
 
 std::shared_ptr<IRecipeSlot> SituationController::FirstOngoingSlotUnlessGreedy() const {
-    const RecipeSlots slots = situationWindow->GetOngoingSlots();
+    const RecipeSlots slots = _situationWindow->GetOngoingSlots();
     if (slots.empty())
         return nullptr;
     const auto specification = slots.front()->GoverningSlotSpecification();
@@ -561,12 +563,12 @@ bool SituationController::CanAcceptStackWhenClosed(const IElementStack& stack) c
 }
 
 void SituationController::ShowVisualEffectIfCanTakeDroppedToken(const IElementStack& stack, bool show) {
-    situationToken->SetGlowColor(TokenGlowColor::Default);
-    situationToken->ShowGlow(show && CanAcceptStackWhenClosed(stack), false);
+    _situationToken->SetGlowColor(TokenGlowColor::Default);
+    _situationToken->ShowGlow(show && CanAcceptStackWhenClosed(stack), false);
 }
 
 void SituationController::ReturnToTable(std::shared_ptr<IElementStack> stack, Context context) {
-    for (IElementStacksManager* manager : services.stackManagers->GetRegisteredStackManagers())
+    for (IElementStacksManager* manager : _services.stackManagers->GetRegisteredStackManagers())
         if (manager->Name() == ElementStacksManager::TABLETOP) {
             manager->AcceptStack(std::move(stack), context);
             return;
@@ -594,19 +596,19 @@ bool SituationController::PushDraggedStackIntoToken(const std::shared_ptr<IEleme
 // --- Greedy slots, debugging -----------------------------------------------
 
 void SituationController::NotifyGreedySlotAnim() {
-    greedyAnimIsActive = true;
-    services.tabletop->RequestNonSaveableState(NonSaveableType::Greedy, true);
+    _greedyAnimIsActive = true;
+    _services.tabletop->RequestNonSaveableState(NonSaveableType::Greedy, true);
 }
 
 void SituationController::HandleOnGreedySlotAnimDone() {
-    greedyAnimIsActive = false;
-    services.tabletop->RequestNonSaveableState(NonSaveableType::Greedy, false);
+    _greedyAnimIsActive = false;
+    _services.tabletop->RequestNonSaveableState(NonSaveableType::Greedy, false);
 }
 
 void SituationController::OverrideCurrentRecipe(const std::string& recipeId) {
     std::shared_ptr<Recipe> recipe;
     try {
-        recipe = services.compendium->GetRecipeById(recipeId);
+        recipe = _services.compendium->GetRecipeById(recipeId);
     } catch (const std::exception&) {
     }
     if (!recipe) {
@@ -620,7 +622,7 @@ void SituationController::OverrideCurrentRecipe(const std::string& recipeId) {
 }
 
 void SituationController::SetEditorActive(bool active) {
-    situationToken->SetEditorActive(active);
+    _situationToken->SetEditorActive(active);
 }
 
 // --- Saving and loading ----------------------------------------------------
@@ -629,20 +631,20 @@ std::shared_ptr<IRecipeSlot>
 SituationController::GetSlotBySaveLocationInfoPath(const std::string& locationInfo,
                                                    const std::string& slotType) const {
     if (slotType == SaveConstants::SAVE_STARTINGSLOTELEMENTS)
-        return situationWindow->GetStartingSlotBySaveLocationInfoPath(locationInfo);
-    return situationWindow->GetOngoingSlotBySaveLocationInfoPath(locationInfo);
+        return _situationWindow->GetStartingSlotBySaveLocationInfoPath(locationInfo);
+    return _situationWindow->GetOngoingSlotBySaveLocationInfoPath(locationInfo);
 }
 
 SituationSaveData SituationController::GetSaveData() const {
     SituationSaveData data;
-    const TablePosition3 windowPosition = situationWindow->Position();
+    const TablePosition3 windowPosition = _situationWindow->Position();
     data.Set(SaveConstants::SAVE_SITUATION_WINDOW_OPEN, IsOpen);
     data.Set(SaveConstants::SAVE_SITUATION_WINDOW_X, windowPosition.x);
     data.Set(SaveConstants::SAVE_SITUATION_WINDOW_Y, windowPosition.y);
     data.Set(SaveConstants::SAVE_SITUATION_WINDOW_Z, windowPosition.z);
-    data.Set(SaveConstants::SAVE_VERBID, situationToken->EntityId());
+    data.Set(SaveConstants::SAVE_VERBID, _situationToken->EntityId());
     if (_clock) {
-        data.Set(SaveConstants::SAVE_TITLE, situationWindow->Title());
+        data.Set(SaveConstants::SAVE_TITLE, _situationWindow->Title());
         // A completed situation restored from a save has no recipe; the key is
         // left out rather than written as null.
         if (const std::optional<std::string> recipeId = _clock->RecipeId())
@@ -659,7 +661,7 @@ SituationSaveData SituationController::GetSaveData() const {
     setStacks(SaveConstants::SAVE_ONGOINGSLOTELEMENTS, GetOngoingStacks());
     setStacks(SaveConstants::SAVE_SITUATIONSTOREDELEMENTS, GetStoredStacks());
     setStacks(SaveConstants::SAVE_SITUATIONOUTPUTSTACKS, GetOutputStacks());
-    if (SituationNotes notes = situationWindow->GetNotes(); !notes.empty())
+    if (SituationNotes notes = _situationWindow->GetNotes(); !notes.empty())
         data.Set(SaveConstants::SAVE_SITUATIONNOTES, std::move(notes));
     return data;
 }

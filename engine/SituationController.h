@@ -85,8 +85,8 @@ public:
     bool IsOngoing() const;
     bool IsUnstarted() const;
     bool EditorIsActive() const;
-    EndingFlavour CurrentEndingFlavourToSignal() const { return currentEndingFlavourToSignal; }
-    void SetCurrentEndingFlavourToSignal(EndingFlavour flavour) { currentEndingFlavourToSignal = flavour; }
+    EndingFlavour CurrentEndingFlavourToSignal() const { return _currentEndingFlavourToSignal; }
+    void SetCurrentEndingFlavourToSignal(EndingFlavour flavour) { _currentEndingFlavourToSignal = flavour; }
     std::shared_ptr<SlotSpecification> GetPrimarySlotSpecificationForVerb() const;
     std::string GetTokenId() const;
     // A new dictionary: the slotted cards' aspects with the stored cards' combined in.
@@ -100,8 +100,8 @@ public:
     ElementStacks GetOngoingStacks() const;
     ElementStacks GetStoredStacks() const;
     const ISituationClock& SituationClock() const { return *_clock; }
-    ISituationAnchor& SituationToken() const { return *situationToken; }
-    ISituationDetails& SituationWindow() const { return *situationWindow; }
+    ISituationAnchor& SituationToken() const { return *_situationToken; }
+    ISituationDetails& SituationWindow() const { return *_situationWindow; }
 
     // Results and storage.
     void AddToResults(std::shared_ptr<IElementStack> stack, Context context);
@@ -136,7 +136,7 @@ public:
     // holds at zero until it lands (up to its limit).
     void NotifyGreedySlotAnim();
     void HandleOnGreedySlotAnimDone();
-    bool GreedyAnimIsActive() const { return greedyAnimIsActive; }
+    bool GreedyAnimIsActive() const { return _greedyAnimIsActive; }
 
     // Debugging.
     void OverrideCurrentRecipe(const std::string& recipeId);
@@ -169,12 +169,12 @@ private:
     void ApplyPrediction(RecipePrediction prediction, const IAspectsDictionary& aspectsForText);
     void ShowPredictionText(RecipePrediction prediction, const IAspectsDictionary& aspectsForText);
 
-    std::shared_ptr<ISituationAnchor> situationToken;
-    std::shared_ptr<ISituationDetails> situationWindow;
+    std::shared_ptr<ISituationAnchor> _situationToken;
+    std::shared_ptr<ISituationDetails> _situationWindow;
     std::unique_ptr<ISituationClock> _clock;
-    TableServices services;
-    bool greedyAnimIsActive = false;
-    EndingFlavour currentEndingFlavourToSignal = EndingFlavour::None;
+    TableServices _services;
+    bool _greedyAnimIsActive = false;
+    EndingFlavour _currentEndingFlavourToSignal = EndingFlavour::None;
     bool _retired = false;
 };
 
