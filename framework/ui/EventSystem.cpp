@@ -364,7 +364,7 @@ void EventSystem::Select(GameObject* object) {
 
 float EventSystem::DragThreshold() {
     const float set = State().dragThreshold;
-    return set >= 0.0f ? set : std::max(5.0f, 10.0f * Display::Dpi() / 160.0f);
+    return set >= 0.0f ? set : std::max(5.0f, 8.0f * Display::Dpi() / 160.0f);
 }
 
 void EventSystem::SetDragThreshold(float pixels) {

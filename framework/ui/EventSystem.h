@@ -33,8 +33,9 @@ public:
     static GameObject* Selected();
     static void Select(GameObject* object);
 
-    // Pixels a press must move before it becomes a drag; by default 10 at
-    // 160 dots per inch, scaled to the screen's density.
+    // Pixels a press must move before it becomes a drag; by default 8 at
+    // 160 dots per inch, scaled to the screen's density, so a finger's jitter
+    // stays a tap on any phone.
     static float DragThreshold();
     static void SetDragThreshold(float pixels);
     // Seconds within which a second click on the same object counts as a
