@@ -7,16 +7,19 @@
 
 namespace kestal::test {
 
-// Records what the rules show: toasts ("title|description"), log lines, the
-// save-error window and image burns.
+// Records what the rules and the cards show: toasts ("title|description"),
+// log lines, card details (by element id) and their closing, the save-error
+// window and image burns.
 class FakeNotifier : public INotifier {
 public:
     void PushTextToLog(const std::string& text) override { logLines.push_back(text); }
-    void HideDetails() override {}
+    void HideDetails() override { ++detailsHidden; }
     void ShowNotificationWindow(const std::string& title, const std::string& description, bool) override {
         notifications.push_back(title + "|" + description);
     }
-    void ShowCardElementDetails(const Element&, ElementStackToken&) override {}
+    void ShowCardElementDetails(const Element& element, ElementStackToken&) override {
+        detailsShown.push_back(element.Id);
+    }
     void ShowElementDetails(const Element&, bool) override {}
     void ShowSlotDetails(const SlotSpecification&, bool, bool) override {}
     void ShowDeckDetails(const IDeckSpec&, int) override {}
@@ -28,6 +31,8 @@ public:
 
     std::vector<std::string> logLines;
     std::vector<std::string> notifications;
+    std::vector<std::string> detailsShown;
+    int detailsHidden = 0;
     std::vector<bool> saveErrors;
     std::vector<std::string> imageBurns;
 };

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ public:
     void CloseAllDetailsWindows() override {}
     void CloseAllSituationWindowsExcept(SituationController* except, bool instant) override;
     bool IsSituationWindowOpen() const override;
-    void SetHighlightedElement(const std::string&, int) override {}
+    void SetHighlightedElement(const std::string& elementId, int) override { highlightedElement = elementId; }
     void DecayStacksOnTable(float interval) override;
     void DecayStacksInResults(float interval) override;
     void SetPausedState(bool paused) override { _paused = paused; }
@@ -94,6 +95,16 @@ public:
     void PurgeElement(const std::string& elementId, int maxToPurge) override;
     void HaltVerb(const std::string& verbId, int maxToHalt) override;
     void DeleteVerb(const std::string& verbId, int maxToDelete) override;
+    void RequestNonSaveableState(NonSaveableType type, bool forbidSaves) override {
+        if (forbidSaves)
+            nonSaveable.insert(type);
+        else
+            nonSaveable.erase(type);
+    }
+
+    // The kinds of work in progress that forbid saving now.
+    std::set<NonSaveableType> nonSaveable;
+    std::string highlightedElement;
 
 private:
     std::shared_ptr<const ICompendium> _compendium;

@@ -1,0 +1,54 @@
+#include "tabletop/PrefabFactory.h"
+
+#include "framework/Blueprints.h"
+#include "framework/GameLog.h"
+#include "framework/ui/UiRect.h"
+#include "saves/ApplicationException.h"
+#include "tabletop/containers/TabletopTokenContainer.h"
+#include "tabletop/tokens/DraggableToken.h"
+
+#include <exception>
+
+namespace kestal {
+
+PrefabFactory& PrefabFactory::Instance() {
+    PrefabFactory* factory = fw::GameObject::FindComponent<PrefabFactory>();
+    if (factory == nullptr)
+        throw ApplicationException("No prefab factory in scene");
+    return *factory;
+}
+
+std::string PrefabFactory::CheckRegistered(std::string_view typeName) {
+    const std::string name(typeName);
+    if (!fw::Blueprints::Has(name))
+        throw ApplicationException(name +
+                                   " not registered in prefab factory; must have field name and type both '" +
+                                   name + "', must have field populated in editor");
+    return name;
+}
+
+fw::GameObject* PrefabFactory::Instantiate(const std::string& templateName, fw::GameObject& parent) {
+    try {
+        fw::GameObject* made = fw::Blueprints::Spawn(templateName, &parent, false);
+        if (auto* rect = made ? made->Get<fw::UiRect>() : nullptr)
+            rect->SetLocalScale({1, 1, 1});
+        return made;
+    } catch (const std::exception& error) {
+        fw::GameLog::Log("Couldn't instantiate prefab kestal::" + templateName + "\n" + error.what(),
+                         fw::MessageLevel::Info);
+        return nullptr;
+    }
+}
+
+void PrefabFactory::PutOnTable(DraggableToken& token, const std::string& saveLocationInfo) {
+    try {
+        TabletopTokenContainer* table = Instance().tabletop.Get();
+        token.SetTokenContainer(table, Context(Context::ActionSource::Unknown));
+        if (!saveLocationInfo.empty())
+            token.SetSaveLocationInfo(saveLocationInfo);
+    } catch (const std::exception&) {
+        fw::GameLog::Log("problem: " + saveLocationInfo, fw::MessageLevel::Info);
+    }
+}
+
+} // namespace kestal

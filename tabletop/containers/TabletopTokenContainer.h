@@ -1,0 +1,58 @@
+#pragma once
+
+#include "framework/Ref.h"
+#include "framework/Signal.h"
+#include "framework/gfx/Rect.h"
+#include "tabletop/containers/AbstractTokenContainer.h"
+
+#include <vector>
+
+namespace kestal {
+
+class TabletopBackground;
+
+// The table: the free cards and verb tokens of a run, placed by their
+// anchored positions in this container's own coordinates. Cards may be
+// dragged and merged here; a token dropped on the bare table lies where it
+// was let go, and a card dropped on a card it cannot merge with lies there
+// too. While a card is dragged, the twins it could merge with and the verb
+// tokens that would take it glow.
+class TabletopTokenContainer : public AbstractTokenContainer {
+public:
+    // The surface whose drops and taps this container answers.
+    fw::Ref<TabletopBackground> _background;
+
+    bool AllowDrag() const override { return true; }
+    bool AllowStackMerge() const override { return true; }
+    virtual bool IsTabletop() const { return true; }
+    // The "tabletop" stacks model (a unique card retires its copies here)
+    // and the subscriptions to the background and to dragging.
+    void Initialise() override;
+
+    // A child where it is in the world, unturned, snapped to the grid and
+    // lying at table level.
+    void DisplayHere(DraggableToken& token, Context context, bool allowUpdate) override;
+    using AbstractTokenContainer::DisplayHere;
+    // The card lies where it was let go.
+    void TryMoveAsideFor(ElementStackToken& potentialUsurper, DraggableToken& incumbent,
+                         bool& incumbentMoved) override;
+    using AbstractTokenContainer::TryMoveAsideFor;
+    // "x_y" of the token's local position.
+    std::string GetSaveLocationInfoForDraggable(DraggableToken& token) override;
+
+    // Every token lying here, in child order.
+    std::vector<DraggableToken*> GetTokens() const;
+    fw::Rect GetRect() const;
+
+    void HandleOnTableDropped();
+    void HandleOnTableClicked();
+    void HandleDragStateChanged(bool isDragging);
+    void ShowDestinationsForStack(ElementStackToken& dragged, bool show);
+
+private:
+    fw::Connection _dropped;
+    fw::Connection _clicked;
+    fw::Connection _dragState;
+};
+
+} // namespace kestal
