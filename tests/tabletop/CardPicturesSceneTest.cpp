@@ -70,5 +70,46 @@ INSTANTIATE_TEST_SUITE_P(PhonesAndCultures, CardPicturesSceneTest,
                                     std::to_string(std::get<0>(info.param).height) + "_" + culture;
                          });
 
+struct Phone {
+    const char* name;
+    test::SceneDriver::ScreenSize screen;
+    float dpi;
+};
+
+// Two phones held sideways: a small HD+ one and a large full-HD+ one.
+const Phone phones[] = {{"HdPlus", {1600, 720}, 269.0f}, {"FullHdPlus", {2400, 1080}, 395.0f}};
+
+class CardSizeOnAPhoneSceneTest : public ::testing::TestWithParam<Phone> {
+protected:
+    CardSizeOnAPhoneSceneTest()
+        : driver({.screen = GetParam().screen, .dpi = GetParam().dpi}), table(ShippedContent("en")) {}
+
+    float Millimetres(float pixels) const { return pixels / GetParam().dpi * 25.4f; }
+    float Dp(float pixels) const { return pixels / GetParam().dpi * 160.0f; }
+
+    test::SceneDriver driver;
+    test::CardTable table;
+};
+
+// At the table's default zoom a card's short side is at least about 9 mm,
+// and the count badge, the only way to take a whole stack without a Shift
+// key, can be touched over at least 32 dp each way.
+TEST_P(CardSizeOnAPhoneSceneTest, CardsAndTheirBadgeAreBigEnoughForAFinger) {
+    ElementStackToken& stack = table.Place("funds", 3, {0, 0});
+    driver.Frame();
+    const fw::Rect card = *driver.ScreenRect(stack.Owner());
+    EXPECT_GE(Millimetres(card.width), 9.0f);
+    const fw::Rect badge = *driver.ScreenRect(*stack.Owner().FindChild("Badge"));
+    EXPECT_GE(Dp(badge.width), 32.0f);
+    EXPECT_GE(Dp(badge.height), 32.0f);
+    EXPECT_EQ(driver.ObjectAt(badge.Center() + fw::Vec2{badge.width * 0.45f, 0}),
+              stack.Owner().FindChild("Badge"));
+    // A drag threshold of about 8 dp: a finger's jitter stays a tap.
+    EXPECT_NEAR(Dp(driver.DragThreshold()), 8.0f, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, CardSizeOnAPhoneSceneTest, ::testing::ValuesIn(phones),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace kestal
