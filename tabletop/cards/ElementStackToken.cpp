@@ -455,6 +455,12 @@ void ElementStackToken::OnPointerClick(fw::PointerEventData& event) {
     if (IsFront()) {
         if (Notifier() && GetElement())
             Notifier()->ShowCardElementDetails(*GetElement(), *this);
+        if (stickyDragMode && !event.fromTouch) {
+            if (itemBeingDragged)
+                OnEndDrag(event);
+            else
+                StartStickyDrag(event);
+        }
     } else {
         FlipToFaceUp(false);
         onTurnFaceUp.Emit(*this);

@@ -6,10 +6,13 @@
 #include "framework/GameLog.h"
 #include "framework/GameObject.h"
 #include "framework/Guid.h"
+#include "framework/Input.h"
 #include "framework/TaskCoroutine.h"
+#include "framework/Time.h"
 #include "framework/anim/Noise.h"
 #include "framework/gfx/Camera.h"
 #include "framework/ui/CanvasGroup.h"
+#include "framework/ui/EventSystem.h"
 #include "framework/ui/PointerEventData.h"
 #include "framework/ui/UiRect.h"
 #include "seams/INotifier.h"
@@ -65,6 +68,7 @@ void DraggableToken::ResetForTests() {
     draggingEnabled = true;
     resetToStartPos = false;
     resetToStartPosReason.clear();
+    stickyDragMode = false;
     onChangeDragState().DisconnectAll();
 }
 
@@ -183,12 +187,54 @@ void DraggableToken::OnDrag(fw::PointerEventData& event) {
         OnEndDrag(event);
         return;
     }
-    if (const std::optional<fw::Vec3> point = DragLayerPoint(event.position)) {
+    MoveUnder(event.position);
+    if (rotateOnDrag)
+        Wobble(event.delta);
+}
+
+void DraggableToken::MoveUnder(fw::Vec2 screen) {
+    if (const std::optional<fw::Vec3> point = DragLayerPoint(screen)) {
         const fw::Vec3 world{point->x + _dragOffset.x, point->y + _dragOffset.y, point->z + dragHeight};
         RectTransform().SetWorldPosition(world);
     }
-    if (rotateOnDrag)
-        Wobble(event.delta);
+}
+
+void DraggableToken::StartStickyDrag(fw::PointerEventData& event) {
+    OnBeginDrag(event);
+    _stickyHeld = itemBeingDragged == this;
+    _stickyFrame = fw::Time::FrameCount();
+}
+
+void DraggableToken::OnUpdate() {
+    if (!_stickyHeld)
+        return;
+    const fw::PointerEventData* mouse = fw::EventSystem::Pointer(-1);
+    if (itemBeingDragged != this || mouse == nullptr) {
+        _stickyHeld = false;
+        return;
+    }
+    MoveUnder(mouse->position);
+    // The release of the click that picked it up is not the one that puts it down.
+    if (fw::Time::FrameCount() == _stickyFrame)
+        return;
+    for (const fw::InputEvent& input : fw::Input::Events())
+        if (input.type == fw::InputEventType::PointerUp && input.pointerId == -1 && !input.fromTouch) {
+            PutDownSticky(mouse->position);
+            return;
+        }
+}
+
+void DraggableToken::PutDownSticky(fw::Vec2 screen) {
+    _stickyHeld = false;
+    fw::PointerEventData drop;
+    drop.position = screen;
+    drop.pointerDrag = &Owner();
+    const std::vector<fw::UiHit> hits = fw::EventSystem::RaycastAll(screen);
+    if (!hits.empty())
+        fw::EventSystem::ExecuteHierarchy<fw::IDropHandler>(
+            hits.front().object, drop,
+            [](fw::IDropHandler& handler, fw::PointerEventData& event) { handler.OnDrop(event); });
+    OnEndDrag(drop);
 }
 
 // The token tilts with the speed of the hand, from -10 to +10 degrees.

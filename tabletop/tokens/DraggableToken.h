@@ -11,6 +11,7 @@
 #include "framework/ui/PointerHandlers.h"
 #include "seams/IGlowableView.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,10 @@ public:
     static inline bool draggingEnabled = true;
     static inline bool resetToStartPos = false;
     static inline std::string resetToStartPosReason;
+    // The display setting of sticky dragging: a mouse click picks a card up,
+    // it follows the mouse with no button held, and the next click puts it
+    // down on what lies under the pointer. A finger never picks up by tapping.
+    static inline bool stickyDragMode = false;
     // Raised with true when a drag starts, with false when it ends or is aborted.
     static fw::Signal<bool>& onChangeDragState();
 
@@ -136,6 +141,8 @@ public:
     virtual void Deselect();
     void OnPointerEnter(fw::PointerEventData& event) override;
     void OnPointerExit(fw::PointerEventData& event) override;
+    // A sticky drag begun by a click of the mouse.
+    void StartStickyDrag(fw::PointerEventData& event);
 
     void SetGlowColor(TokenGlowColor kind) override;
     void SetGlowColor(GlowColour colour) override;
@@ -159,6 +166,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // A sticky drag follows the mouse and ends at the next click.
+    void OnUpdate() override;
 
     INotifier* Notifier() const { return _notifier.get(); }
     fw::CanvasGroup* TokenCanvasGroup() const { return _canvasGroup.Get(); }
@@ -171,6 +180,9 @@ private:
     // The pointer's point in the drag layer's plane, seen through the drag's camera.
     std::optional<fw::Vec3> DragLayerPoint(fw::Vec2 screen) const;
     void Wobble(fw::Vec2 movement);
+    void MoveUnder(fw::Vec2 screen);
+    // The click that puts a sticky drag down drops the token there.
+    void PutDownSticky(fw::Vec2 screen);
     // The drag is over for the scene: no longer held, saving allowed again.
     void ReleaseDrag();
 
@@ -187,6 +199,8 @@ private:
     bool _lastGlowState = false;
     fw::Colour _lastGlowColor = fw::Colour::White();
     bool _defunct = false;
+    bool _stickyHeld = false;
+    std::uint64_t _stickyFrame = 0;
 };
 
 } // namespace kestal

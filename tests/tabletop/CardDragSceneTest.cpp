@@ -209,5 +209,30 @@ TEST_F(CardDragSceneTest, ATapShowsTheCardAndPicksNothingUp) {
     EXPECT_EQ(table.notifier->detailsHidden, 1);
 }
 
+TEST_F(CardDragSceneTest, InStickyModeAMouseClickPicksACardUpAndTheNextPutsItDownButATapNever) {
+    DraggableToken::stickyDragMode = true;
+    driver.Tap(&ember->Owner(), Pointer::Finger());
+    EXPECT_FALSE(DraggableToken::itemBeingDragged);
+    EXPECT_THAT(table.notifier->detailsShown, ElementsAre("ember"));
+
+    driver.Frames(30); // past a double click
+    driver.Tap(&ember->Owner());
+    EXPECT_EQ(DraggableToken::itemBeingDragged.Get(), ember);
+    driver.MoveTo(OnScreen({100, -200}), Pointer::LeftMouse(), 4);
+    EXPECT_NEAR((ember->RectTransform().WorldPosition().XY() - fw::Vec2{100, -200}).Magnitude(), 0.0f, 1.0f);
+    driver.Tap(OnScreen({100, -200}));
+    EXPECT_FALSE(DraggableToken::itemBeingDragged);
+    EXPECT_EQ(ember->Owner().Parent(), &table.Table().Owner());
+    EXPECT_NEAR((ember->RectTransform().AnchoredPosition() - fw::Vec2{100, -200}).Magnitude(), 0.0f, 1.0f);
+
+    // Put down on a twin, it merges.
+    ElementStackToken& single = table.Place("ash", 1, {300, 250});
+    driver.Frame();
+    driver.Tap(&single.Owner());
+    driver.MoveTo(&stack->Owner(), Pointer::LeftMouse(), 4);
+    driver.Tap(&stack->Owner());
+    EXPECT_THAT(Quantities("ash"), ElementsAre(4));
+}
+
 } // namespace
 } // namespace kestal
