@@ -4,6 +4,7 @@
 #include "framework/GameObject.h"
 #include "framework/gfx/Sprite.h"
 #include "framework/ui/CanvasGroup.h"
+#include "framework/ui/ComposedGroup.h"
 #include "framework/ui/Image.h"
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
@@ -165,6 +166,9 @@ void CardTemplate::BuildCard(fw::GameObject& root, ElementStackToken& token) {
     touchArea->Owner().SetActive(false);
 
     root.AddComponent<fw::CanvasGroup>();
+    // The whole card is drawn as one picture, composed again only when
+    // something on it changes (its count, label, timer, glow or face).
+    root.AddComponent<fw::ComposedGroup>();
     auto* shadowing = root.AddComponent<BasicShadowImplementation>();
     shadowing->shadow = shadow->Get<fw::UiRect>();
     shadowing->card = root.Get<fw::UiRect>();
