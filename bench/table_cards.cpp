@@ -1,17 +1,21 @@
-// A frame of the table with N stand-in cards built like the real card: a
+// A frame of the table with N cards: stand-ins built like the real card (a
 // composed group over a rounded frame, an art picture shrunk onto it, a
 // label, a count badge, and for a fifth of them a decay timer whose text
-// changes once per displayed second. Update and render are timed apart, on
-// the headless software renderer and on a window (OpenGL under Xvfb: run
-// with xvfb-run -a -s "-screen 0 1280x720x24"; without a display the window
-// cases are skipped). The peer is SDL's own renderer copying the same draw
-// list (the cover and each card's composed texture) directly.
+// changes once per displayed second), and the game's own card tokens on the
+// table template at the default zoom, a fifth of them decaying with their
+// timers showing (the heart's decay once a frame). Update and render are
+// timed apart, on the headless software renderer and on a window (OpenGL
+// under Xvfb: run with xvfb-run -a -s "-screen 0 1280x720x24"; without a
+// display the window cases are skipped). The peer is SDL's own renderer
+// copying the same draw list (the cover and each card's composed texture)
+// directly.
 #include "framework/App.h"
 #include "framework/Assets.h"
 #include "framework/Display.h"
 #include "framework/GameObject.h"
 #include "framework/backend/HeadlessBackend.h"
 #include "framework/backend/SdlBackend.h"
+#include "framework/gfx/Camera.h"
 #include "framework/gfx/Painter.h"
 #include "framework/gfx/Sprite.h"
 #include "framework/ui/Canvas.h"
@@ -20,6 +24,10 @@
 #include "framework/ui/Image.h"
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
+#include "tabletop/cards/ElementStackToken.h"
+#include "tabletop/containers/TabletopTokenContainer.h"
+#include "tests/support/CardTable.h"
+#include "tests/support/CompendiumBuilder.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -28,6 +36,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,6 +182,9 @@ ComposedGroup* AddCard(GameObject* table, int index, const std::shared_ptr<const
 struct Table {
     GameObject* cover = nullptr;
     std::vector<ComposedGroup*> cards;
+    // What the rules do to the table each frame, before it is updated.
+    std::function<void()> beat = [] {};
+    std::shared_ptr<kestal::test::CardTable> tokens;
 };
 
 Table BuildTable(int cards) {
@@ -190,6 +202,51 @@ Table BuildTable(int cards) {
     for (int i = 0; i < cards; ++i) {
         table.cards.push_back(AddCard(canvas, i, art));
     }
+    return table;
+}
+
+constexpr int DistinctElements = 40;
+constexpr int DecayingEvery = 5;
+constexpr float DecayingLifetime = 600.0f;
+
+std::shared_ptr<kestal::Compendium> CardContent() {
+    kestal::test::CompendiumBuilder content;
+    for (int i = 0; i < DistinctElements; ++i)
+        content.AddElement("element" + std::to_string(i)).Lifetime =
+            i % DecayingEvery == 0 ? DecayingLifetime : 0;
+    content.AddElement("dropzone");
+    return content.Build();
+}
+
+// The game's cards, spread over the screen at the table's default zoom; the
+// decaying ones run below half life, so their timers show, and never run out.
+Table BuildCardTokens(int cards) {
+    Table table;
+    table.tokens = std::make_shared<kestal::test::CardTable>(CardContent());
+    table.cover = table.tokens->Table().Owner().FindChild("Background");
+    std::vector<kestal::ElementStackToken*> decaying;
+    for (int i = 0; i < cards; ++i) {
+        const int column = i % 24;
+        const int row = (i / 24) % 8;
+        auto& card =
+            table.tokens->Place("element" + std::to_string(i % DistinctElements), i % 3 + 1,
+                                {-620.0f + column * 54.0f + (i / 192) * 9.0f, -320.0f + row * 90.0f});
+        table.cards.push_back(card.Get<ComposedGroup>());
+        if (card.Decays()) {
+            card.SetLifetimeRemaining(DecayingLifetime / 3 + static_cast<float>(i % 7) * 0.37f);
+            decaying.push_back(&card);
+        }
+    }
+    table.beat = [decaying] {
+        for (kestal::ElementStackToken* card : decaying) {
+            card->Decay(static_cast<float>(FrameSeconds));
+            if (card->LifetimeRemaining() < DecayingLifetime / 4)
+                card->SetLifetimeRemaining(DecayingLifetime / 3);
+        }
+    };
+    // A second of beats: the timers have faded in, as on a table in play.
+    for (int beat = 0; beat < 60; ++beat)
+        table.beat();
     return table;
 }
 
@@ -257,7 +314,10 @@ int Compositions(const Table& table) {
 // Sets up the frame services and the table, draws a first frame (which
 // rasterises every text and composes every card once), runs the body and
 // tears everything down again.
-template <typename Body> void WithTable(benchmark::State& state, Output::Kind kind, Body&& body) {
+using TableBuilder = Table (*)(int cards);
+
+template <typename Body>
+void WithTable(benchmark::State& state, Output::Kind kind, TableBuilder build, Body&& body) {
     App::ResetForTests();
     EventSystem::ResetForTests();
     {
@@ -266,8 +326,9 @@ template <typename Body> void WithTable(benchmark::State& state, Output::Kind ki
             state.SkipWithError(output.Problem().c_str());
         } else {
             Display::SetScreen(ScreenWidth, ScreenHeight);
+            Camera::Main()->SetPixelSize(ScreenWidth, ScreenHeight);
             EventSystem::Install();
-            const Table table = BuildTable(static_cast<int>(state.range(0)));
+            const Table table = build(static_cast<int>(state.range(0)));
             App::RunFrame(FrameSeconds);
             Render(output.Renderer());
             state.SetLabel(output.Name());
@@ -280,8 +341,8 @@ template <typename Body> void WithTable(benchmark::State& state, Output::Kind ki
     }
 }
 
-void TableFrame(benchmark::State& state, Output::Kind kind) {
-    WithTable(state, kind, [&](SDL_Renderer* renderer, const Table& table) {
+void TableFrame(benchmark::State& state, Output::Kind kind, TableBuilder build) {
+    WithTable(state, kind, build, [&](SDL_Renderer* renderer, const Table& table) {
         const std::size_t rasterisedBefore = EventSystem::TextRasterisations();
         const int composedBefore = Compositions(table);
         const long changesBefore = DecayTimer::changes;
@@ -289,6 +350,7 @@ void TableFrame(benchmark::State& state, Output::Kind kind) {
         double render = 0.0;
         for (auto _ : state) {
             const auto start = Clock::now();
+            table.beat();
             App::SetRenderer(nullptr);
             App::RunFrame(FrameSeconds);
             App::SetRenderer(renderer);
@@ -306,14 +368,15 @@ void TableFrame(benchmark::State& state, Output::Kind kind) {
         state.counters["timer_text_changes_per_frame"] = (DecayTimer::changes - changesBefore) / frames;
         state.counters["texts_rasterised_after_first_frame"] =
             static_cast<double>(EventSystem::TextRasterisations() - rasterisedBefore);
-        state.counters["cover_recomposed"] = table.cover->Get<ComposedGroup>()->Compositions() - 1;
+        if (const auto* cover = table.cover->Get<ComposedGroup>())
+            state.counters["cover_recomposed"] = cover->Compositions() - 1;
     });
 }
 
 // SDL alone drawing what a frame of ours draws: the cover and each card's
 // composed texture at the same place, nothing else.
-void SdlPeer(benchmark::State& state, Output::Kind kind) {
-    WithTable(state, kind, [&](SDL_Renderer* renderer, const Table& table) {
+void SdlPeer(benchmark::State& state, Output::Kind kind, TableBuilder build) {
+    WithTable(state, kind, build, [&](SDL_Renderer* renderer, const Table& table) {
         struct Copy {
             SDL_Texture* texture;
             SDL_Rect source;
@@ -321,16 +384,21 @@ void SdlPeer(benchmark::State& state, Output::Kind kind) {
         };
         std::vector<Copy> list;
         Painter* painter = EventSystem::FramePainter();
+        // Where each picture lies on screen, through its canvas's camera.
         auto add = [&](const GameObject& object) {
             const ComposedGroup* group = object.Get<ComposedGroup>();
-            const auto picture = painter->LayerPicture(group->LayerId());
-            const Vec3 origin = object.Get<UiRect>()->WorldPosition();
+            const auto picture = group ? painter->LayerPicture(group->LayerId()) : std::nullopt;
+            if (!picture)
+                return;
+            const UiRect& rect = *object.Get<UiRect>();
             const Rect bounds = group->ComposedBounds();
-            const int x = static_cast<int>(std::lround(origin.x + bounds.x));
-            const int top = static_cast<int>(std::lround(origin.y + bounds.Max().y));
+            const Vec2 low = rect.WorldToScreen(rect.LocalToWorld().TransformPoint({bounds.x, bounds.y}));
+            const Vec2 high = rect.WorldToScreen(rect.LocalToWorld().TransformPoint(Vec3(bounds.Max())));
             const PixelBox& box = picture->box;
-            list.push_back({picture->texture, SDL_Rect{box.x, box.y, box.width, box.height},
-                            SDL_Rect{x, ScreenHeight - top, box.width, box.height}});
+            list.push_back(
+                {picture->texture, SDL_Rect{box.x, box.y, box.width, box.height},
+                 SDL_Rect{static_cast<int>(std::lround(low.x)),
+                          ScreenHeight - static_cast<int>(std::lround(high.y)), box.width, box.height}});
         };
         add(*table.cover);
         for (const ComposedGroup* card : table.cards) {
@@ -358,10 +426,14 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
         ->Complexity(benchmark::oN);
 }
 
-BENCHMARK_CAPTURE(TableFrame, headless, Output::Kind::Headless)->Apply(Sizes);
-BENCHMARK_CAPTURE(SdlPeer, headless, Output::Kind::Headless)->Apply(Sizes);
-BENCHMARK_CAPTURE(TableFrame, window, Output::Kind::Window)->Apply(Sizes);
-BENCHMARK_CAPTURE(SdlPeer, window, Output::Kind::Window)->Apply(Sizes);
+BENCHMARK_CAPTURE(TableFrame, headless, Output::Kind::Headless, BuildTable)->Apply(Sizes);
+BENCHMARK_CAPTURE(SdlPeer, headless, Output::Kind::Headless, BuildTable)->Apply(Sizes);
+BENCHMARK_CAPTURE(TableFrame, window, Output::Kind::Window, BuildTable)->Apply(Sizes);
+BENCHMARK_CAPTURE(SdlPeer, window, Output::Kind::Window, BuildTable)->Apply(Sizes);
+BENCHMARK_CAPTURE(TableFrame, tokens_headless, Output::Kind::Headless, BuildCardTokens)->Apply(Sizes);
+BENCHMARK_CAPTURE(SdlPeer, tokens_headless, Output::Kind::Headless, BuildCardTokens)->Apply(Sizes);
+BENCHMARK_CAPTURE(TableFrame, tokens_window, Output::Kind::Window, BuildCardTokens)->Apply(Sizes);
+BENCHMARK_CAPTURE(SdlPeer, tokens_window, Output::Kind::Window, BuildCardTokens)->Apply(Sizes);
 
 } // namespace
 

@@ -513,10 +513,12 @@ void ElementStackToken::Expire() {
     ElementStack::Expire();
 }
 
+// A hidden timer's text is left alone, so a card whose timer does not show
+// is not drawn again each beat; it is set as the timer appears.
 void ElementStackToken::DecayStepDone(float interval) {
-    if (decayCountText)
-        decayCountText->SetText(GetCardDecayTime());
     UpdateDecayVisuals(interval);
+    if (decayCountText && decayView && decayView->IsActiveSelf())
+        decayCountText->SetText(GetCardDecayTime());
     SetCardDecay(DecayFraction());
     onDecay.Emit(LifetimeRemaining());
 }
@@ -553,7 +555,9 @@ void ElementStackToken::SetCardDecay(float percentage) {
     percentage = std::clamp(percentage, 0.0f, 1.0f);
     const bool resaturate = GetElement() && GetElement()->Resaturate;
     const float level = resaturate ? percentage : 1.0f - percentage;
-    const float grey = DimmestArt + (1.0f - DimmestArt) * level;
+    // In whole steps of a colour byte: a finer change shows nothing and
+    // would only draw the card again.
+    const float grey = std::round((DimmestArt + (1.0f - DimmestArt) * level) * 255.0f) / 255.0f;
     if (artwork)
         artwork->SetTint(fw::Colour(grey, grey, grey, 1.0f));
 }

@@ -19,6 +19,30 @@ fw::UiRect* Stretched(fw::GameObject& object, float inset = 0.0f) {
     return rect;
 }
 
+// The table's edge as four bands around the cloth: the screen is covered by
+// the cloth, and only the edge's own width is drawn again around it.
+void BuildEdge(fw::GameObject& background) {
+    fw::GameObject* edge = fw::GameObject::Create("Edge", &background);
+    Stretched(*edge);
+    const struct {
+        fw::Vec2 anchorMin, anchorMax, pivot;
+    } bands[] = {{{0, 0}, {1, 0}, {0.5f, 0}},
+                 {{0, 1}, {1, 1}, {0.5f, 1}},
+                 {{0, 0}, {0, 1}, {0, 0.5f}},
+                 {{1, 0}, {1, 1}, {1, 0.5f}}};
+    for (const auto& band : bands) {
+        fw::GameObject* side = fw::GameObject::Create("Band", edge);
+        auto* rect = side->AddComponent<fw::UiRect>();
+        rect->SetAnchors(band.anchorMin, band.anchorMax);
+        rect->SetPivot(band.pivot);
+        const bool horizontal = band.anchorMin.y == band.anchorMax.y;
+        rect->SetSizeDelta(horizontal ? fw::Vec2{0, TabletopTemplate::EdgeWidth}
+                                      : fw::Vec2{TabletopTemplate::EdgeWidth, 0});
+        auto* image = side->AddComponent<fw::Image>();
+        image->SetColour(TabletopTemplate::Edge);
+    }
+}
+
 } // namespace
 
 void TabletopTemplate::Register() {
@@ -36,20 +60,15 @@ void TabletopTemplate::Build(fw::GameObject& table) {
 
     fw::GameObject* background = fw::GameObject::Create("Background", level);
     Stretched(*background);
-    auto* edge = background->AddComponent<fw::Image>();
-    edge->SetColour(Edge);
-    edge->SetRoundedRect(EdgeRadius);
     fw::GameObject* cloth = fw::GameObject::Create("Cover", background);
     Stretched(*cloth, EdgeWidth);
     auto* cover = cloth->AddComponent<fw::Image>();
-    cover->raycastTarget = false;
     // The cloth's own picture when the art has it, else a plain dark cloth.
-    if (auto picture = ResourcesManager::GetSprite("ui/", "table_cover", false)) {
+    if (auto picture = ResourcesManager::GetSprite("ui/", "table_cover", false))
         cover->SetSprite(std::move(picture));
-    } else {
+    else
         cover->SetColour(Cloth);
-        cover->SetRoundedRect(EdgeRadius - static_cast<int>(EdgeWidth));
-    }
+    BuildEdge(*background);
     auto* surface = background->AddComponent<TabletopBackground>();
     surface->Cover = cover;
     container->_background = surface;

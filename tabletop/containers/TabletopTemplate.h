@@ -21,7 +21,6 @@ public:
 
     static constexpr fw::Vec2 TableSize{3000.0f, 1800.0f};
     static constexpr float EdgeWidth = 14.0f;
-    static constexpr int EdgeRadius = 24;
     // The table camera's distance at the default zoom (with its 60 degree
     // field of view a card's short side is about an eighth of the screen's).
     static constexpr float DefaultCameraDistance = 640.0f;
