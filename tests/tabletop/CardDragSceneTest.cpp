@@ -11,6 +11,7 @@
 #include "tests/support/SceneBuilding.h"
 #include "tests/support/SceneDriver.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <vector>
@@ -207,6 +208,18 @@ TEST_F(CardDragSceneTest, ATapShowsTheCardAndPicksNothingUp) {
     // A second tap soon after is a double tap: the details close.
     driver.DoubleTap(&ember->Owner(), Pointer::Finger());
     EXPECT_EQ(table.notifier->detailsHidden, 1);
+}
+
+// The card tilts with the speed of the hand; a slow hand leaves it upright.
+TEST_F(CardDragSceneTest, AFastHandWobblesTheCardAndASlowOneDoesNot) {
+    driver.Press(&ember->Owner(), Pointer::Finger());
+    driver.MoveTo(driver.ScreenPoint(ember->Owner())->operator+(fw::Vec2{30, 0}), Pointer::Finger(), 25);
+    EXPECT_EQ(ember->RectTransform().RotationZ(), 0.0f);
+    driver.MoveTo(OnScreen({0, -250}), Pointer::Finger(), 3);
+    EXPECT_NE(ember->RectTransform().RotationZ(), 0.0f);
+    EXPECT_LE(std::abs(ember->RectTransform().RotationZ()), 10.0f);
+    driver.Release(Pointer::Finger());
+    EXPECT_EQ(ember->RectTransform().RotationZ(), 0.0f);
 }
 
 TEST_F(CardDragSceneTest, InStickyModeAMouseClickPicksACardUpAndTheNextPutsItDownButATapNever) {

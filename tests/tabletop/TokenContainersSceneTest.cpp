@@ -108,5 +108,29 @@ TEST_F(TokenContainersSceneTest, LimboHoldsCardsThatBelongNowhereAndLetsNothingB
     EXPECT_FALSE(dynamic_cast<ElementStackToken&>(*stack).AllowsInteraction());
 }
 
+// A card that never lay on the table lands on the drop zone, which is made
+// where the table's middle is when there is none yet; the next lands right
+// of it.
+TEST_F(TokenContainersSceneTest, HomelessCardsGatherAtTheDropZoneAndToItsRight) {
+    auto stack = table.TheLimbo().ProvisionElementStack("ash", 1, Source::Fresh(), "");
+    auto& card = dynamic_cast<ElementStackToken&>(*stack);
+    card.ReturnToTabletop(Context(Context::ActionSource::Unknown));
+    ASSERT_EQ(table.CardsOnTable("dropzone").size(), 1u);
+    ElementStackToken& zone = *table.CardsOnTable("dropzone").front();
+    EXPECT_EQ(zone.RectTransform().AnchoredPosition(), (fw::Vec2{0, 0}));
+    EXPECT_EQ(zone.RectTransform().LocalScale(), (fw::Vec3{1.4f, 1.4f, 1}));
+    EXPECT_TRUE(zone.NoPush);
+    EXPECT_FALSE(zone.Owner().FindChild("Card")->IsActiveSelf());
+    EXPECT_EQ(card.Owner().Parent(), &table.Table().Owner());
+    EXPECT_EQ(card.RectTransform().AnchoredPosition(), (fw::Vec2{0, 0}));
+
+    auto next = table.TheLimbo().ProvisionElementStack("ember", 1, Source::Fresh(), "");
+    dynamic_cast<ElementStackToken&>(*next).ReturnToTabletop(Context(Context::ActionSource::Unknown));
+    EXPECT_EQ(table.CardsOnTable("dropzone").size(), 1u);
+    const fw::Vec2 nextPlace = dynamic_cast<ElementStackToken&>(*next).RectTransform().AnchoredPosition();
+    EXPECT_GT(nextPlace.x, 0.0f);
+    EXPECT_EQ(nextPlace.y, 0.0f);
+}
+
 } // namespace
 } // namespace kestal
