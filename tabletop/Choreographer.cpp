@@ -35,8 +35,9 @@ std::vector<fw::Vec2> SearchOffsets(bool stackBothSides) {
                 candidates.push_back({ring, fw::Vec2(static_cast<float>(dx), static_cast<float>(dy))});
         }
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.ring < b.ring; });
+    std::stable_sort(
+        candidates.begin(), candidates.end(),
+        [](const Candidate& nearer, const Candidate& farther) { return nearer.ring < farther.ring; });
     std::vector<fw::Vec2> offsets;
     for (const Candidate& candidate : candidates)
         offsets.push_back(candidate.offset);

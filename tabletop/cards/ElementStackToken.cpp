@@ -32,6 +32,7 @@
 #include "tabletop/containers/Limbo.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
 #include "tabletop/effects/CardEffect.h"
+#include "tabletop/effects/CardEffectTemplates.h"
 #include "viewkit/GraphicFader.h"
 #include "viewkit/GridSnapping.h"
 #include "viewkit/ResourcesManager.h"
@@ -45,23 +46,6 @@ namespace kestal {
 namespace {
 
 constexpr const char* DropZoneId = "dropzone";
-
-const char* CardVFXName(CardVFX vfx) {
-    static constexpr const char* names[] = {"CardBurn",
-                                            "CardBlood",
-                                            "CardBloodSplatter",
-                                            "CardDrown",
-                                            "CardLight",
-                                            "CardLightDramatic",
-                                            "CardSpend",
-                                            "CardTaken",
-                                            "CardTakenShadow",
-                                            "CardTakenShadowSlow",
-                                            "CardTransformWhite",
-                                            "CardHide",
-                                            "None"};
-    return names[static_cast<int>(vfx)];
-}
 
 bool ShiftHeld() {
     return fw::Input::KeyHeld("Left Shift") || fw::Input::KeyHeld("Right Shift");
@@ -276,14 +260,15 @@ IElementStacksManager* ElementStackToken::ContainerStacksManager() const {
     return container ? &container->GetElementStacksManager() : CurrentStacksManager();
 }
 
-std::shared_ptr<IElementStack> ElementStackToken::SplitAllButNCardsToNewStack(int n, Context context) {
-    if (n >= Quantity())
+std::shared_ptr<IElementStack> ElementStackToken::SplitAllButNCardsToNewStack(int cardsToKeep,
+                                                                              Context context) {
+    if (cardsToKeep >= Quantity())
         return nullptr;
-    ElementStackToken* split = CreateSibling(EntityId(), Quantity() - n);
+    ElementStackToken* split = CreateSibling(EntityId(), Quantity() - cardsToKeep);
     if (split == nullptr)
         return nullptr;
     originStack = split;
-    SetQuantity(n, context);
+    SetQuantity(cardsToKeep, context);
     const fw::Vec3 here = RectTransform().WorldPosition();
     split->RectTransform().SetWorldPosition(here);
     if (IElementStacksManager* manager = ContainerStacksManager())
@@ -687,8 +672,7 @@ bool ElementStackToken::Retire(CardVFX vfx) {
         return true;
     }
     if (vfx != CardVFX::None && vfx != CardVFX::CardHide && active) {
-        fw::GameObject* made =
-            fw::Blueprints::Spawn(std::string("FX/RemoveCard/") + CardVFXName(vfx), &Owner());
+        fw::GameObject* made = fw::Blueprints::Spawn(CardEffectTemplates::RemoveCardPath(vfx), &Owner());
         if (auto* effect = made ? made->Get<CardEffect>() : nullptr) {
             effect->StartAnim(RectTransform());
             return true;

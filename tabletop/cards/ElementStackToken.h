@@ -103,9 +103,9 @@ public:
     bool CanMergeWith(const IElementStack& other) const;
     void MergeIntoStack(ElementStackToken& merge);
     bool CanMergeWithAndMerge(IElementStack& other);
-    // The rest beyond n cards becomes a new stack beside this one, which is
-    // returned (none when n is the quantity or more).
-    std::shared_ptr<IElementStack> SplitAllButNCardsToNewStack(int n, Context context) override;
+    // This stack keeps that many cards; the rest become a new stack beside
+    // it, which is returned (none when it keeps its whole quantity or more).
+    std::shared_ptr<IElementStack> SplitAllButNCardsToNewStack(int cardsToKeep, Context context) override;
     fw::Ref<ElementStackToken> originStack;
 
     // --- Dragging and dropping -----------------------------------------------

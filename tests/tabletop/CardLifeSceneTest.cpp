@@ -8,6 +8,7 @@
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
 #include "tabletop/effects/CardEffect.h"
+#include "tabletop/effects/CardEffectTemplates.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/CardTable.h"
 #include "tests/support/CompendiumBuilder.h"
@@ -160,12 +161,12 @@ TEST_F(CardLifeSceneTest, QuantityKeepsUniqueCardsSingleAndRetiresAtZero) {
         int set;
         int expected;
     };
-    for (const Case& c : {Case{"ash", 5, 5}, Case{"crown", 5, 1}, Case{"oar", 3, 1}}) {
-        ElementStackToken& card = table.Place(c.element, 1, {0, 0});
-        card.SetQuantity(c.set, Context(Context::ActionSource::Unknown));
-        EXPECT_EQ(card.Quantity(), c.expected) << c.element;
-        EXPECT_EQ(card.stackBadge->Owner().IsActiveSelf(), c.expected > 1) << c.element;
-        EXPECT_EQ(card.stackCountText->GetText(), std::to_string(c.expected)) << c.element;
+    for (const Case& sample : {Case{"ash", 5, 5}, Case{"crown", 5, 1}, Case{"oar", 3, 1}}) {
+        ElementStackToken& card = table.Place(sample.element, 1, {0, 0});
+        card.SetQuantity(sample.set, Context(Context::ActionSource::Unknown));
+        EXPECT_EQ(card.Quantity(), sample.expected) << sample.element;
+        EXPECT_EQ(card.stackBadge->Owner().IsActiveSelf(), sample.expected > 1) << sample.element;
+        EXPECT_EQ(card.stackCountText->GetText(), std::to_string(sample.expected)) << sample.element;
     }
     ElementStackToken& burnt = table.Place("ash", 2, {200, 0});
     burnt.ModifyQuantity(-2, Context(Context::ActionSource::Unknown));
@@ -206,6 +207,21 @@ TEST_F(CardLifeSceneTest, RetiringTakesTheCardAwayWithItsEffectAndOnlyOnce) {
     EXPECT_NEAR(hidden.Get<fw::CanvasGroup>()->Alpha(), 0.5f, 0.05f);
     EXPECT_TRUE(card);
     driver.AdvanceGameTime(0.27);
+    EXPECT_FALSE(card);
+}
+
+// With the game's own effects, a burnt card stays in sight, out of reach,
+// until its burn is over.
+TEST_F(CardLifeSceneTest, TheGamesBurnTakesTheCardAwayAtItsEnd) {
+    CardEffectTemplates::Register();
+    ElementStackToken& ash = table.Place("ash", 1, {0, 0});
+    fw::Ref<fw::GameObject> card(&ash.Owner());
+    ASSERT_TRUE(ash.Retire(CardVFX::CardBurn));
+    EXPECT_THAT(table.CardsOnTable("ash"), IsEmpty());
+    driver.AdvanceGameTime(1.0);
+    EXPECT_TRUE(card);
+    EXPECT_FALSE(card->Get<fw::CanvasGroup>()->blocksRaycasts);
+    driver.AdvanceGameTime(1.5);
     EXPECT_FALSE(card);
 }
 
