@@ -2,33 +2,15 @@
 
 #include "framework/Log.h"
 #include "framework/Time.h"
+#include "framework/TypeName.h"
 #include "framework/World.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
 
 namespace kestal::fw {
-
-namespace {
-
-std::string Demangle(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 && readable ? readable.get() : mangled;
-    // "kestal::ElementStackToken" -> "ElementStackToken"; template arguments
-    // are not part of a lookup name.
-    name = name.substr(0, name.find('<'));
-    if (auto colon = name.rfind("::"); colon != std::string::npos)
-        name = name.substr(colon + 2);
-    return name;
-}
-
-} // namespace
 
 Component::~Component() {
     if (_timersRegistered)
@@ -44,7 +26,7 @@ std::string_view Component::TypeName() const {
     std::type_index type(typeid(*this));
     auto found = names.find(type);
     if (found == names.end())
-        found = names.emplace(type, Demangle(typeid(*this).name())).first;
+        found = names.emplace(type, ShortTypeName(typeid(*this))).first;
     return found->second;
 }
 
