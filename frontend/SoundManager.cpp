@@ -7,7 +7,10 @@
 #include "framework/Ref.h"
 #include "framework/Time.h"
 #include "framework/audio/AudioClip.h"
+#include "framework/audio/AudioDevice.h"
 #include "framework/audio/AudioSource.h"
+
+#include <utility>
 
 namespace kestal {
 
@@ -88,8 +91,15 @@ int SoundManager::FreeSource() {
     for (std::size_t i = 0; i < _audioSourcePool.size(); ++i)
         if (!_audioSourcePool[i]->IsPlaying())
             return static_cast<int>(i);
-    _audioSourcePool.push_back(std::make_unique<fw::AudioSource>());
-    return static_cast<int>(_audioSourcePool.size() - 1);
+    if (_audioSourcePool.size() < static_cast<std::size_t>(fw::EffectChannels)) {
+        _audioSourcePool.push_back(std::make_unique<fw::AudioSource>());
+        return static_cast<int>(_audioSourcePool.size() - 1);
+    }
+    if (!std::exchange(_poolFullWarned, true))
+        fw::GameLog::Log("All " + std::to_string(fw::EffectChannels) +
+                             " sound channels are busy; sounds are dropped until one is free",
+                         fw::MessageLevel::Warning);
+    return -1;
 }
 
 int SoundManager::PlaySound(std::string_view name, float volume) {
@@ -109,6 +119,8 @@ int SoundManager::PlaySound(std::string_view name, float volume) {
         return -1;
 
     const int id = FreeSource();
+    if (id < 0)
+        return -1;
     fw::AudioSource& source = *_audioSourcePool[static_cast<std::size_t>(id)];
     source.SetClip(std::move(clip));
     source.SetVolume(volume >= 0 ? volume : combo.volume);

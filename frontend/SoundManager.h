@@ -21,9 +21,10 @@ class AudioSource;
 // All sound effects of the app, by name, on the app's one persistent
 // manager. Each name plays at most once per frame, so a burst of identical
 // events (many cards landing at once) is heard once. Sources come from a pool
-// that only grows and are reused once they fall silent; every source plays
-// through the effects mixer. The first manager also becomes the player of the
-// rules' sound effects.
+// that grows up to the mixer's channel count and reuses them once they fall
+// silent; with every channel busy a sound is dropped (and that is logged
+// once). Every source plays through the effects mixer. The first manager
+// also becomes the player of the rules' sound effects.
 class SoundManager : public AudioManager {
 public:
     // One named entry of the sound table.
@@ -45,7 +46,7 @@ public:
     static SoundManager* Instance();
 
     // The sound id, or -1 when nothing played (no manager, empty name, already
-    // played this frame, sound off, unknown name).
+    // played this frame, sound off, unknown name, every channel busy).
     static int PlaySfx(std::string_view name);
     static void StopSfx(int id);
 
@@ -78,6 +79,7 @@ private:
     std::unordered_set<std::string> _soundsThisFrame;
     std::uint64_t _soundsFrame = 0;
     std::mt19937_64 _random;
+    bool _poolFullWarned = false;
 };
 
 } // namespace kestal

@@ -11,6 +11,11 @@ class AudioClip;
 using VoiceId = std::uint64_t;
 inline constexpr VoiceId NoVoice = 0;
 
+// The most sound effects that play at once: the mixer's channel count. A
+// phone's mixer has a fixed number of channels, so the sound pools above
+// the device stop growing here.
+inline constexpr int EffectChannels = 32;
+
 // What the audio layer needs from a sound back end. Sound effects are
 // voices mixed together; music is one stream at a time. Every gain is 0..1.
 class AudioDevice {

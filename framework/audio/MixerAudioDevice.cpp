@@ -12,7 +12,6 @@ namespace kestal::fw {
 
 namespace {
 
-constexpr int StartChannels = 16;
 // Effects longer than this are played at their own pitch: resampling them
 // would cost more memory than a slight pitch change is worth.
 constexpr double MaxPitchedSeconds = 5.0;
@@ -72,7 +71,7 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
         return nullptr;
     }
     std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
-    device->_channels.resize(Mix_AllocateChannels(StartChannels));
+    device->_channels.resize(Mix_AllocateChannels(EffectChannels));
     return device;
 }
 
@@ -93,9 +92,7 @@ int MixerAudioDevice::FreeChannel() {
             return static_cast<int>(channel);
         }
     }
-    const int first = static_cast<int>(_channels.size());
-    _channels.resize(Mix_AllocateChannels(first * 2));
-    return first < static_cast<int>(_channels.size()) ? first : -1;
+    return -1;
 }
 
 int MixerAudioDevice::ChannelOf(VoiceId voice) const {

@@ -179,12 +179,17 @@ TEST_F(AudioTest, MixerDevicePlaysPitchedAndPlainEffects) {
     EXPECT_TRUE(device->IsVoicePlaying(pitched));
     device->StopVoice(pitched);
     EXPECT_FALSE(device->IsVoicePlaying(pitched));
-    // More voices than the first channel allocation: the device grows.
+    // Every channel of the mixer plays, and no more than those.
+    device->StopVoice(plain);
     std::vector<VoiceId> voices;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < EffectChannels; ++i) {
         voices.push_back(device->PlayVoice(*clip, 0.2f, 1.0f, true));
     }
     EXPECT_EQ(std::count(voices.begin(), voices.end(), NoVoice), 0);
+    EXPECT_EQ(device->PlayVoice(*clip, 0.2f, 1.0f, true), NoVoice);
+    device->StopVoice(voices.front());
+    EXPECT_NE(device->PlayVoice(*clip, 0.2f, 1.0f, true), NoVoice)
+        << "a stopped voice's channel serves again";
 }
 
 } // namespace

@@ -141,6 +141,30 @@ TEST_F(SoundManagerSceneTest, SilentSourcesAreReusedAndBusyOnesAddToThePool) {
     EXPECT_EQ(device->PlayingVoiceCount(), 1);
 }
 
+TEST_F(SoundManagerSceneTest, AFullPoolDropsTheSoundAndWarnsOnce) {
+    fw::ScopedLogCapture log;
+    std::set<int> ids;
+    for (int sound = 0; sound < fw::EffectChannels; ++sound) {
+        ids.insert(manager->PlaySound("SituationLoop"));
+        Frame();
+    }
+    EXPECT_EQ(ids.size(), static_cast<std::size_t>(fw::EffectChannels));
+    EXPECT_FALSE(ids.contains(-1));
+
+    EXPECT_EQ(manager->PlaySound("SituationLoop"), -1);
+    EXPECT_EQ(manager->PlaySound("CardDrop"), -1);
+    EXPECT_EQ(device->PlayingVoiceCount(), fw::EffectChannels);
+    const std::vector<fw::LogLine> lines = log.Lines();
+    const auto warnings = std::count_if(lines.begin(), lines.end(), [](const fw::LogLine& line) {
+        return line.level == fw::MessageLevel::Warning &&
+               line.text.find("sound channels are busy") != std::string::npos;
+    });
+    EXPECT_EQ(warnings, 1);
+
+    SoundManager::StopSfx(*ids.begin());
+    EXPECT_EQ(manager->PlaySound("CardDrop"), *ids.begin()) << "a channel that falls silent serves again";
+}
+
 TEST_F(SoundManagerSceneTest, ClipsAndPitchVaryWithinTheEntry) {
     for (int frame = 0; frame < 30; ++frame) {
         SoundManager::PlaySfx("TokenHover");
