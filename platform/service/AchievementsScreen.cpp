@@ -20,8 +20,8 @@ namespace {
 
 constexpr int SortOrder = 1000;
 constexpr fw::Vec2 PanelSize{920, 640};
-constexpr fw::Vec2 ListSize{840, 420};
-constexpr float ListCentre = 10;
+constexpr fw::Vec2 ListSize{840, 400};
+constexpr float ListCentre = 15;
 constexpr float RowHeight = 56;
 constexpr float RowFontSize = 24;
 constexpr fw::Colour RowColour = fw::Colour::FromBytes(30, 42, 56);
@@ -63,7 +63,7 @@ AchievementsScreen* AchievementsScreen::Open(const std::vector<LocalAchievementR
     fw::GameObject* root = DialogParts::ModalCanvas("AchievementsScreen", SortOrder);
     auto* screen = root->AddComponent<AchievementsScreen>();
     fw::GameObject* panel = DialogParts::Panel("Panel", root, {0, 0}, PanelSize);
-    DialogParts::Label("Title", panel, {0, 265}, {840, 70}, 36, true)
+    DialogParts::Label("Title", panel, {0, 262}, {840, 70}, 36, true)
         ->SetText(LanguageTable::GetOrEmpty("UI_MENU_ACHIEVEMENTS"));
 
     fw::GameObject* list = fw::GameObject::Create("List", panel);
