@@ -38,10 +38,11 @@ bool PrefersOther(const SnapshotMetadata& other, const SnapshotMetadata& own, Co
 } // namespace
 
 bool LocalSnapshots::IsValidName(std::string_view name) {
-    return !name.empty() && name.size() <= MaxNameLength && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-               c == '_';
-    });
+    const auto allowed = [](char character) {
+        return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+               (character >= '0' && character <= '9') || character == '-' || character == '_';
+    };
+    return !name.empty() && name.size() <= MaxNameLength && std::all_of(name.begin(), name.end(), allowed);
 }
 
 std::filesystem::path LocalSnapshots::DataFile(std::string_view name) const {

@@ -31,7 +31,8 @@ std::uint64_t& LastSignInRequest() {
 }
 
 bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+    return std::all_of(text.begin(), text.end(),
+                       [](unsigned char character) { return std::isspace(character); });
 }
 
 } // namespace

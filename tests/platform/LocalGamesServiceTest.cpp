@@ -191,15 +191,16 @@ struct ConflictCase {
 class LocalConflictTest : public LocalGamesServiceTest, public ::testing::WithParamInterface<ConflictCase> {};
 
 TEST_P(LocalConflictTest, ThePolicyChoosesTheCopyAndTheOtherIsDiscarded) {
-    const ConflictCase& c = GetParam();
-    PlantSnapshot("KestalSaves", "this device", c.ownModified, c.ownPlaytime);
-    PlantSnapshot("KestalSaves.conflict", "other device", c.otherModified, c.otherPlaytime);
-    const SnapshotMetadata open = Open("KestalSaves", c.policy);
-    EXPECT_EQ(Read(open).second, c.keepsOther ? "other device" : "this device");
+    const ConflictCase& conflict = GetParam();
+    PlantSnapshot("KestalSaves", "this device", conflict.ownModified, conflict.ownPlaytime);
+    PlantSnapshot("KestalSaves.conflict", "other device", conflict.otherModified, conflict.otherPlaytime);
+    const SnapshotMetadata open = Open("KestalSaves", conflict.policy);
+    EXPECT_EQ(Read(open).second, conflict.keepsOther ? "other device" : "this device");
     EXPECT_FALSE(fw::FileExists(Snapshots() / "KestalSaves.conflict.data"));
     EXPECT_FALSE(fw::FileExists(Snapshots() / "KestalSaves.conflict.meta.json"));
-    EXPECT_TRUE(log.HasInfo(std::string(PolicyName(c.policy)) + " kept the "));
-    EXPECT_EQ(Read(Open("KestalSaves", c.policy)).second, c.keepsOther ? "other device" : "this device")
+    EXPECT_TRUE(log.HasInfo(std::string(PolicyName(conflict.policy)) + " kept the "));
+    EXPECT_EQ(Read(Open("KestalSaves", conflict.policy)).second,
+              conflict.keepsOther ? "other device" : "this device")
         << "the choice is made once";
 }
 

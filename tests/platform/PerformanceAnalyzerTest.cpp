@@ -79,8 +79,9 @@ TEST(PerformanceAnalyzerTextTest, NumbersReadAsThePreparedTexts) {
                                  {-2, "0.0"},
                                  {std::numeric_limits<float>::infinity(), "100000+"},
                                  {std::numeric_limits<float>::quiet_NaN(), "0.0"}};
-    for (const NumberCase& c : tenths)
-        EXPECT_EQ(PerformanceAnalyzer::GetFloatAllocatedString(c.value, 1).View(), c.text) << c.value;
+    for (const NumberCase& number : tenths)
+        EXPECT_EQ(PerformanceAnalyzer::GetFloatAllocatedString(number.value, 1).View(), number.text)
+            << number.value;
 }
 
 TEST_F(PerformanceAnalyzerTest, AFrameAllocatesNothing) {

@@ -247,16 +247,16 @@ struct RatingCase {
 class RatingPromptTest : public SocialManagerTest, public ::testing::WithParamInterface<RatingCase> {};
 
 TEST_P(RatingPromptTest, ShownOnlyAfterEnoughRunsAndStarts) {
-    const RatingCase& c = GetParam();
-    if (c.completeRuns)
-        StoredSettings::SetInt(SocialManager::NBCOMPLETERUN, *c.completeRuns);
+    const RatingCase& rating = GetParam();
+    if (rating.completeRuns)
+        StoredSettings::SetInt(SocialManager::NBCOMPLETERUN, *rating.completeRuns);
     std::filesystem::create_directories(ServiceFolder());
     // The service counts this run's start itself.
     ASSERT_TRUE(fw::WriteFileAtomically(ServiceFolder() / "rating.json",
-                                        "{\"appStarts\": " + std::to_string(c.appStarts - 1) + "}"));
+                                        "{\"appStarts\": " + std::to_string(rating.appStarts - 1) + "}"));
     SocialManager* social = StartServices();
-    social->ShowRatingPrompt(c.from);
-    EXPECT_EQ(RatingDialog::Current() != nullptr, c.shown);
+    social->ShowRatingPrompt(rating.from);
+    EXPECT_EQ(RatingDialog::Current() != nullptr, rating.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, RatingPromptTest,

@@ -86,15 +86,16 @@ TEST_F(FileStreamTest, AStreamOpenForWritingIsInTheRegisterUntilClosed) {
 
 TEST_F(FileStreamTest, StreamsOfManyThreadsKeepTheRegisterRight) {
     std::vector<std::thread> threads;
-    for (int t = 0; t < 8; ++t)
-        threads.emplace_back([this, t] {
+    for (int thread = 0; thread < 8; ++thread)
+        threads.emplace_back([this, thread] {
             for (int i = 0; i < 200; ++i) {
-                FileStream stream(folder / ("t" + std::to_string(t)), FileMode::Create, FileAccess::Write);
+                FileStream stream(folder / ("t" + std::to_string(thread)), FileMode::Create,
+                                  FileAccess::Write);
                 stream.Write("x");
             }
         });
-    for (std::thread& thread : threads)
-        thread.join();
+    for (std::thread& worker : threads)
+        worker.join();
     EXPECT_FALSE(FileStream::IsWriting());
 }
 
@@ -111,20 +112,20 @@ struct ModeCase {
 class FileModeTest : public FileStreamTest, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(FileModeTest, OpensAsTheModeSays) {
-    const ModeCase& c = GetParam();
+    const ModeCase& mode = GetParam();
     const std::filesystem::path file = folder / "f.txt";
-    if (c.fileExists) {
+    if (mode.fileExists) {
         ASSERT_TRUE(fw::WriteFileAtomically(file, "old text"));
     }
     {
-        FileStream stream(file, c.mode, c.access);
-        EXPECT_EQ(stream.IsOpen(), c.opens);
+        FileStream stream(file, mode.mode, mode.access);
+        EXPECT_EQ(stream.IsOpen(), mode.opens);
         if (stream.CanWrite()) {
             EXPECT_TRUE(stream.Write("new"));
         }
     }
-    if (c.after) {
-        EXPECT_EQ(fw::ReadAllText(file), c.after);
+    if (mode.after) {
+        EXPECT_EQ(fw::ReadAllText(file), mode.after);
     }
 }
 

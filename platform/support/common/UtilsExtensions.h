@@ -27,9 +27,9 @@ public:
     // Deepest first; equal depths keep their order. T is a component or an
     // object type.
     template <typename T> static std::vector<T*> SortByHierarchyDepth(std::vector<T*> items) {
-        std::stable_sort(items.begin(), items.end(), [](const T* a, const T* b) {
-            return GetHierarchyDepth(static_cast<const fw::Object*>(a)) >
-                   GetHierarchyDepth(static_cast<const fw::Object*>(b));
+        std::stable_sort(items.begin(), items.end(), [](const T* first, const T* second) {
+            return GetHierarchyDepth(static_cast<const fw::Object*>(first)) >
+                   GetHierarchyDepth(static_cast<const fw::Object*>(second));
         });
         return items;
     }

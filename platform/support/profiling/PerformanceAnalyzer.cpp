@@ -21,9 +21,9 @@ float Mebibytes(std::size_t bytes) {
 
 } // namespace
 
-PerformanceAnalyzer::NumberText PerformanceAnalyzer::GetIntegerAllocatedString(int n) {
+PerformanceAnalyzer::NumberText PerformanceAnalyzer::GetIntegerAllocatedString(int value) {
     NumberText text;
-    const int shown = std::clamp(n, 0, MAXIMUM_INTEGER);
+    const int shown = std::clamp(value, 0, MAXIMUM_INTEGER);
     char* end =
         std::to_chars(text._characters.data(), text._characters.data() + text._characters.size(), shown).ptr;
     if (shown == MAXIMUM_INTEGER)
@@ -32,8 +32,9 @@ PerformanceAnalyzer::NumberText PerformanceAnalyzer::GetIntegerAllocatedString(i
     return text;
 }
 
-PerformanceAnalyzer::NumberText PerformanceAnalyzer::GetFloatAllocatedString(float x, float decimalCount) {
-    const double scaled = std::floor(static_cast<double>(x) * std::pow(10.0, decimalCount));
+PerformanceAnalyzer::NumberText PerformanceAnalyzer::GetFloatAllocatedString(float value,
+                                                                             float decimalCount) {
+    const double scaled = std::floor(static_cast<double>(value) * std::pow(10.0, decimalCount));
     int index = 0;
     if (scaled >= MAXIMUM_FLOAT)
         index = MAXIMUM_FLOAT;

@@ -59,11 +59,11 @@ public:
     fw::Ref<fw::Text> totalReservedUI;
     fw::Ref<fw::Text> totalUnusedReservedUI;
 
-    // min(n, 1000) in decimal, the top one as "1000+"; below 0 as "0".
-    static NumberText GetIntegerAllocatedString(int n);
-    // floor(x * 10^decimalCount) as tenths ("16.6"), below 0 as "0.0", from
-    // 100000 on (infinity included) as "100000+".
-    static NumberText GetFloatAllocatedString(float x, float decimalCount);
+    // min(value, 1000) in decimal, the top one as "1000+"; below 0 as "0".
+    static NumberText GetIntegerAllocatedString(int value);
+    // floor(value * 10^decimalCount) as tenths ("16.6"), below 0 as "0.0",
+    // from 100000 on (infinity included) as "100000+".
+    static NumberText GetFloatAllocatedString(float value, float decimalCount);
 
     // Counts one frame of that many seconds and refreshes the figures and
     // their texts; allocates nothing.
