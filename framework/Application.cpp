@@ -94,6 +94,33 @@ bool Application::OpenUrl(std::string_view url) {
     return true;
 }
 
+std::string Application::FileUrl(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error)
+        absolute = path;
+    std::string url = "file://";
+    for (const char c : absolute.generic_string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+                           byte == '~' || byte == '/';
+        if (plain) {
+            url += c;
+        } else {
+            constexpr std::string_view hex = "0123456789ABCDEF";
+            url += '%';
+            url += hex[byte >> 4];
+            url += hex[byte & 0x0F];
+        }
+    }
+    return url;
+}
+
+bool Application::OpenFile(const std::filesystem::path& path) {
+    return OpenUrl(FileUrl(path));
+}
+
 std::string Application::Platform() {
     return SDL_GetPlatform();
 }

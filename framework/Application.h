@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,14 @@ public:
     static void Quit();
     static bool QuitRequested();
     static bool OpenUrl(std::string_view url);
+    // The "file://" address of a path, made absolute, with every byte but
+    // letters, digits, "-._~" and "/" percent-encoded: spaces, quotes and
+    // names in any script arrive whole, and nothing in a path can reach a
+    // shell, since none is ever involved.
+    static std::string FileUrl(const std::filesystem::path& path);
+    // Shows a folder (or a file in its folder) in the system's file browser,
+    // through the address opener.
+    static bool OpenFile(const std::filesystem::path& path);
     static std::string Platform();
     static bool IsPlaying() { return true; }
     static bool IsMobilePlatform();

@@ -17,6 +17,7 @@ struct DisplayState {
     int height = 960;
     float dpi = 96.0f;
     std::optional<SafeArea> safeArea;
+    std::optional<ScreenOrientation> orientation;
     bool fullscreen = false;
     std::optional<ResolutionRequest> request;
     int targetFrameRate = -1;
@@ -44,6 +45,8 @@ SafeArea Display::Safe() {
 }
 
 ScreenOrientation Display::Orientation() {
+    if (state.orientation)
+        return *state.orientation;
     return state.width > state.height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
 
@@ -103,6 +106,18 @@ void Display::SetScreen(int width, int height, float dpi) {
 
 void Display::SetSafeArea(SafeArea area) {
     state.safeArea = area;
+}
+
+void Display::ClearSafeArea() {
+    state.safeArea.reset();
+}
+
+void Display::SetOrientation(ScreenOrientation orientation) {
+    state.orientation = orientation;
+}
+
+void Display::ClearOrientation() {
+    state.orientation.reset();
 }
 
 void Display::ResetForTests() {

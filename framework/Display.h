@@ -2,19 +2,24 @@
 
 namespace kestal::fw {
 
+// The part of the screen that no display cut-out or rounded corner covers,
+// in screen pixels from the lower-left corner (y up).
 struct SafeArea {
     int x = 0;
     int y = 0;
     int width = 0;
     int height = 0;
+
+    bool operator==(const SafeArea&) const = default;
 };
 
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
-// Display facts and settings. The backend keeps the size current; on a
-// desktop the safe area is the whole window and the orientation follows the
-// window's shape. Frame rate, vertical sync and quality are requests the
-// backend honours where it can.
+// Display facts and settings. The backend keeps the size, the safe area and
+// the orientation current: on a desktop the safe area is the whole window and
+// the orientation follows the window's shape, on a device both come from the
+// system (see DeviceDisplay). Tests inject either. Frame rate, vertical sync
+// and quality are requests the backend honours where it can.
 class Display {
 public:
     static int ScreenWidth();
@@ -38,9 +43,14 @@ public:
     static bool NeverSleep();
     static void SetNeverSleep(bool on);
 
-    // The backend reports the drawable size and safe area.
+    // The backend reports the drawable size, safe area and orientation.
     static void SetScreen(int width, int height, float dpi = 96.0f);
     static void SetSafeArea(SafeArea area);
+    // Back to the whole screen.
+    static void ClearSafeArea();
+    static void SetOrientation(ScreenOrientation orientation);
+    // Back to following the screen's shape (wide is landscape left).
+    static void ClearOrientation();
 
     static void ResetForTests();
 };

@@ -5,6 +5,7 @@
 #include "framework/Display.h"
 #include "framework/InputEvent.h"
 #include "framework/Log.h"
+#include "framework/backend/DeviceDisplay.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -80,6 +81,14 @@ void SdlBackend::UpdateScreenSize() {
     float dpi = 96.0f;
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &dpi, nullptr, nullptr);
     Display::SetScreen(width, height, dpi > 0 ? dpi : 96.0f);
+    if (const auto orientation = DeviceDisplay::OrientationOf(_window))
+        Display::SetOrientation(*orientation);
+    else
+        Display::ClearOrientation();
+    if (const auto safeArea = DeviceDisplay::SafeAreaOf(_window))
+        Display::SetSafeArea(*safeArea);
+    else
+        Display::ClearSafeArea();
 }
 
 void SdlBackend::ApplyDisplayRequests() {
@@ -169,6 +178,12 @@ std::optional<InputEvent> SdlBackend::Translate(const SDL_Event& event) {
             resized.height = Display::ScreenHeight();
             return resized;
         }
+        return std::nullopt;
+    case SDL_DISPLAYEVENT:
+        // A turned device moves its cut-out; the window's size event may
+        // not come when only the direction changed.
+        if (event.display.event == SDL_DISPLAYEVENT_ORIENTATION)
+            UpdateScreenSize();
         return std::nullopt;
     default:
         return std::nullopt;

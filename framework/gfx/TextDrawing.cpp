@@ -3,7 +3,7 @@
 namespace kestal::fw {
 
 void TextDrawing::Draw(Painter& painter, const TextLayoutResult& layout, const Colour& colour,
-                       const BoxToQuad& toQuad) {
+                       const BoxToQuad& toQuad, const RunColouring& runColour) {
     for (const TextRun& run : layout.runs) {
         const TextRunCache::Entry& entry = painter.TextRuns().Get(run);
         if (!entry.texture) {
@@ -13,7 +13,8 @@ void TextDrawing::Draw(Painter& painter, const TextLayoutResult& layout, const C
         // (italic overhang); draw it at its own size.
         const float scale = layout.unitsPerPixel;
         const Rect box(run.x, run.y, entry.width * scale, entry.height * scale);
-        const Colour tint = run.style.colour ? *run.style.colour * colour : colour;
+        const std::optional<Colour> own = runColour ? runColour(run) : run.style.colour;
+        const Colour tint = own ? *own * colour : colour;
         painter.DrawTexture(entry.texture.get(), Painter::SnapUpright(toQuad(box)), tint);
     }
 }

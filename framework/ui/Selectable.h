@@ -12,6 +12,8 @@ class Graphic;
 // The base of widgets: an interactable switch (also off when a canvas group
 // above is not interactable) and a look per state, given as a tint of its
 // target graphic.
+enum class MoveDirection { Up, Down, Left, Right };
+
 class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
@@ -34,6 +36,12 @@ public:
     bool IsInteractable() const;
     bool IsHovered() const { return _hovered; }
     bool IsPressed() const { return _pressed; }
+
+    // Where moving the selection this way (a gamepad, the arrow keys) goes:
+    // by default the active, interactable selectable whose centre on screen
+    // lies that way, the nearer and the closer to the line of the move the
+    // better; null when there is none.
+    virtual Selectable* FindSelectableOn(MoveDirection direction) const;
 
     void OnEnable() override;
     void OnPointerEnter(PointerEventData& event) override;

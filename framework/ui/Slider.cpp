@@ -1,6 +1,7 @@
 #include "framework/ui/Slider.h"
 
 #include "framework/GameObject.h"
+#include "framework/MathUtilities.h"
 #include "framework/ui/PointerEventData.h"
 #include "framework/ui/UiRect.h"
 
@@ -57,8 +58,10 @@ void Slider::SetFromPointer(const PointerEventData& event) {
 
 void Slider::Set(float value, bool notify) {
     value = std::clamp(value, _min, _max);
+    // A value halfway between two steps goes to the even one, so a stored
+    // 2.5 reads back as the same step on every platform.
     if (wholeNumbers) {
-        value = std::round(value);
+        value = static_cast<float>(RoundHalfToEven(value));
     }
     if (value == _value) {
         Show();

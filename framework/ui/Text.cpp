@@ -42,6 +42,8 @@ void Text::Relayout() {
 void Text::SetText(std::string text) {
     if (text != _text) {
         _text = std::move(text);
+        // Link colours belong to the links of the text they were set on.
+        _linkColours.clear();
         Relayout();
     }
 }
@@ -136,11 +138,81 @@ void Text::Draw(const DrawContext& context) {
         return;
     }
     const TextLayoutResult& layout = LayoutAt(QuantiseScale(context.PixelsPerUnit(local)));
+    TextDrawing::Draw(
+        context.painter, layout, colour,
+        [&](const Rect& box) { return context.ToScreen(BoxToLocal(local, box)); },
+        [this](const TextRun& run) { return RunColour(run); });
+}
+
+Rect Text::BoxToLocal(const Rect& local, const Rect& box) const {
     const float left = local.x + _margins.left;
     const float top = local.y + local.height - _margins.top;
-    TextDrawing::Draw(context.painter, layout, colour, [&](const Rect& run) {
-        return context.ToScreen(Rect(left + run.x, top - run.y - run.height, run.width, run.height));
-    });
+    return Rect(left + box.x, top - box.y - box.height, box.width, box.height);
+}
+
+std::vector<std::string> Text::LinkIds() const {
+    std::vector<std::string> ids;
+    if (!_settings.richText) {
+        return ids;
+    }
+    for (const TextSpan& span : RichText::Parse(_text)) {
+        const std::string& link = span.style.link;
+        if (!link.empty() && std::find(ids.begin(), ids.end(), link) == ids.end()) {
+            ids.push_back(link);
+        }
+    }
+    return ids;
+}
+
+int Text::LinkAt(Vec2 screen) {
+    const UiRect* rect = Rectangle();
+    const std::optional<Vec2> point = rect ? rect->ScreenToLocal(screen) : std::nullopt;
+    const Rect local = rect ? rect->GetRect() : Rect();
+    if (!point || !local.Contains(*point)) {
+        return -1;
+    }
+    for (const TextRun& run : Layout().runs) {
+        if (!run.style.link.empty() &&
+            BoxToLocal(local, Rect(run.x, run.y, run.width, run.height)).Contains(*point)) {
+            const std::vector<std::string> ids = LinkIds();
+            const auto found = std::find(ids.begin(), ids.end(), run.style.link);
+            return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
+        }
+    }
+    return -1;
+}
+
+std::optional<Colour> Text::LinkColour(int link) const {
+    const std::vector<std::string> ids = LinkIds();
+    if (link < 0 || link >= static_cast<int>(ids.size())) {
+        return std::nullopt;
+    }
+    const auto found = _linkColours.find(ids[static_cast<std::size_t>(link)]);
+    return found == _linkColours.end() ? std::nullopt : std::optional<Colour>(found->second);
+}
+
+void Text::SetLinkColour(int link, std::optional<Colour> colour) {
+    const std::vector<std::string> ids = LinkIds();
+    if (link < 0 || link >= static_cast<int>(ids.size()) || LinkColour(link) == colour) {
+        return;
+    }
+    const std::string& id = ids[static_cast<std::size_t>(link)];
+    if (colour) {
+        _linkColours[id] = *colour;
+    } else {
+        _linkColours.erase(id);
+    }
+    Changed();
+}
+
+std::optional<Colour> Text::RunColour(const TextRun& run) const {
+    if (!run.style.link.empty()) {
+        const auto found = _linkColours.find(run.style.link);
+        if (found != _linkColours.end()) {
+            return found->second;
+        }
+    }
+    return run.style.colour;
 }
 
 } // namespace kestal::fw

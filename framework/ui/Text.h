@@ -3,7 +3,10 @@
 #include "framework/gfx/TextLayout.h"
 #include "framework/ui/Graphic.h"
 
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kestal::fw {
 
@@ -46,6 +49,20 @@ public:
     // How many times this text has been set into lines.
     int LayoutCount() const { return _layouts; }
 
+    // The link ids of the markup (<link=id>), each once, in the order they
+    // first appear; a link is known by its place in this list.
+    std::vector<std::string> LinkIds() const;
+    // The link drawn under a screen point, or -1 (no link there, or the
+    // point is off the text's rectangle).
+    int LinkAt(Vec2 screen);
+    // A colour every character of a link shows in place of its markup
+    // colour, or nothing for the markup's own.
+    std::optional<Colour> LinkColour(int link) const;
+    void SetLinkColour(int link, std::optional<Colour> colour);
+    // The colour a run is drawn in before the graphic's own colour is
+    // applied: its link's colour when one is set, else its markup's.
+    std::optional<Colour> RunColour(const TextRun& run) const;
+
     void Draw(const DrawContext& context) override;
     Rect DrawnBounds() override;
     void OnRectResized() override { _dirty = true; }
@@ -54,6 +71,9 @@ private:
     // The text or its settings changed: set it again before the next draw.
     void Relayout();
     Vec2 BoxSize() const;
+    // A box of the set text (y down from the text box's top-left) in the
+    // rectangle's own space.
+    Rect BoxToLocal(const Rect& local, const Rect& box) const;
     const TextLayoutResult& LayoutAt(float pixelScale);
 
     std::string _text;
@@ -63,6 +83,7 @@ private:
     Vec2 _layoutBox{-1, -1};
     bool _dirty = true;
     int _layouts = 0;
+    std::map<std::string, Colour, std::less<>> _linkColours;
 };
 
 } // namespace kestal::fw

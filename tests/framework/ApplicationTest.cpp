@@ -84,5 +84,39 @@ TEST(ApplicationTest, RandomIsRepeatableAndInRange) {
     EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](int value) { return value >= 1 && value <= 3; }));
 }
 
+// Whatever a folder is called, its address is one plain URL: no byte that a
+// shell, a quote or a space could act on survives unencoded.
+TEST(ApplicationFileUrlTest, PathsBecomePercentEncodedFileAddresses) {
+    struct Case {
+        const char* path;
+        const char* url;
+    };
+    const Case cases[] = {
+        {"/home/ana/.local/share/kestal", "file:///home/ana/.local/share/kestal"},
+        {"/data/My Saves/save.txt", "file:///data/My%20Saves/save.txt"},
+        {"/data/it's \"here\"; rm -rf ~", "file:///data/it%27s%20%22here%22%3B%20rm%20-rf%20~"},
+        {"/data/$(reboot)/`x`", "file:///data/%24%28reboot%29/%60x%60"},
+        {"/data/Сохранения", "file:///data/%D0%A1%D0%BE%D1%85%D1%80%D0%B0%D0%BD%D0%B5%D0%BD%D0%B8%D1%8F"},
+        {"/data/100%", "file:///data/100%25"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Application::FileUrl(c.path), c.url) << c.path;
+    }
+    const std::string relative = Application::FileUrl("saves");
+    EXPECT_EQ(relative.rfind("file:///", 0), 0u) << "a relative path is made absolute: " << relative;
+    EXPECT_EQ(relative.substr(relative.size() - 6), "/saves");
+}
+
+TEST(ApplicationFileUrlTest, OpeningAFolderHandsItsAddressToTheOpener) {
+    std::string opened;
+    Application::SetUrlOpener([&](std::string_view url) {
+        opened = url;
+        return true;
+    });
+    EXPECT_TRUE(Application::OpenFile("/data/My Saves"));
+    EXPECT_EQ(opened, "file:///data/My%20Saves");
+    Application::ResetForTests();
+}
+
 } // namespace
 } // namespace kestal::fw
