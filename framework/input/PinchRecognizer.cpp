@@ -4,8 +4,13 @@
 
 namespace kestal::fw {
 
-void PinchRecognizer::Subscribe(Callback onActive, Callback onDone) {
-    _subscribers.emplace_back(std::move(onActive), std::move(onDone));
+int PinchRecognizer::Subscribe(Callback onActive, Callback onDone) {
+    _subscribers.push_back({_nextId, std::move(onActive), std::move(onDone)});
+    return _nextId++;
+}
+
+void PinchRecognizer::Unsubscribe(int subscription) {
+    std::erase_if(_subscribers, [subscription](const Subscriber& s) { return s.id == subscription; });
 }
 
 void PinchRecognizer::Update(const std::vector<Finger>& fingers) {
@@ -25,9 +30,10 @@ void PinchRecognizer::Update(const std::vector<Finger>& fingers) {
         _active = true;
     }
     if (_active) {
-        for (auto& [onActive, onDone] : _subscribers) {
-            if (onActive) {
-                onActive(*this);
+        // A copy, so a handler may unsubscribe.
+        for (const Subscriber& subscriber : std::vector<Subscriber>(_subscribers)) {
+            if (subscriber.onActive) {
+                subscriber.onActive(*this);
             }
         }
     }
@@ -40,9 +46,9 @@ void PinchRecognizer::Finish() {
         return;
     }
     _active = false;
-    for (auto& [onActive, onDone] : _subscribers) {
-        if (onDone) {
-            onDone(*this);
+    for (const Subscriber& subscriber : std::vector<Subscriber>(_subscribers)) {
+        if (subscriber.onDone) {
+            subscriber.onDone(*this);
         }
     }
 }

@@ -21,8 +21,10 @@ public:
     explicit PinchRecognizer(float thresholdPixels = 8.0f) : _threshold(thresholdPixels) {}
 
     // onActive runs every frame while the pinch is recognised, onDone once
-    // when it completes.
-    void Subscribe(Callback onActive, Callback onDone);
+    // when it completes. The number names the subscription for a listener
+    // that goes before the recogniser does.
+    int Subscribe(Callback onActive, Callback onDone);
+    void Unsubscribe(int subscription);
     // Feed the fingers down this frame.
     void Update(const std::vector<Finger>& fingers);
 
@@ -38,7 +40,13 @@ private:
     void Finish();
 
     float _threshold;
-    std::vector<std::pair<Callback, Callback>> _subscribers;
+    struct Subscriber {
+        int id;
+        Callback onActive;
+        Callback onDone;
+    };
+    std::vector<Subscriber> _subscribers;
+    int _nextId = 0;
     bool _tracking = false;
     bool _active = false;
     float _startDistance = 0.0f;

@@ -40,5 +40,19 @@ TEST(PinchRecognizerTest, TwoFingersMovingTogetherAreNoPinch) {
     EXPECT_FALSE(pinch.IsActive());
 }
 
+TEST(PinchRecognizerTest, AnUnsubscribedListenerHearsNoMore) {
+    PinchRecognizer pinch(8.0f);
+    int kept = 0;
+    int gone = 0;
+    pinch.Subscribe([&](const PinchRecognizer&) { ++kept; }, nullptr);
+    const int leaving = pinch.Subscribe([&](const PinchRecognizer&) { ++gone; }, nullptr);
+    pinch.Update({{{100, 100}, {0, 0}}, {{200, 100}, {0, 0}}});
+    pinch.Update({{{90, 100}, {-10, 0}}, {{210, 100}, {10, 0}}});
+    pinch.Unsubscribe(leaving);
+    pinch.Update({{{80, 100}, {-10, 0}}, {{220, 100}, {10, 0}}});
+    EXPECT_EQ(kept, 2);
+    EXPECT_EQ(gone, 1);
+}
+
 } // namespace
 } // namespace kestal::fw
