@@ -29,6 +29,14 @@ Canvas* CanvasScaler::TargetCanvas() const {
     return Get<Canvas>();
 }
 
+void CanvasScaler::Handle() {
+    if (scaleMode == ScaleMode::ScaleWithScreenSize) {
+        HandleScaleWithScreenSize();
+    } else if (Canvas* canvas = TargetCanvas()) {
+        canvas->SetScaleFactor(scaleFactor);
+    }
+}
+
 void CanvasScaler::HandleScaleWithScreenSize() {
     if (Canvas* canvas = TargetCanvas()) {
         canvas->SetScaleFactor(ScaleFor(

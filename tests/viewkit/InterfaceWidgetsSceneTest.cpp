@@ -12,6 +12,9 @@
 #include "viewkit/gamepad/GamepadControls.h"
 #include "viewkit/widgets/ClickCatcher.h"
 #include "viewkit/widgets/CustomSelectable.h"
+#include "viewkit/widgets/SwitchBorder.h"
+#include "viewkit/widgets/SwitchButton.h"
+#include "viewkit/widgets/SwitchSlider.h"
 #include "viewkit/widgets/TextFromTextAsset.h"
 #include "viewkit/widgets/TextWithHyperlinks.h"
 
@@ -161,6 +164,46 @@ TEST_F(InterfaceWidgetsSceneTest, GamepadControlsLeaveTheSceneAtOnce) {
     controls->AddComponent<GamepadControls>();
     driver.Frame();
     EXPECT_EQ(driver.Find("GamepadControls"), nullptr);
+}
+
+// The hover widgets of the settings: each shows its extra while the
+// pointer is over it and nothing stays behind once it leaves.
+TEST_F(InterfaceWidgetsSceneTest, HoverWidgetsShowTheirExtrasOnlyWhileThePointerIsOver) {
+    fw::GameObject* bordered = test::Panel("Bordered", canvas, {-300, 0}, {120, 120}, fw::Colour::White());
+    auto* border = bordered->AddComponent<SwitchBorder>();
+    border->border =
+        fw::Ref<fw::Image>(test::Panel("Border", bordered, {}, {130, 130}, Gold)->Get<fw::Image>());
+    fw::GameObject* button = test::Panel("Button", canvas, {0, 0}, {120, 120}, fw::Colour::White());
+    auto* hover = button->AddComponent<SwitchButton>();
+    hover->icon = fw::Ref<fw::Image>(test::Panel("Icon", button, {}, {40, 40}, Gold)->Get<fw::Image>());
+    hover->icon->SetEnabled(false);
+    fw::GameObject* sliding = test::Panel("Slider", canvas, {300, 0}, {200, 40}, fw::Colour::White());
+    auto* slider = sliding->AddComponent<SwitchSlider>();
+    slider->L_icon =
+        fw::Ref<fw::Image>(test::Panel("Less", sliding, {-120, 0}, {30, 30}, Gold)->Get<fw::Image>());
+    slider->R_icon =
+        fw::Ref<fw::Image>(test::Panel("More", sliding, {120, 0}, {30, 30}, Gold)->Get<fw::Image>());
+    slider->L_icon->SetEnabled(false);
+    slider->R_icon->SetEnabled(false);
+    driver.Frame();
+    EXPECT_FALSE(border->border->Enabled()) << "hidden from the start";
+
+    driver.MoveTo("Bordered");
+    EXPECT_TRUE(border->border->Enabled());
+    driver.MoveTo("Button");
+    EXPECT_FALSE(border->border->Enabled());
+    EXPECT_TRUE(hover->icon->Enabled());
+    button->SetActive(false);
+    button->SetActive(true);
+    EXPECT_FALSE(hover->icon->Enabled()) << "switched off while hovered";
+
+    driver.MoveTo("Slider");
+    EXPECT_TRUE(slider->L_icon->Enabled());
+    EXPECT_TRUE(slider->R_icon->Enabled());
+    EXPECT_TRUE(slider->interactable);
+    driver.MoveTo(fw::Vec2{20, 20});
+    EXPECT_FALSE(slider->L_icon->Enabled());
+    EXPECT_FALSE(slider->interactable);
 }
 
 // Two panels over the table: the zoom is free only once both have closed.

@@ -40,7 +40,7 @@ void CanvasScaleManager::OnUpdate() {
             _animation.reset();
         }
     }
-    HandleScaleWithScreenSize();
+    Handle();
 }
 
 void CanvasScaleManager::HandleScaleWithScreenSize() {
