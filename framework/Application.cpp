@@ -100,13 +100,13 @@ std::string Application::FileUrl(const std::filesystem::path& path) {
     if (error)
         absolute = path;
     std::string url = "file://";
-    for (const char c : absolute.generic_string()) {
-        const auto byte = static_cast<unsigned char>(c);
+    for (const char character : absolute.generic_string()) {
+        const auto byte = static_cast<unsigned char>(character);
         const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
                            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
                            byte == '~' || byte == '/';
         if (plain) {
-            url += c;
+            url += character;
         } else {
             constexpr std::string_view hex = "0123456789ABCDEF";
             url += '%';

@@ -10,7 +10,7 @@ int PinchRecognizer::Subscribe(Callback onActive, Callback onDone) {
 }
 
 void PinchRecognizer::Unsubscribe(int subscription) {
-    std::erase_if(_subscribers, [subscription](const Subscriber& s) { return s.id == subscription; });
+    std::erase_if(_subscribers, [subscription](const Subscriber& subscriber) { return subscriber.id == subscription; });
 }
 
 void PinchRecognizer::Update(const std::vector<Finger>& fingers) {

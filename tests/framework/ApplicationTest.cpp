@@ -99,8 +99,8 @@ TEST(ApplicationFileUrlTest, PathsBecomePercentEncodedFileAddresses) {
         {"/data/Сохранения", "file:///data/%D0%A1%D0%BE%D1%85%D1%80%D0%B0%D0%BD%D0%B5%D0%BD%D0%B8%D1%8F"},
         {"/data/100%", "file:///data/100%25"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Application::FileUrl(c.path), c.url) << c.path;
+    for (const Case& testCase : cases) {
+        EXPECT_EQ(Application::FileUrl(testCase.path), testCase.url) << testCase.path;
     }
     const std::string relative = Application::FileUrl("saves");
     EXPECT_EQ(relative.rfind("file:///", 0), 0u) << "a relative path is made absolute: " << relative;

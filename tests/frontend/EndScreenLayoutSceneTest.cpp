@@ -24,8 +24,8 @@ TEST(EndScreenLayoutSceneTest, TheTextStaysBetweenItsLimitsAndTheRowIsCentred) {
     };
     const Case cases[] = {
         {800, (800 - 150 - 400) / (800 * 0.000565f)}, {1280, 1000}, {3840, 1000}, {500, 400}};
-    for (const Case& c : cases) {
-        test::SceneDriver driver({.screen = {c.width, 720}});
+    for (const Case& testCase : cases) {
+        test::SceneDriver driver({.screen = {testCase.width, 720}});
         std::optional<fw::BuildScope> building(std::in_place);
         fw::GameObject* root = test::OverlayCanvas("EndScreen");
         auto* scaler = root->Get<fw::CanvasScaler>();
@@ -43,12 +43,12 @@ TEST(EndScreenLayoutSceneTest, TheTextStaysBetweenItsLimitsAndTheRowIsCentred) {
         building.reset();
         driver.Frame();
 
-        const float scale = static_cast<float>(c.width) * EndScreenLayout::ScalePerPixel;
-        SCOPED_TRACE(testing::Message() << c.width << " px");
+        const float scale = static_cast<float>(testCase.width) * EndScreenLayout::ScalePerPixel;
+        SCOPED_TRACE(testing::Message() << testCase.width << " px");
         EXPECT_FLOAT_EQ(root->Get<fw::Canvas>()->ScaleFactor(), scale);
-        EXPECT_NEAR(text->Size().x, c.textWidth, 0.01f);
+        EXPECT_NEAR(text->Size().x, testCase.textWidth, 0.01f);
         const float rowWidth = 400 + 50 + text->Size().x;
-        const float canvasWidth = static_cast<float>(c.width) / scale;
+        const float canvasWidth = static_cast<float>(testCase.width) / scale;
         EXPECT_NEAR(picture->AnchoredPosition().x, (canvasWidth - rowWidth) / 2, 0.01f);
         EXPECT_NEAR(text->AnchoredPosition().x, picture->AnchoredPosition().x + 450, 0.01f);
     }

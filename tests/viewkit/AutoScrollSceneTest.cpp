@@ -78,16 +78,16 @@ TEST_F(AutoScrollSceneTest, ASelectedRowComesIntoViewByItsCorners) {
         {"cut off at the top", 165, 1, 165 - Row},
         {"out of sight below", 0, 5, 455},
     };
-    for (const Case& c : cases) {
-        MoveContentTo(c.startY);
+    for (const Case& testCase : cases) {
+        MoveContentTo(testCase.startY);
         driver.Frame();
-        rows[static_cast<std::size_t>(c.row)]->OnSelect();
+        rows[static_cast<std::size_t>(testCase.row)]->OnSelect();
         driver.Frames(8);
-        EXPECT_NEAR(ContentY(), (c.startY + c.endY) / 2, std::abs(c.endY - c.startY) / 2 + 0.01f)
-            << c.what << ": on its way";
+        EXPECT_NEAR(ContentY(), (testCase.startY + testCase.endY) / 2, std::abs(testCase.endY - testCase.startY) / 2 + 0.01f)
+            << testCase.what << ": on its way";
         driver.Frames(10);
-        EXPECT_FLOAT_EQ(ContentY(), c.endY) << c.what;
-        EXPECT_FALSE(rows[static_cast<std::size_t>(c.row)]->pendingAnimation) << c.what;
+        EXPECT_FLOAT_EQ(ContentY(), testCase.endY) << testCase.what;
+        EXPECT_FALSE(rows[static_cast<std::size_t>(testCase.row)]->pendingAnimation) << testCase.what;
     }
 }
 

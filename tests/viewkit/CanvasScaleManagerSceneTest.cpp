@@ -171,12 +171,12 @@ TEST(CanvasScaleManagerMatchTest, EachMatchModeGivesItsScaleTimesThePlayersFacto
     auto* scaler = root->AddComponent<CanvasScaleManager>();
     scaler->referenceResolution = {1920, 1080};
     scaler->scaleFactorFactor = 1.25f;
-    for (const Case& c : cases) {
-        scaler->screenMatchMode = c.mode;
-        scaler->matchWidthOrHeight = c.weight;
+    for (const Case& testCase : cases) {
+        scaler->screenMatchMode = testCase.mode;
+        scaler->matchWidthOrHeight = testCase.weight;
         driver.Frame();
-        EXPECT_NEAR(canvas->ScaleFactor(), c.expected * 1.25f, 1e-5f)
-            << "mode " << static_cast<int>(c.mode) << ", weight " << c.weight;
+        EXPECT_NEAR(canvas->ScaleFactor(), testCase.expected * 1.25f, 1e-5f)
+            << "mode " << static_cast<int>(testCase.mode) << ", weight " << testCase.weight;
     }
 }
 
@@ -192,9 +192,9 @@ TEST(InterfaceSizeTest, SliderStepsLandOnTheLayoutsScales) {
     const Case cases[] = {{0.0f, 1, 0.75f}, {1.0f, 1, 0.75f}, {1.5f, 2, 1.0f}, {2.0f, 2, 1.0f},
                           {2.5f, 2, 1.0f},  {3.0f, 3, 1.5f},  {3.5f, 4, 2.0f}, {5.0f, 5, 2.5f},
                           {9.0f, 5, 2.5f},  {2.6f, 3, 1.5f}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(InterfaceSize::StepOf(c.value), c.step) << c.value;
-        EXPECT_FLOAT_EQ(InterfaceSize::ScaleFor(c.value), c.scale) << c.value;
+    for (const Case& testCase : cases) {
+        EXPECT_EQ(InterfaceSize::StepOf(testCase.value), testCase.step) << testCase.value;
+        EXPECT_FLOAT_EQ(InterfaceSize::ScaleFor(testCase.value), testCase.scale) << testCase.value;
     }
     EXPECT_EQ(InterfaceSize::DefaultStep(4.0f / 3.0f), 4);
     EXPECT_EQ(InterfaceSize::DefaultStep(16.0f / 9.0f), 5);
@@ -207,9 +207,9 @@ TEST(InterfaceSizeTest, SliderStepsLandOnTheLayoutsScales) {
     auto* slider = fw::GameObject::Create("Size", canvas)->AddComponent<fw::Slider>();
     slider->wholeNumbers = true;
     slider->SetRange(InterfaceSize::SliderMin, InterfaceSize::SliderMax);
-    for (const Case& c : cases) {
-        slider->SetValue(c.value);
-        EXPECT_FLOAT_EQ(slider->Value(), static_cast<float>(c.step)) << c.value;
+    for (const Case& testCase : cases) {
+        slider->SetValue(testCase.value);
+        EXPECT_FLOAT_EQ(slider->Value(), static_cast<float>(testCase.step)) << testCase.value;
     }
 }
 

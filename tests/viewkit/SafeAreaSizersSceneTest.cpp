@@ -45,13 +45,13 @@ struct SizerCase {
 
 std::vector<SizerCase> Sizers() {
     return {
-        {"MenuButtons", [](fw::GameObject& o) { return o.AddComponent<MenuButtonsSizer>(); }, false,
+        {"MenuButtons", [](fw::GameObject& block) { return block.AddComponent<MenuButtonsSizer>(); }, false,
          RightOrigin - 0.4f * Cutout, RightOrigin - 0.7f * Cutout},
-        {"NotificationWindow", [](fw::GameObject& o) { return o.AddComponent<NotificationWindowSizer>(); },
+        {"NotificationWindow", [](fw::GameObject& block) { return block.AddComponent<NotificationWindowSizer>(); },
          false, RightOrigin, RightOrigin - 0.7f * Cutout},
-        {"StatusBar", [](fw::GameObject& o) { return o.AddComponent<StatusBarSizer>(); }, true,
+        {"StatusBar", [](fw::GameObject& block) { return block.AddComponent<StatusBarSizer>(); }, true,
          LeftOrigin + 0.7f * Cutout, LeftOrigin + 0.5f * Cutout},
-        {"TableTopWindow", [](fw::GameObject& o) { return o.AddComponent<TableTopWindowSizer>(); }, true,
+        {"TableTopWindow", [](fw::GameObject& block) { return block.AddComponent<TableTopWindowSizer>(); }, true,
          LeftOrigin + 1.5f * Cutout, LeftOrigin},
     };
 }

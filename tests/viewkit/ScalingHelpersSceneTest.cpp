@@ -43,12 +43,12 @@ TEST_F(ScalingHelpersSceneTest, CornersOnTheRightOrTopBoundAreOutside) {
         {{1180, 620}, {100, 100}, 1}, {{-50, -50}, {100, 100}, 1}, {{1280, 720}, {10, 10}, 0},
     };
     driver.Frame();
-    for (const Case& c : cases) {
-        fw::UiRect* box = Box("Box", canvas, c.lowerLeft, c.size);
-        EXPECT_EQ(RendererExtensions::CountCornersVisibleFrom(*box, nullptr), c.inScreen)
-            << c.lowerLeft.x << ", " << c.lowerLeft.y;
-        EXPECT_EQ(RendererExtensions::IsFullyVisibleFrom(*box, nullptr), c.inScreen == 4);
-        EXPECT_EQ(RendererExtensions::IsVisibleFrom(*box, nullptr), c.inScreen > 0);
+    for (const Case& testCase : cases) {
+        fw::UiRect* box = Box("Box", canvas, testCase.lowerLeft, testCase.size);
+        EXPECT_EQ(RendererExtensions::CountCornersVisibleFrom(*box, nullptr), testCase.inScreen)
+            << testCase.lowerLeft.x << ", " << testCase.lowerLeft.y;
+        EXPECT_EQ(RendererExtensions::IsFullyVisibleFrom(*box, nullptr), testCase.inScreen == 4);
+        EXPECT_EQ(RendererExtensions::IsVisibleFrom(*box, nullptr), testCase.inScreen > 0);
         box->Owner().DestroyNow();
     }
 

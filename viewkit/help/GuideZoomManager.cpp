@@ -76,10 +76,10 @@ void GuideZoomManager::Pinch() {
         return;
     }
     const auto& touches = fw::Touches::All();
-    const fw::Touches::Touch& a = touches[0];
-    const fw::Touches::Touch& b = touches[1];
-    const float before = fw::Vec2::Distance(a.position - a.delta, b.position - b.delta);
-    const float now = fw::Vec2::Distance(a.position, b.position);
+    const fw::Touches::Touch& first = touches[0];
+    const fw::Touches::Touch& second = touches[1];
+    const float before = fw::Vec2::Distance(first.position - first.delta, second.position - second.delta);
+    const float now = fw::Vec2::Distance(first.position, second.position);
     const float shrink = (before - now) * zoomMult;
     SetContentSize(page->SizeDelta() - fw::Vec2{shrink, shrink});
 }
