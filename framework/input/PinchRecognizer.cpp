@@ -10,7 +10,8 @@ int PinchRecognizer::Subscribe(Callback onActive, Callback onDone) {
 }
 
 void PinchRecognizer::Unsubscribe(int subscription) {
-    std::erase_if(_subscribers, [subscription](const Subscriber& subscriber) { return subscriber.id == subscription; });
+    std::erase_if(_subscribers,
+                  [subscription](const Subscriber& subscriber) { return subscriber.id == subscription; });
 }
 
 void PinchRecognizer::Update(const std::vector<Finger>& fingers) {

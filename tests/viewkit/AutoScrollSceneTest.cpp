@@ -83,7 +83,8 @@ TEST_F(AutoScrollSceneTest, ASelectedRowComesIntoViewByItsCorners) {
         driver.Frame();
         rows[static_cast<std::size_t>(testCase.row)]->OnSelect();
         driver.Frames(8);
-        EXPECT_NEAR(ContentY(), (testCase.startY + testCase.endY) / 2, std::abs(testCase.endY - testCase.startY) / 2 + 0.01f)
+        EXPECT_NEAR(ContentY(), (testCase.startY + testCase.endY) / 2,
+                    std::abs(testCase.endY - testCase.startY) / 2 + 0.01f)
             << testCase.what << ": on its way";
         driver.Frames(10);
         EXPECT_FLOAT_EQ(ContentY(), testCase.endY) << testCase.what;

@@ -47,12 +47,13 @@ std::vector<SizerCase> Sizers() {
     return {
         {"MenuButtons", [](fw::GameObject& block) { return block.AddComponent<MenuButtonsSizer>(); }, false,
          RightOrigin - 0.4f * Cutout, RightOrigin - 0.7f * Cutout},
-        {"NotificationWindow", [](fw::GameObject& block) { return block.AddComponent<NotificationWindowSizer>(); },
-         false, RightOrigin, RightOrigin - 0.7f * Cutout},
+        {"NotificationWindow",
+         [](fw::GameObject& block) { return block.AddComponent<NotificationWindowSizer>(); }, false,
+         RightOrigin, RightOrigin - 0.7f * Cutout},
         {"StatusBar", [](fw::GameObject& block) { return block.AddComponent<StatusBarSizer>(); }, true,
          LeftOrigin + 0.7f * Cutout, LeftOrigin + 0.5f * Cutout},
-        {"TableTopWindow", [](fw::GameObject& block) { return block.AddComponent<TableTopWindowSizer>(); }, true,
-         LeftOrigin + 1.5f * Cutout, LeftOrigin},
+        {"TableTopWindow", [](fw::GameObject& block) { return block.AddComponent<TableTopWindowSizer>(); },
+         true, LeftOrigin + 1.5f * Cutout, LeftOrigin},
     };
 }
 

@@ -51,10 +51,6 @@ void CanvasScaleManager::HandleScaleWithScreenSize() {
     }
 }
 
-float CanvasScaleManager::TargetScaleFactorFactor() const {
-    return _animation ? _animation->to : scaleFactorFactor;
-}
-
 void CanvasScaleManager::SetScaleFactorFactor(float scale) {
     _animation.reset();
     scaleFactorFactor = std::max(scale, SmallestScaleFactor);

@@ -45,8 +45,6 @@ public:
     // Lays one newly opened situation window out for the interface size.
     void ScaleWindow(fw::GameObject& child, float scale);
     void SetScaleFactorFactor(float scale);
-    // The scale the canvas has once any change under way has ended.
-    float TargetScaleFactorFactor() const;
 
     void OnEnable() override;
     void OnUpdate() override;
