@@ -1,7 +1,7 @@
 #include "viewkit/scaling/RendererExtensions.h"
 
-#include "content/services/KestalUtility.h"
 #include "framework/Display.h"
+#include "framework/GameLog.h"
 #include "framework/GameObject.h"
 #include "framework/gfx/Camera.h"
 #include "framework/ui/Canvas.h"
@@ -58,8 +58,8 @@ RendererExtensions::Corners RendererExtensions::CornersVisibleFrom(const fw::UiR
         if (camera) {
             onScreen = camera->WorldToScreen(corners[i]).XY();
         } else {
-            KestalUtility::Log(rect.Owner().Name() + " :: " + CornerText(corners[i]), 0,
-                               VerbosityLevel::Trivia);
+            fw::GameLog::Log(rect.Owner().Name() + " :: " + CornerText(corners[i]), fw::MessageLevel::Info,
+                             fw::VerbosityLevel::Trivia);
         }
         visible[i] = Inside(area, onScreen);
     }

@@ -1,7 +1,7 @@
 #include "viewkit/widgets/TextFromTextAsset.h"
 
-#include "content/services/KestalUtility.h"
 #include "framework/Assets.h"
+#include "framework/GameLog.h"
 #include "framework/ui/Text.h"
 
 namespace kestal {
@@ -9,12 +9,14 @@ namespace kestal {
 void TextFromTextAsset::OnStart() {
     std::optional<std::string> loaded = fw::Assets::Text(textAssetName);
     if (!loaded) {
-        KestalUtility::Log("[TextFromTextAsset] Could not load Resources/" + textAssetName, 1);
+        fw::GameLog::Log("[TextFromTextAsset] Could not load Resources/" + textAssetName,
+                         fw::MessageLevel::Warning);
         return;
     }
     fw::Text* text = textMesh.Get();
     if (!text) {
-        KestalUtility::Log("[TextFromTextAsset] Loaded text asset but no text mesh to use specified.", 1);
+        fw::GameLog::Log("[TextFromTextAsset] Loaded text asset but no text mesh to use specified.",
+                         fw::MessageLevel::Warning);
         return;
     }
     text->SetText(std::move(*loaded));
