@@ -1,8 +1,9 @@
 // Entry point of the game: reads the options, picks the backend and starts
-// scene 0 of the chain, or checks the content and leaves.
+// scene 0 of the chain, or a developer scene, or checks the content and leaves.
 #include "app/PlaceholderScreen.h"
 #include "content/check/ContentCheck.h"
 #include "content/import/ContentImporter.h"
+#include "devtools/ContentWatcherScene.h"
 #include "framework/App.h"
 #include "framework/Application.h"
 #include "framework/Assets.h"
@@ -36,6 +37,7 @@ constexpr int headlessDefaultFrames = 180;
 struct Options {
     bool headless = false;
     bool checkContent = false;
+    bool contentWatcher = false;
     std::optional<int> frames;
     std::optional<std::string> dataDir;
     std::string resources = KESTAL_RESOURCE_DIR;
@@ -43,7 +45,7 @@ struct Options {
 };
 
 constexpr const char* usage = "usage: kestal [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
-                              "              [--screenshot FILE.png]\n"
+                              "              [--screenshot FILE.png] [--content-watcher]\n"
                               "       kestal --check-content [--resources DIR]\n";
 
 // Nothing but a usage message for anything unexpected.
@@ -56,6 +58,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.headless = true;
         } else if (arg == "--check-content") {
             options.checkContent = true;
+        } else if (arg == "--content-watcher") {
+            options.contentWatcher = true;
         } else if (arg == "--frames" && hasValue) {
             options.frames = fw::ParseInt(argv[++i]);
             if (!options.frames || *options.frames < 0)
@@ -71,8 +75,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         }
     }
     // A check opens nothing, so the options of a run make no sense with it.
-    const bool runOptions =
-        options.headless || options.frames || options.dataDir || !options.screenshot.empty();
+    const bool runOptions = options.headless || options.frames || options.dataDir ||
+                            !options.screenshot.empty() || options.contentWatcher;
     if (options.checkContent && runOptions)
         return std::nullopt;
     return options;
@@ -140,7 +144,8 @@ int main(int argc, char** argv) {
     // of frame all hang off the frame's hooks.
     fw::EventSystem::Install();
     RegisterPlaceholderScenes();
-    fw::Scenes::Load(0);
+    if (!options->contentWatcher || !ContentWatcherScene::Open())
+        fw::Scenes::Load(0);
     bool ok = options->headless ? RunHeadless(*options) : RunWindow(*options);
 
     fw::App::Shutdown();
