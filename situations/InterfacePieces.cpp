@@ -1,0 +1,86 @@
+#include "situations/InterfacePieces.h"
+
+#include "content/language/LanguageTable.h"
+#include "framework/GameObject.h"
+#include "framework/gfx/FontAsset.h"
+#include "framework/ui/Image.h"
+#include "framework/ui/Text.h"
+#include "framework/ui/UiRect.h"
+
+namespace kestal {
+
+Placement Placement::Centred(fw::Vec2 position, fw::Vec2 size) {
+    return {.position = position, .size = size};
+}
+
+Placement Placement::Filling(float left, float top, float right, float bottom) {
+    return {.anchorMin = {0, 0},
+            .anchorMax = {1, 1},
+            .position = {(left - right) / 2, (bottom - top) / 2},
+            .size = {-left - right, -top - bottom}};
+}
+
+Placement Placement::Spanning(fw::Vec2 anchorMin, fw::Vec2 anchorMax) {
+    return {
+        .anchorMin = anchorMin, .anchorMax = anchorMax, .pivot = {0.5f, 0.5f}, .position = {}, .size = {}};
+}
+
+Placement Placement::At(fw::Vec2 anchor, fw::Vec2 position, fw::Vec2 size) {
+    return {.anchorMin = anchor, .anchorMax = anchor, .pivot = anchor, .position = position, .size = size};
+}
+
+std::shared_ptr<const fw::FontAsset> CultureFont(LanguageManager::eFontStyle style) {
+    const std::string& culture = LanguageTable::TargetCulture();
+    const LanguageManager* languages = LanguageManager::Instance();
+    std::shared_ptr<const fw::FontAsset> font = languages ? languages->GetFont(style, culture) : nullptr;
+    return font ? font : fw::FontAsset::ForCulture(culture);
+}
+
+fw::UiRect* Place(fw::GameObject& object, const Placement& placement) {
+    auto* rect = object.Get<fw::UiRect>();
+    if (rect == nullptr) {
+        rect = object.AddComponent<fw::UiRect>();
+    }
+    rect->SetAnchors(placement.anchorMin, placement.anchorMax);
+    rect->SetPivot(placement.pivot);
+    rect->SetAnchoredPosition(placement.position);
+    rect->SetSizeDelta(placement.size);
+    return rect;
+}
+
+fw::GameObject* Piece(const std::string& name, fw::GameObject& parent, const Placement& placement) {
+    fw::GameObject* object = fw::GameObject::Create(name, &parent);
+    Place(*object, placement);
+    return object;
+}
+
+fw::Image* Picture(const std::string& name, fw::GameObject& parent, const Placement& placement,
+                   fw::Colour colour, int radius, bool catchesPointer) {
+    auto* image = Piece(name, parent, placement)->AddComponent<fw::Image>();
+    image->SetColour(colour);
+    if (radius > 0) {
+        image->SetRoundedRect(radius);
+    }
+    image->raycastTarget = catchesPointer;
+    return image;
+}
+
+fw::Text* Caption(const std::string& name, fw::GameObject& parent, const Placement& placement,
+                  const CaptionStyle& style) {
+    auto* text = Piece(name, parent, placement)->AddComponent<fw::Text>();
+    text->SetColour(style.colour);
+    text->raycastTarget = false;
+    text->EditSettings([&](fw::TextSettings& settings) {
+        settings.fontSize = style.fontSize;
+        settings.horizontal = style.horizontal;
+        settings.vertical = style.vertical;
+        settings.bold = style.bold;
+        settings.wrap = style.wrap;
+        settings.autoSize = style.minFontSize > 0;
+        settings.minSize = style.minFontSize;
+        settings.maxSize = style.fontSize;
+    });
+    return text;
+}
+
+} // namespace kestal
