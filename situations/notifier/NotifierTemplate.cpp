@@ -3,6 +3,7 @@
 #include "content/language/LanguageTable.h"
 #include "framework/Blueprints.h"
 #include "framework/GameObject.h"
+#include "framework/World.h"
 #include "framework/anim/ClipPlayer.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/CanvasGroup.h"
@@ -115,6 +116,7 @@ NotificationWindow* NotifierTemplate::BuildKeptWindow(const char* name, fw::Game
 }
 
 Notifier* NotifierTemplate::Build(fw::GameObject& canvas) {
+    fw::BuildScope scope;
     fw::GameObject* root = Piece("Notifier", canvas, Placement::Filling());
     auto* notifier = root->AddComponent<Notifier>();
 

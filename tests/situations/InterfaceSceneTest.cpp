@@ -15,6 +15,7 @@
 #include "framework/ui/Canvas.h"
 #include "framework/ui/CanvasScaler.h"
 #include "framework/ui/UiRect.h"
+#include "situations/aspects/AspectsDisplayTemplate.h"
 #include "situations/notifier/NotifierTemplate.h"
 #include "viewkit/ResourcesManager.h"
 
@@ -67,6 +68,7 @@ InterfaceSceneTest::InterfaceSceneTest(SceneDriver::Options options) : driver(op
     fw::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
     UseCulture("en");
     NotifierTemplate::Register();
+    AspectsDisplayTemplate::Register();
     MakeCanvas();
 }
 
