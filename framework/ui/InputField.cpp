@@ -1,12 +1,16 @@
 #include "framework/ui/InputField.h"
 
+#include "framework/Display.h"
 #include "framework/GameObject.h"
 #include "framework/Input.h"
 #include "framework/ui/EventSystem.h"
 #include "framework/ui/PointerEventData.h"
 #include "framework/ui/Text.h"
+#include "framework/ui/UiRect.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <cmath>
 
 namespace kestal::fw {
 
@@ -35,6 +39,12 @@ void PopCharacter(std::string& text) {
 
 } // namespace
 
+bool InputField::AnyFocused() {
+    const GameObject* selected = EventSystem::Selected();
+    const InputField* field = selected ? selected->Get<InputField>() : nullptr;
+    return field != nullptr && field->IsFocused();
+}
+
 void InputField::ActivateInputField() {
     if (_focused || !IsInteractable()) {
         return;
@@ -42,8 +52,28 @@ void InputField::ActivateInputField() {
     _focused = true;
     EventSystem::Select(&Owner());
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        ShowWhereTextGoes();
         SDL_StartTextInput();
     }
+}
+
+void InputField::ShowWhereTextGoes() const {
+    const UiRect* rect = Get<UiRect>();
+    if (rect == nullptr) {
+        return;
+    }
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    for (const Vec3& corner : rect->WorldCorners()) {
+        const Vec2 screen = rect->WorldToScreen(corner);
+        left = std::min(left, screen.x);
+        right = std::max(right, screen.x);
+        bottom = std::min(bottom, screen.y);
+        top = std::max(top, screen.y);
+    }
+    // The platform counts from the top of the screen down.
+    SDL_Rect area{static_cast<int>(left), Display::ScreenHeight() - static_cast<int>(top),
+                  static_cast<int>(right - left), static_cast<int>(top - bottom)};
+    SDL_SetTextInputRect(&area);
 }
 
 void InputField::DeactivateInputField() {

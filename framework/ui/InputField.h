@@ -27,6 +27,9 @@ public:
     void SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
 
     bool IsFocused() const { return _focused; }
+    // Whether the player is typing into any field, so keys are text and
+    // not shortcuts.
+    static bool AnyFocused();
     void ActivateInputField();
     void DeactivateInputField();
     // The caret always sits at the end; kept for callers that ask for it.
@@ -38,6 +41,9 @@ public:
 
 private:
     void Set(std::string text, bool notify);
+    // Tells the platform where the field is on screen, so a soft keyboard
+    // or an input method can keep clear of it.
+    void ShowWhereTextGoes() const;
     void Show();
 
     std::string _text;
