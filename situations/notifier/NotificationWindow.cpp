@@ -86,7 +86,7 @@ void NotificationWindow::SlideOut(bool destroy, Response onHidden) {
     if (!Owner().IsActiveInHierarchy()) {
         return;
     }
-    if (isBusy) {
+    if (IsBusy()) {
         if (_slidingIn) {
             _hideWhenIn = [this, destroy, onHidden = std::move(onHidden)] { SlideOut(destroy, onHidden); };
         }

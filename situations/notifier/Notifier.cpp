@@ -1,8 +1,8 @@
 #include "situations/notifier/Notifier.h"
 
 #include "content/language/LanguageTable.h"
-#include "content/services/KestalUtility.h"
 #include "framework/Blueprints.h"
+#include "framework/GameLog.h"
 #include "framework/GameObject.h"
 #include "framework/TextUtilities.h"
 #include "situations/InterfacePieces.h"
@@ -44,7 +44,7 @@ void Notifier::ShowNotificationWindow(const std::string& title, const std::strin
                                       bool duplicatesAllowed) {
     fw::GameObject* holder = notificationHolder.Get();
     if (holder == nullptr) {
-        KestalUtility::Log("No place to show the notification " + title, 1);
+        fw::GameLog::Log("No place to show the notification " + title, fw::MessageLevel::Warning);
         return;
     }
     if (!duplicatesAllowed) {
@@ -53,7 +53,7 @@ void Notifier::ShowNotificationWindow(const std::string& title, const std::strin
     fw::GameObject* made = fw::Blueprints::Spawn(NotificationWindow::TemplateName, holder);
     NotificationWindow* window = made ? made->Get<NotificationWindow>() : nullptr;
     if (window == nullptr) {
-        KestalUtility::Log("No notification window template to show " + title, 2);
+        fw::GameLog::Log("No notification window template to show " + title, fw::MessageLevel::Error);
         return;
     }
     window->SetDuration(static_cast<float>(ToastLifetime(title, description)));

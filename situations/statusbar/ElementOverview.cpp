@@ -2,10 +2,10 @@
 
 #include "content/compendium/ICompendium.h"
 #include "content/model/Legacy.h"
-#include "content/services/KestalUtility.h"
 #include "content/services/Registry.h"
 #include "engine/StackManagersCatalogue.h"
 #include "framework/Display.h"
+#include "framework/GameLog.h"
 #include "framework/GameObject.h"
 #include "framework/StoredSettings.h"
 #include "framework/anim/Animator.h"
@@ -114,9 +114,9 @@ void ElementOverview::Initialise(std::shared_ptr<Legacy> legacy,
         shown.assign(std::begin(DefaultElements), std::end(DefaultElements));
     }
     if (shown.size() > MAX_ELEMENTS) {
-        KestalUtility::Log("Too many status bar elements specified - not all will appear (" +
-                               std::to_string(shown.size()) + " elements specified)",
-                           0, 0);
+        fw::GameLog::Log("Too many status bar elements specified - not all will appear (" +
+                             std::to_string(shown.size()) + " elements specified)",
+                         fw::MessageLevel::Info);
     }
     const std::size_t filled = std::min<std::size_t>(shown.size(), MAX_ELEMENTS);
     for (std::size_t i = 0; i < filled; ++i) {

@@ -4,6 +4,7 @@
 #include "content/services/Registry.h"
 #include "engine/Character.h"
 #include "engine/Chronicler.h"
+#include "engine/SituationsCatalogue.h"
 #include "engine/StackManagersCatalogue.h"
 #include "framework/App.h"
 #include "framework/GameObject.h"
@@ -47,7 +48,7 @@ class StatusBarSceneTest : public test::InterfaceSceneTest {
 protected:
     StatusBarSceneTest() {
         Registry().Register(catalogue);
-        table = std::make_shared<ScaledTable>(Registry().Retrieve<ICompendium>());
+        table = std::make_shared<ScaledTable>(Registry().Retrieve<ICompendium>(), situations);
         Registry().Register<ITabletopManager>(table);
         legacy = CopyOfFirstLegacy();
         character = std::make_shared<Character>(legacy);
@@ -109,6 +110,7 @@ protected:
     }
 
     std::shared_ptr<StackManagersCatalogue> catalogue = std::make_shared<StackManagersCatalogue>();
+    SituationsCatalogue situations;
     std::shared_ptr<ScaledTable> table;
     std::shared_ptr<Legacy> legacy;
     std::shared_ptr<Character> character;
