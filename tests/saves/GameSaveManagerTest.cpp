@@ -54,12 +54,13 @@ TEST_F(GameSaveManagerTest, TwoRequestsInOneFrameWriteOnceAndBothGetTheResult) {
     GameSaveManager::SaveTask first = _manager->SaveActiveGame(Export("first"), 0, false);
     GameSaveManager::SaveTask second = _manager->SaveActiveGame(Export("second"), 0, false);
     std::optional<bool> firstResult, secondResult;
-    for (int frame = 0; frame < 100000 && !(firstResult && secondResult); ++frame) {
+    RunFramesUntil([&] {
         if (!firstResult && first.Next())
             firstResult = first.Value();
         if (!secondResult && second.Next())
             secondResult = second.Value();
-    }
+        return (firstResult && secondResult) || (first.Done() && second.Done());
+    });
     EXPECT_EQ(firstResult, true);
     EXPECT_EQ(secondResult, true);
     EXPECT_EQ(_exports, 1);

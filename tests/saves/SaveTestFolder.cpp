@@ -43,22 +43,30 @@ std::string SaveTestFolder::SaveText(bool active, const std::string& timestamp) 
     return text + "}";
 }
 
-std::optional<bool> SaveTestFolder::RunToEnd(GameSaveManager::SaveTask& task, int* frames) {
-    int steps = 0;
-    while (task.Next()) {
-        ++steps;
-        if (task.Value().has_value()) {
-            if (frames)
-                *frames = steps;
-            return task.Value();
+void SaveTestFolder::RunFramesUntil(const std::function<bool()>& frame) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!frame()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "the save task never finished";
+            return;
         }
-        // A frame's worth of time for the writer thread.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_LT(steps, 10000) << "the save task never finished";
-        if (steps >= 10000)
-            break;
     }
-    return std::nullopt;
+}
+
+std::optional<bool> SaveTestFolder::RunToEnd(GameSaveManager::SaveTask& task, int* frames) {
+    std::optional<bool> result;
+    int steps = 0;
+    RunFramesUntil([&] {
+        if (!task.Next())
+            return true;
+        ++steps;
+        result = task.Value();
+        return result.has_value();
+    });
+    if (frames && result)
+        *frames = steps;
+    return result;
 }
 
 } // namespace kestal::test

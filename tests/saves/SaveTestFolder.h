@@ -67,7 +67,12 @@ protected:
     std::filesystem::path SlotPath(int index) const;
     void WriteSlot(int index, const std::string& text) const;
     std::optional<std::string> ReadSlot(int index) const;
-    // Steps a save task like a frame loop does until it yields its result.
+    // Calls frame() like a frame loop does, a millisecond apart so the
+    // writer thread gets time, until it returns true; a failure when ten
+    // seconds pass first. Bounded by time, not by a count of frames, which an
+    // optimised build runs through before a file is synced.
+    static void RunFramesUntil(const std::function<bool()>& frame);
+    // Steps a save task once a frame until it yields its result.
     static std::optional<bool> RunToEnd(GameSaveManager::SaveTask& task, int* frames = nullptr);
 
     CapturedLog _log;
