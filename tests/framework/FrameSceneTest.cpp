@@ -16,11 +16,16 @@ class FrameSceneTest : public testing::FrameTest {};
 
 class Beater : public Component {
 public:
+    explicit Beater(float period = 0.05f, float delay = 0) : _period(period), _delay(delay) {}
     int beats = 0;
     void OnCreate() override {
         Schedule(
-            "Beat", 0, [this] { ++beats; }, 0.05f);
+            "Beat", _delay, [this] { ++beats; }, _period);
     }
+
+private:
+    float _period;
+    float _delay;
 };
 
 TEST_F(FrameSceneTest, RepeatingTimerFiresAtMostOncePerFrame) {
@@ -53,6 +58,69 @@ TEST_F(FrameSceneTest, TimerOnScaledTimeStopsWhileTimeIsPaused) {
         Frame(0.1);
     EXPECT_EQ(beater->beats, before);
 }
+
+struct FrameRun {
+    int frames;
+    double seconds;
+};
+
+struct RepeatingTimerCase {
+    const char* name;
+    float delay;
+    float period;
+    float timeScale;
+    std::vector<FrameRun> runs;
+    int firings;
+};
+
+std::ostream& operator<<(std::ostream& out, const RepeatingTimerCase& timerCase) {
+    return out << timerCase.name;
+}
+
+class RepeatingTimerSceneTest : public testing::FrameTest,
+                                public ::testing::WithParamInterface<RepeatingTimerCase> {};
+
+// Periods and frames are binary fractions (1/16 s, 1/64 s), so the frame on
+// which a timer falls due is exact, not a matter of rounding.
+TEST_P(RepeatingTimerSceneTest, FiresExactlyAsOftenAsItsPeriodFramesAndTimeScaleSay) {
+    const RepeatingTimerCase& timerCase = GetParam();
+    Time::SetScale(timerCase.timeScale);
+    auto* beater = GameObject::Create("heart")->AddComponent<Beater>(timerCase.period, timerCase.delay);
+    for (const FrameRun& run : timerCase.runs)
+        for (int frame = 0; frame < run.frames; ++frame)
+            Frame(run.seconds);
+    EXPECT_EQ(beater->beats, timerCase.firings);
+}
+
+constexpr float Sixteenth = 1.0f / 16;
+constexpr double SixtyFourth = 1.0 / 64;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RepeatingTimerSceneTest,
+    ::testing::Values(
+        // Due at 0, 1/16, ... 1: the first in the first frame, then every fourth.
+        RepeatingTimerCase{"FramesShorterThanThePeriod", 0, Sixteenth, 1, {{64, SixtyFourth}}, 17},
+        RepeatingTimerCase{"FramesOfOnePeriod", 0, Sixteenth, 1, {{16, 1.0 / 16}}, 16},
+        // Due at 1/8, 3/16 and 1/4.
+        RepeatingTimerCase{"DelayBeforeTheFirstFiring", 1.0f / 8, Sixteenth, 1, {{16, SixtyFourth}}, 3},
+        // Ten due times pass in six frames of 3/32 s, but one firing a frame.
+        RepeatingTimerCase{"AtMostOnceAFrame", 0, Sixteenth, 1, {{6, 3.0 / 32}}, 6},
+        // A frame of 1/8 s leaves it exactly one period behind: no re-anchoring,
+        // it catches up on the next frame and is due again at 3/16.
+        RepeatingTimerCase{"OnePeriodBehindCatchesUp", 0, Sixteenth, 1, {{1, 1.0 / 8}, {3, SixtyFourth}}, 3},
+        // A frame of 1/4 s leaves it three periods behind: it fires in that
+        // frame, counts again from its end, so fires on the next frame and then
+        // every period (at 5/16 and 3/8), never once a frame to catch up.
+        RepeatingTimerCase{
+            "SlowFrameReanchorsInsteadOfBursting", 0, Sixteenth, 1, {{1, 1.0 / 4}, {8, SixtyFourth}}, 4},
+        RepeatingTimerCase{"DoubleTimeScale", 0, Sixteenth, 2, {{32, SixtyFourth}}, 17},
+        RepeatingTimerCase{"HalfTimeScale", 0, Sixteenth, 0.5f, {{32, SixtyFourth}}, 5},
+        // Only the firing due at once; no game time passes after it.
+        RepeatingTimerCase{"TimeStopped", 0, Sixteenth, 0, {{10, SixtyFourth}}, 1},
+        // The heart's own beat at 60 frames a second: due at 0, 0.05, ... 1
+        // (a frame past the second, so the count does not hang on rounding).
+        RepeatingTimerCase{"HeartBeatAtSixtyFramesASecond", 0, 0.05f, 1, {{61, 1.0 / 60}}, 21}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Schedules a zero-delay end in its update, like a drop handler does.
 class DelayedEnder : public Recorder {
