@@ -17,6 +17,15 @@ if(KESTAL_SANITIZE)
                                                   -Wno-maybe-uninitialized)
   target_link_options(kestal_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(KESTAL_SANITIZE_THREAD)
+  if(KESTAL_SANITIZE)
+    message(FATAL_ERROR "ThreadSanitizer and AddressSanitizer need separate builds")
+  endif()
+  target_compile_options(kestal_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer
+                                                  # The same false reports as in the build above.
+                                                  $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+  target_link_options(kestal_options INTERFACE -fsanitize=thread)
+endif()
 # Every include is written from the repository root: "framework/GameObject.h".
 target_include_directories(kestal_options INTERFACE ${PROJECT_SOURCE_DIR})
 
