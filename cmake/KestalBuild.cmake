@@ -29,14 +29,20 @@ endif()
 # Every include is written from the repository root: "framework/GameObject.h".
 target_include_directories(kestal_options INTERFACE ${PROJECT_SOURCE_DIR})
 
-# kestal_layer(<name> [DEPS <targets>...])
-# A layer is every .cpp below its folder; files appear without editing CMake.
+# kestal_layer(<name> [EXCLUDE <subfolders>...] [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
+# A layer is every .cpp below its folder, except in the excluded subfolders
+# (targets of their own); files appear without editing CMake. PRIVATE_DEPS
+# are linked but not passed on: their headers stay out of reach of the
+# layer's users.
 function(kestal_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_link_libraries(${name} PUBLIC kestal_options ${ARG_DEPS})
+    target_link_libraries(${name} PUBLIC kestal_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE kestal_options ${ARG_DEPS})

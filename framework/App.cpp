@@ -10,6 +10,8 @@
 #include "framework/Time.h"
 #include "framework/World.h"
 
+#include <SDL.h>
+
 namespace kestal::fw {
 
 namespace {
@@ -21,7 +23,7 @@ struct AppState {
     Signal<SDL_Renderer*> render;
     Signal<SDL_Renderer*> immediateGui;
     SDL_Renderer* renderer = nullptr;
-    SDL_Color clearColour{20, 26, 31, 255};
+    Colour clearColour = Colour::FromBytes(20, 26, 31);
 };
 
 AppState& State() {
@@ -57,7 +59,8 @@ void RenderFrame() {
     SDL_Renderer* renderer = state.renderer;
     if (renderer != nullptr) {
         const auto& colour = state.clearColour;
-        SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+        SDL_SetRenderDrawColor(renderer, Colour::ToByte(colour.r), Colour::ToByte(colour.g),
+                               Colour::ToByte(colour.b), Colour::ToByte(colour.a));
         SDL_RenderClear(renderer);
         state.render.Emit(renderer);
     }
@@ -117,7 +120,7 @@ void App::SetRenderer(SDL_Renderer* renderer) {
 SDL_Renderer* App::Renderer() {
     return State().renderer;
 }
-void App::SetClearColour(SDL_Color colour) {
+void App::SetClearColour(const Colour& colour) {
     State().clearColour = colour;
 }
 

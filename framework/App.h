@@ -2,10 +2,12 @@
 
 #include "framework/InputEvent.h"
 #include "framework/Signal.h"
+#include "framework/gfx/Colour.h"
 
-#include <SDL.h>
 #include <functional>
 #include <vector>
+
+struct SDL_Renderer;
 
 namespace kestal::fw {
 
@@ -43,7 +45,7 @@ public:
     // The backend's renderer; null when frames are not drawn (unit tests).
     static void SetRenderer(SDL_Renderer* renderer);
     static SDL_Renderer* Renderer();
-    static void SetClearColour(SDL_Color colour);
+    static void SetClearColour(const Colour& colour);
 
     // Destroys every object (OnDisable and OnDestroy run) and stops the
     // persistent tasks; the app calls it once on the way out.

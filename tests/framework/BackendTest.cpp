@@ -15,7 +15,7 @@ class BackendTest : public testing::FrameTest {};
 TEST_F(BackendTest, HeadlessFramesRenderOffscreen) {
     HeadlessBackend backend(64, 32);
     ASSERT_TRUE(backend.Ok());
-    App::SetClearColour({10, 20, 30, 255});
+    App::SetClearColour(Colour::FromBytes(10, 20, 30));
     auto drawing = App::Render().Connect([](SDL_Renderer* renderer) {
         SDL_SetRenderDrawColor(renderer, 255, 0, 0, 255);
         SDL_Rect square{0, 0, 8, 8};
@@ -31,7 +31,7 @@ TEST_F(BackendTest, HeadlessFramesRenderOffscreen) {
 // saved frame must still hold exactly the colours drawn, blends included.
 TEST_F(BackendTest, HeadlessPngHoldsTheColoursDrawn) {
     HeadlessBackend backend(16, 4);
-    App::SetClearColour({200, 100, 50, 255});
+    App::SetClearColour(Colour::FromBytes(200, 100, 50));
     auto drawing = App::Render().Connect([](SDL_Renderer* renderer) {
         const SDL_Rect red{0, 0, 4, 4}, green{4, 0, 4, 4}, blend{8, 0, 4, 4};
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

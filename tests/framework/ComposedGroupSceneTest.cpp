@@ -108,7 +108,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        App::SetClearColour({0, 0, 0, 255});
+        App::SetClearColour(Colour::Black());
         GameObject* background = GameObject::Create("Background", _canvas);
         auto* backgroundRect = background->AddComponent<UiRect>();
         backgroundRect->SetAnchors({0, 0}, {1, 1});

@@ -16,7 +16,7 @@ protected:
     GraphicSceneTest() : UiSceneFixture(200, 100) {}
     void SetUp() override {
         UiSceneFixture::SetUp();
-        App::SetClearColour({0, 0, 0, 255});
+        App::SetClearColour(Colour::Black());
     }
     template <typename G> G* Add(const std::string& name, Vec2 size) {
         GameObject* object = GameObject::Create(name, _canvas);
