@@ -3,7 +3,6 @@
 #include "content/language/LanguageManager.h"
 #include "content/language/LanguageTable.h"
 #include "framework/NumberText.h"
-#include "framework/NumberText.h"
 #include "framework/Signal.h"
 #include "framework/TextUtilities.h"
 
