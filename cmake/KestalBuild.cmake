@@ -1,7 +1,12 @@
 # Shared build settings and the helpers every layer uses.
 
 add_library(kestal_options INTERFACE)
-target_compile_options(kestal_options INTERFACE -Wall -Wextra)
+# The warnings of a strict codebase, for our own code only: third-party
+# headers (SDL, GoogleTest, Google Benchmark, nlohmann-json) come in through
+# imported targets or system folders, which the compiler treats as system
+# headers and does not warn about.
+target_compile_options(kestal_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                                -Wold-style-cast -Woverloaded-virtual)
 # GCC 12 reports overlapping copies inside the standard library's own string
 # concatenation once it optimises; those reports are false, and real overlap
 # is caught by the sanitizer build instead.

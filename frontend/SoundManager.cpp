@@ -102,7 +102,7 @@ int SoundManager::FreeSource() {
     return -1;
 }
 
-int SoundManager::PlaySound(std::string_view name, float volume) {
+int SoundManager::PlaySound(std::string_view name, float volumeOverride) {
     if (!isOn)
         return -1;
     const auto found = _soundsMapped.find(std::string(name));
@@ -123,7 +123,7 @@ int SoundManager::PlaySound(std::string_view name, float volume) {
         return -1;
     fw::AudioSource& source = *_audioSourcePool[static_cast<std::size_t>(id)];
     source.SetClip(std::move(clip));
-    source.SetVolume(volume >= 0 ? volume : combo.volume);
+    source.SetVolume(volumeOverride >= 0 ? volumeOverride : combo.volume);
     const float variation = combo.pitchVariation;
     source.SetPitch(
         variation == 0 ? 1.0f : 1.0f + std::uniform_real_distribution<float>(-variation, variation)(_random));

@@ -51,7 +51,7 @@ public:
     static void StopSfx(int id);
 
     // A negative volume uses the entry's own.
-    int PlaySound(std::string_view name, float volume = -1);
+    int PlaySound(std::string_view name, float volumeOverride = -1);
     void StopSound(int id);
 
     // Switching off stops every sound at once; switching on restarts none.

@@ -143,7 +143,7 @@ SlotCombinations::SlotCombinations(CardForms& forms, const std::vector<CardForms
             continue;
         ChildSlots childSlots = ChildSlotsOf(form);
         auto group = std::find_if(_primaryGroups.begin(), _primaryGroups.end(),
-                                  [&](const PrimaryGroup& group) { return group.childSlots == childSlots; });
+                                  [&](const PrimaryGroup& known) { return known.childSlots == childSlots; });
         if (group == _primaryGroups.end())
             group = _primaryGroups.insert(group, {std::move(childSlots), {}});
         group->cards.push_back(form);

@@ -46,8 +46,9 @@ std::vector<PixelBox> OcclusionGrid::Uncovered(const PixelBox& box) const {
         }
         std::vector<PixelBox> next;
         for (PixelBox& run : runs) {
-            auto same = std::find_if(open.begin(), open.end(), [&](const PixelBox& box) {
-                return box.x == run.x && box.width == run.width && box.y + box.height == run.y;
+            auto same = std::find_if(open.begin(), open.end(), [&](const PixelBox& openBox) {
+                return openBox.x == run.x && openBox.width == run.width &&
+                       openBox.y + openBox.height == run.y;
             });
             if (same != open.end()) {
                 same->height += run.height;

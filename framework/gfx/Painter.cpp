@@ -169,18 +169,19 @@ void Painter::DrawSliced(const Sprite& sprite, const Quad& quad, Vec2 quadSize, 
     if (!texture || quadSize.x <= 0.0f || quadSize.y <= 0.0f) {
         return;
     }
-    const Sprite::Borders& b = sprite.Border();
+    const Sprite::Borders& border = sprite.Border();
     const Vec2 size = sprite.Size();
     // When the quad is smaller than both borders, they shrink together.
-    const float fit = std::min({1.0f, quadSize.x / std::max((b.left + b.right) * borderScale, 1e-3f),
-                                quadSize.y / std::max((b.bottom + b.top) * borderScale, 1e-3f)});
+    const float fit =
+        std::min({1.0f, quadSize.x / std::max((border.left + border.right) * borderScale, 1e-3f),
+                  quadSize.y / std::max((border.bottom + border.top) * borderScale, 1e-3f)});
     const float scale = borderScale * fit;
-    const std::array<float, 4> us{0.0f, b.left * scale / quadSize.x, 1.0f - b.right * scale / quadSize.x,
-                                  1.0f};
-    const std::array<float, 4> vs{0.0f, b.bottom * scale / quadSize.y, 1.0f - b.top * scale / quadSize.y,
-                                  1.0f};
-    const std::array<float, 4> tu{0.0f, b.left / size.x, 1.0f - b.right / size.x, 1.0f};
-    const std::array<float, 4> tv{1.0f, 1.0f - b.bottom / size.y, b.top / size.y, 0.0f};
+    const std::array<float, 4> us{0.0f, border.left * scale / quadSize.x,
+                                  1.0f - border.right * scale / quadSize.x, 1.0f};
+    const std::array<float, 4> vs{0.0f, border.bottom * scale / quadSize.y,
+                                  1.0f - border.top * scale / quadSize.y, 1.0f};
+    const std::array<float, 4> tu{0.0f, border.left / size.x, 1.0f - border.right / size.x, 1.0f};
+    const std::array<float, 4> tv{1.0f, 1.0f - border.bottom / size.y, border.top / size.y, 0.0f};
     if (Upright(quad, static_cast<float>(_height))) {
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {

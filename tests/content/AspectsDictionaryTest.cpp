@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ApplyMutationsTest,
                              {"SumSaturatesHigh", {{"a", Max - 1}}, {{"a", 5}}, {{"a", Max}}},
                              {"MostNegativeDeltaRemoves", {{"a", 1}}, {{"a", Min}}, {}},
                          }),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(AspectsDictionaryTest, AbsentAndZeroLevelsBothReadZeroButOnlyZeroIsPresent) {
     const AspectsDictionary aspects{{"a", 0}};
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IsEquivalentToTest,
                              {"OtherKey", {{"a", 1}}, {{"b", 1}}, false},
                              {"OtherLevel", {{"a", 1}}, {{"a", 2}}, false},
                          }),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(AspectsInContextTest, ReportsOnlyTheFirstAbsentMap) {
     const auto some = std::make_shared<const AspectsDictionary>();

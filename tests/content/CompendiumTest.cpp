@@ -168,7 +168,7 @@ TEST_F(LeverTest, ALeverResolvesToTheRecordedElement) {
 
 // Replaces the token with whatever the character's past says now.
 struct BookReplacer : ITokenReplacer {
-    explicit BookReplacer(std::string book) : book(std::move(book)) {}
+    explicit BookReplacer(std::string lastBook) : book(std::move(lastBook)) {}
     std::string ReplaceTextFor(const std::string& text) const override {
         std::string result = text;
         for (auto at = result.find("#LAST_BOOK#"); at != std::string::npos; at = result.find("#LAST_BOOK#"))

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConfigTextTest,
                              {"AnyChinese", "lang=zh-tw", false, 0, false, "zh-hans"},
                              {"OtherLanguagesAreIgnored", "lang=fr", false, 0, false, std::nullopt},
                          }),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(ConfigTest, VerbosityTenWritesTriviaWithTenMarks) {
     std::ofstream(folder / "config.ini") << "verbosity=10";

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"ConfigOverridesStored", "German", "de", "fr", "ru", "ru"},
         {"UnsupportedStoredGivesEnglish", "German", "de", "../x", std::nullopt, "en"},
     }),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 class LanguageManagerTest : public ServiceTest {
 protected:

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"TrailingComma", "a,", {"a", ""}},
         {"CarriageReturnTrimmed", "a,b\r", {"a", "b"}},
     }),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 class SlotRefusalTextTest : public ServiceTest {
 protected:

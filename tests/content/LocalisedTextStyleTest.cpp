@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
          "zh-hans",
          {LightGrey, true}},
     }),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(LocalisedTextStyleContrastTest, TheSplitIsAtHalfLuminance) {
     EXPECT_FLOAT_EQ(LocalisedTextStyle::Luminance({1, 1, 1}), 1.0f);

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocalisedTextTemplateTest,
                              {"TextIsNotReadAsAFormat", "100% {UI_A} %s", "100% Alpha %s"},
                              {"Unicode", "«{UI_A}»", "«Alpha»"},
                          }),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 class LocalisedTextTest : public testing::ServiceTest {};
 

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Values, RequirementValueTest,
                              {"MostNegativeThreshold", {{"edge", 5}}, "-2147483648", true},
                              {"OutOfRangeIsAnAspectId", {}, "99999999999", true},
                          }),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 std::shared_ptr<const AspectsDictionary> Aspects(AspectsDictionary aspects) {
     return std::make_shared<const AspectsDictionary>(std::move(aspects));

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"RequiredMissingNamesAll", {{"a", 2}, {"b", 1}}, {}, {{"a", 1}}, RequiredAspectMissing, {"a", "b"}},
         {"RequiredLevelMustBeReached", {{"a", 2}}, {}, {{"a", 1}}, RequiredAspectMissing, {"a"}},
     }),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(SlotSpecificationTest, ANewSlotIsLabelledByItsIdForAnyVerb) {
     const SlotSpecification slot("fuel");

@@ -62,7 +62,7 @@ TEST(VersionNumberTest, MajorVersionIsYearAndMonth) {
 }
 
 TEST(VersionNumberTest, MalformedPartsFailInTheirAccessorOnly) {
-    EXPECT_THROW(VersionNumber(std::nullopt), std::runtime_error);
+    EXPECT_THROW(VersionNumber{std::nullopt}, std::runtime_error);
     const VersionNumber shortVersion("2026.12");
     EXPECT_EQ(shortVersion.GetVersionMonth(), 12);
     EXPECT_THROW(shortVersion.GetVersionMinor(), std::runtime_error);

@@ -79,8 +79,8 @@ TEST_P(HeartSpeedSceneTest, BeatsTwentyTimesASecondAfterTheOneAtTheStart) {
 INSTANTIATE_TEST_SUITE_P(Speeds, HeartSpeedSceneTest,
                          ::testing::Values(SpeedCase{GameSpeed::Normal, 0.05f},
                                            SpeedCase{GameSpeed::Fast, 0.15f}),
-                         [](const auto& info) {
-                             return info.param.speed == GameSpeed::Fast ? "Fast" : "Normal";
+                         [](const auto& testInfo) {
+                             return testInfo.param.speed == GameSpeed::Fast ? "Fast" : "Normal";
                          });
 
 TEST_F(HeartSceneTest, StoppedItBeatsNotAtAllAndResumedItBeatsAtOnce) {

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, SituationExpulsionTest,
                          ::testing::Values(ExpulsionCase{"LimitBelowMatches", "glint", 2, 2},
                                            ExpulsionCase{"LimitZero", "glint", 0, 0},
                                            ExpulsionCase{"FilterMatchesNothing", "green", 2, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SituationControllerTest, TheNewSituationRunsTheExpelledRecipesEffectsAndCountsItsExecution) {
     auto sort = MakeStarted("sort_a");

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, MutationTransformTest,
                              {"SumSaturates", 2, MaxLevel / 2 + 1, 5, MaxLevel},
                              {"NegativeProductSaturates", -100000, 100000, -1, MinLevel},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SituationEffectExecutorTest, UnknownMutationAspectIsLoggedAndSkipped) {
     content.AddElement("person");

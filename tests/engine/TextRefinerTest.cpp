@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"TwoBarsAreMalformed", "x @lore|a|b@ y", "Malformed refinement candidate lore|a|b"},
         {"NoBarIsMalformed", "@lore@", "Malformed refinement candidate lore"},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(TextRefiner, AspectKeysAreNotLowerCased) {
     const AspectsDictionary aspects{{"Lore", 1}};

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The heart's own beat at 60 frames a second: due at 0, 0.05, ... 1
         // (a frame past the second, so the count does not hang on rounding).
         RepeatingTimerCase{"HeartBeatAtSixtyFramesASecond", 0, 0.05f, 1, {{61, 1.0 / 60}}, 21}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Schedules a zero-delay end in its update, like a drop handler does.
 class DelayedEnder : public Recorder {
@@ -319,10 +319,10 @@ TEST_F(ScenesSceneTest, TasksOnThePersistentHostSurviveSceneLoads) {
     Scenes::Load(0);
     Frame();
     int frames = 0;
-    auto counter = [](int& frames) -> Task {
+    auto counter = [](int& count) -> Task {
         while (true) {
             co_await NextFrame();
-            ++frames;
+            ++count;
         }
     };
     auto handle = PersistentTaskHost().Run(counter(frames));

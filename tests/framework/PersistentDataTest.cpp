@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PersistentDataTest,
                              {"RelativeXdgIsUnset", nullptr, "relative/data", ".local/share/kestal"},
                              {"NothingSet", nullptr, nullptr, ".local/share/kestal"},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PersistentDataOverrideTest, SetFolderOverridesTheEnvironment) {
     test::TempFolder folder;

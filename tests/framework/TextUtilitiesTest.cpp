@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Utf16LengthTest,
                               "a",
                               3},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Utf16OffsetTest, CountsTheCharactersStartingBeforeTheOffset) {
     // Bytes: 'a' at 0, the euro sign at 1-3, a four-byte emoji at 4-7, 'b' at 8.
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
          "B\xc3"},
         {"LetterBeforeAStrayByte", "\u00e9\x80", "\u00c9\x80"},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ToUpperCaseTest, CapitalsOfTheCoveredScriptsAreAlreadyUpperCase) {
     // Every character up to the end of the Cyrillic Supplement: upper-casing

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
          "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
          {"none"}},
     }),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(AchievementCacheTest, TheWrittenTextReadsBackTheSame) {
     ListAchievements cache;

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Stamps, CloudChoiceTest,
                              {"TieKeepsLocal", "2026/03/01 12:00:00", "2026/03/01 12:00:00",
                               SaveSource::Local},
                          }),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 struct ReadFailureCase {
     const char* name;
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"OpenFails", R"({"openStatus": "TimeoutError"})", "Cloud failed : TimeoutError"},
         {"ReadFails", R"({"readStatus": "InternalError"})", "Cloud save load read failed : InternalError"},
     }),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(CloudSaveTest, EverySaveOfSlotZeroIsCommittedWithItsDescription) {
     SignedIn();
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"NotUtf8", "{\"name\": \"\xff\xfe\"}", "Saved Game Write: convert exception", true},
         {"TooLarge", std::string(GoogleSocialManager::MaxSnapshotBytes + 1, ' '), "is over the limit", false},
     }),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(CloudSaveTest, TheReadAfterSignInKeepsTheCopyPlayedLongest) {
     PlantSnapshot("KestalSaves", SaveText("here", "2026/03/02 00:00:00"), "2026/03/02 00:00:00", 10);

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"OfflineFailsWhateverTheKnob", R"({"signIn": "succeed", "network": false})", false, false},
         {"SuccessWithoutASignedInUser", R"({"signedInAfterSuccess": false})", true, false},
     }),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(LocalGamesServiceTest, LatencyHoldsEveryAnswerBackAndNeverAnswersNothing) {
     Control(R"({"latencyFrames": 3})");
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Policies, LocalConflictTest,
                              {"AnUnreadableTimeCountsAsTheOldest", ConflictPolicy::MostRecentlySaved,
                               "2026/05/01 12:00:00", 0, "yesterday", 0, false},
                          }),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(LocalGamesServiceTest, TheRatingDialogCountsAppStartsAndRemembersItsAnswer) {
     service->Activate(false);

@@ -101,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(CulturesAndScreens, PlatformOverlaysSceneTest,
                              {"zh-hans", SceneDriver::Wide16x9},
                              {"zh-hans", SceneDriver::Phone20x9},
                          }),
-                         [](const auto& info) {
+                         [](const auto& testInfo) {
                              std::string name =
-                                 info.param.culture + "_" + std::to_string(info.param.screen.width);
+                                 testInfo.param.culture + "_" + std::to_string(testInfo.param.screen.width);
                              std::erase(name, '-');
                              return name;
                          });

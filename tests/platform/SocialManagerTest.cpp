@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, RatingPromptTest,
                              {"NewGameAfterTwoRuns", "NewGame", 2, 1, true},
                              {"AnyOtherPlace", "Settings", 5, 9, false},
                          }),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(SocialManagerTest, TheRatingPromptCarriesTheTextsOfTheCurrentCulture) {
     LanguageTable::LoadCulture("ru");

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Patterns, MatchIOTest,
                              {"PatternWithNul", "save.txt", std::string("*\0.txt", 6), false},
                              {"Empty", "", "", true},
                          }),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(UtilsTest, NextMarkerIndexFindsTheFirstOfAnyMarker) {
     EXPECT_EQ(Utils::NextMarkerIndex("ab?c*d", Utils::searchPatternMarkers), 2);
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"AppendAddsAtTheEnd", FileMode::Append, FileAccess::Write, true, true, "old textnew"},
         {"AppendOnlyWrites", FileMode::Append, FileAccess::ReadWrite, true, false, "old text"},
     }),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(FileStreamTest, ReadsWhatWasWritten) {
     ASSERT_TRUE(fw::WriteFileAtomically(folder / "r.txt", "abcdef"));

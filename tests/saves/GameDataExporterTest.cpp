@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundnessCase{"FourSituationsNoDecks", 4, true, false, false, false},
                       SoundnessCase{"FourSituationsIntroJob", 4, true, false, true, true},
                       SoundnessCase{"EverythingThere", 4, true, true, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(GameDataExporterTest, StacksAndSituationsWriteOnlyWhatTheyHave) {
     _played->OnTable("reason", 1)->SetLifetimeRemaining(12.2f);

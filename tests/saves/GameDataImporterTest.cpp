@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActiveLegacyTest,
                              {"Empty", "", "L1", false},
                              {"GoneFromTheContent", "legacy_since_removed", "L1", true},
                          }),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(GameDataImporterTest, AnUnloadableSaveChangesNothing) {
     _loaded->OnTable("fragment", 1);

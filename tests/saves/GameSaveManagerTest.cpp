@@ -251,8 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
            ChoiceCase{"unparsable stamp counts as now", SaveTestFolder::SaveText(true, "yesterday"),
                       SaveTestFolder::SaveText(true, Later), SaveSource::Local},
            ChoiceCase{"neither", "", "", std::nullopt}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) {
-        std::string name = info.param.name;
+    [](const ::testing::TestParamInfo<ChoiceCase>& testInfo) {
+        std::string name = testInfo.param.name;
         for (char& c : name)
             if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"RecordNumberOutOfRange", R"({"characterDetails": {"futureLevers": {"9": "x"}}})"},
         RefusedCase{"UnknownState", WithSituation(R"("verbId": "study", "state": "Running")")},
         RefusedCase{"MissingVerb", WithSituation(R"("state": "Ongoing")")}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RefusedCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SavedGameReaderTest, ReadsTheCharacterTheForgivingWay) {
     const SavedGame game = ReadText(R"({"characterDetails": {

@@ -85,7 +85,7 @@ public:
     ReprovisionExistingElementStackInStorage(const ElementStackSpecification& specification,
                                              std::shared_ptr<Source> stackSource,
                                              const std::string& locatorId) override;
-    void DisplayIcon(const std::string& icon) override { this->icon = icon; }
+    void DisplayIcon(const std::string& iconId) override { icon = iconId; }
 
     // The primary starting slot (after Initialise).
     std::shared_ptr<FakeRecipeSlot> PrimarySlot() const;

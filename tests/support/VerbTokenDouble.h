@@ -40,6 +40,8 @@ public:
     void DisplayComplete() override {}
     bool Retire() override { return DraggableToken::Retire(); }
     void SetCompletionCount(int) override {}
+    // The token's other glow setters stay in view beside the one both bases declare.
+    using DraggableToken::SetGlowColor;
     void SetGlowColor(TokenGlowColor kind) override { DraggableToken::SetGlowColor(kind); }
     void ShowGlow(bool glowState, bool instant) override;
     void SetEditorActive(bool) override {}

@@ -182,9 +182,9 @@ TEST_P(CardEffectPicturesSceneTest, TheEndingLightsAndTheTokenEffectsAtTheirMidp
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CardEffectPicturesSceneTest,
-                         ::testing::ValuesIn(test::SceneDriver::PhoneScreens()), [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         ::testing::ValuesIn(test::SceneDriver::PhoneScreens()), [](const auto& testInfo) {
+                             return std::to_string(testInfo.param.width) + "x" +
+                                    std::to_string(testInfo.param.height);
                          });
 
 } // namespace

@@ -302,8 +302,8 @@ TEST_P(EveryTemplateSceneTest, SpawnsPlaysAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, EveryTemplateSceneTest, ::testing::ValuesIn(CardEffectTemplates::All()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
+                         [](const ::testing::TestParamInfo<std::string>& testInfo) {
+                             std::string name = testInfo.param;
                              std::erase_if(name, [](char character) {
                                  return !std::isalnum(static_cast<unsigned char>(character));
                              });

@@ -63,11 +63,11 @@ TEST_P(CardPicturesSceneTest, TheTableReadsWellAtPhoneSize) {
 INSTANTIATE_TEST_SUITE_P(PhonesAndCultures, CardPicturesSceneTest,
                          ::testing::Combine(::testing::ValuesIn(test::SceneDriver::PhoneScreens()),
                                             ::testing::Values("en", "ru", "zh-hans")),
-                         [](const auto& info) {
-                             std::string culture = std::get<1>(info.param);
+                         [](const auto& testInfo) {
+                             std::string culture = std::get<1>(testInfo.param);
                              std::erase(culture, '-');
-                             return std::to_string(std::get<0>(info.param).width) + "x" +
-                                    std::to_string(std::get<0>(info.param).height) + "_" + culture;
+                             return std::to_string(std::get<0>(testInfo.param).width) + "x" +
+                                    std::to_string(std::get<0>(testInfo.param).height) + "_" + culture;
                          });
 
 struct Phone {
@@ -109,7 +109,7 @@ TEST_P(CardSizeOnAPhoneSceneTest, CardsAndTheirBadgeAreBigEnoughForAFinger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CardSizeOnAPhoneSceneTest, ::testing::ValuesIn(phones),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
 } // namespace kestal

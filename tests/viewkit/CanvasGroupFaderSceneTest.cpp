@@ -24,8 +24,8 @@ protected:
     }
 
     float Alpha() { return fader->Group().Alpha(); }
-    CanvasGroupFader::Callback Counting(int& calls) {
-        return [&calls] { ++calls; };
+    CanvasGroupFader::Callback Counting(int& count) {
+        return [&count] { ++count; };
     }
 
     test::SceneDriver driver;

@@ -317,7 +317,7 @@ TEST_P(HelpOverlayPicturesSceneTest, EveryPageReadsAtBothEndsOfTheInterfaceSizes
 INSTANTIATE_TEST_SUITE_P(Screens, HelpOverlayPicturesSceneTest,
                          ::testing::Values(Shot{{1280, 720}, "16x9"}, Shot{{960, 720}, "4x3"},
                                            Shot{{1680, 720}, "21x9"}),
-                         [](const auto& info) { return std::string("shape") + info.param.shape; });
+                         [](const auto& testInfo) { return std::string("shape") + testInfo.param.shape; });
 
 } // namespace
 } // namespace kestal

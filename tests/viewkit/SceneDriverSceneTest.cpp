@@ -159,9 +159,9 @@ TEST_P(SceneDriverScreensTest, MouseAndFingerDragCardsWhereTheyAreSentAndThePict
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SceneDriverScreensTest,
-                         ::testing::ValuesIn(test::SceneDriver::PhoneScreens()), [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         ::testing::ValuesIn(test::SceneDriver::PhoneScreens()), [](const auto& testInfo) {
+                             return std::to_string(testInfo.param.width) + "x" +
+                                    std::to_string(testInfo.param.height);
                          });
 
 TEST_F(SceneDriverSceneTest, RightButtonNeverDragsAndShiftIsHeldThroughALeftDrag) {

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
          R"({"id": "d", "drawmessages": {"ash": "Серый."}})",
          R"({"id": "d", "drawmessages": {"Ash": "Серый."}})"},
     }),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
 } // namespace kestal

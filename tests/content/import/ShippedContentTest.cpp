@@ -38,8 +38,8 @@ TEST_P(ShippedContent, HasNoReachabilityProblem) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCulture, ShippedContent,
                          testing::Values("en", "ru", "zh-hans", "de", "jp", "es", "fr"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param;
                              std::erase(name, '-');
                              return name;
                          });

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
          R"({label={inner="Value"};list=[{deep="X"}]})"},
         {"KeysKeptWithoutTheFlag", "{Label:V}", false, R"({Label="V"})"},
     }),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 struct WarningCase {
     std::string name;
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
           "Missing closing character for '{' (at line 1, column 9)",
           "Invalid closing character: found '}', was expecting ']' (at line 1, column 8)"}},
     }),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(SimpleJsonImporter, NestingPastTheCapIsRefused) {
     const std::string deep = std::string(300, '[') + "x" + std::string(300, ']');
