@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         PagingCase{"HiddenAndUnknownAspectsTakeNoRoom",
                    {{"a", 1}, {"veiled", 1}, {"b", 1}, {"nosuch", 1}, {"c", 1}, {"d", 1}, {"e", 1}},
                    {5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
 } // namespace kestal

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"ExactlyOnePointNine", 1900, 1000, 1.0f, -685.0f, "169_100"},
                       PlacementCase{"AScaleBetweenColumnsLeavesTheBar", 1280, 720, 1.1f, std::nullopt,
                                     std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
 } // namespace kestal

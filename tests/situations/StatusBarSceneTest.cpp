@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Elements, StatusBarExhaustedTest,
                                            ExhaustedCase{"reason", "concentration", 2, "(2)"},
                                            // Funds have no exhausted form.
                                            ExhaustedCase{"funds", "fatigue", 3, ""}),
-                         [](const auto& info) { return std::string(info.param.element); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.element); });
 
 TEST_F(StatusBarSceneTest, FoldingIsRememberedAndABarMadeAfterARestartStartsFolded) {
     driver.Tap("FoldControl", Pointer::Finger());
