@@ -1,126 +1,32 @@
-// Saving and loading a late-run game: 300 cards on the table, 30 situations
-// holding cards, results and notes, 20 decks of 40 cards.
+// Saving and loading a late-run game: cards on the table (the argument: 300
+// for a late run, 1000 for a crowded one), 30 situations holding cards,
+// results and notes, 20 decks of 40 cards.
 //
 // Goals: the main thread's share of a save (building the maps and the text;
-// the file is written by a worker) under 25% of a 60 fps frame, 4.2 ms;
-// loading at most twice the save; the text under 10% of 3 MB (the "file_kb"
-// counter).
+// the file is written by a worker) at most 1 ms at 300 cards and 3 ms at
+// 1000, growing linearly; the whole load onto a table at most 1.5 times the
+// save; the text under 10% of 3 MB (the "file_kb" counter). The
+// side-by-side benchmark times a save and a load in every round, so the
+// ratio is measured under one load on the machine: on a busy machine run it
+// with --benchmark_repetitions=9 --benchmark_report_aggregates_only and read
+// the medians.
 #include "content/json/SimpleJsonImporter.h"
-#include "content/model/MetaInfo.h"
-#include "content/services/Registry.h"
-#include "engine/DeckInstance.h"
-#include "engine/SeededRandomSource.h"
-#include "engine/SituationController.h"
-#include "engine/StackManagersCatalogue.h"
 #include "framework/Analytics.h"
 #include "framework/JsonWriter.h"
 #include "framework/Log.h"
 #include "framework/PersistentData.h"
-#include "saves/GameDataExporter.h"
 #include "saves/GameDataImporter.h"
 #include "saves/SavedGameReader.h"
-#include "seams/Notification.h"
-#include "tests/support/CompendiumBuilder.h"
-#include "tests/support/HeadlessTable.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/saves/LateRunTable.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
+#include <chrono>
 
 namespace {
 
 using namespace kestal;
-
-constexpr int TableStacks = 300;
-constexpr int Situations = 30;
-constexpr int Decks = 20;
-constexpr int CardsPerDeck = 40;
-constexpr int Elements = 120;
-
-std::string ElementId(int index) {
-    return "element_" + std::to_string(index % Elements);
-}
-
-std::shared_ptr<Compendium> LateRunContent() {
-    test::CompendiumBuilder content;
-    for (const char* aspect : {"lore", "edge", "heart", "moth", "winter", "inked"})
-        content.AddAspect(aspect);
-    for (int n = 0; n < Elements; ++n) {
-        Element& element = content.AddElement(ElementId(n), {{"lore", n % 5 + 1}, {"edge", n % 3}});
-        element.Label = "A card of the late run, number " + std::to_string(n);
-        if (n % 10 == 0)
-            element.Lifetime = 120;
-    }
-    for (int d = 0; d < Decks; ++d) {
-        std::vector<std::string> cards;
-        for (int c = 0; c < CardsPerDeck; ++c)
-            cards.push_back(ElementId(d * 7 + c));
-        content.AddDeck("deck_" + std::to_string(d), cards);
-    }
-    content.AddVerb("study").SetPrimarySlotSpecification(std::make_shared<SlotSpecification>("primary"));
-    Recipe& study = content.AddRecipe("study_a", "study");
-    study.Warmup = 60;
-    study.Label = "Reading late into the night";
-    study.SlotSpecifications.push_back(std::make_shared<SlotSpecification>("ongoing"));
-    content.AddLegacy("L1").StartingVerbId = "study";
-    return content.Build();
-}
-
-// The services a table registers on, fresh for each table.
-void RegisterServices(const std::shared_ptr<Compendium>& compendium) {
-    Registry::ResetForTests();
-    Registry registry;
-    registry.Register<ICompendium>(compendium);
-    registry.Register<StackManagersCatalogue>(std::make_shared<StackManagersCatalogue>());
-    registry.Register<MetaInfo>(std::make_shared<MetaInfo>(VersionNumber("2026.12.a.1")));
-}
-
-std::unique_ptr<test::HeadlessTable> LateRunTable(const std::shared_ptr<Compendium>& compendium) {
-    RegisterServices(compendium);
-    auto table = std::make_unique<test::HeadlessTable>(compendium, compendium->GetLegacyById("L1"));
-    table->Register();
-    Character& character = *table->character;
-    character.SetName("Ilse Varro");
-    for (int n = 0; n < 40; ++n)
-        character.AddExecutionsToHistory("recipe_" + std::to_string(n), n % 4 + 1);
-    for (const auto& spec : compendium->GetAllDeckSpecs()) {
-        auto deck = std::make_shared<DeckInstance>(spec, std::make_shared<SeededRandomSource>(5));
-        deck->Reset();
-        character.DeckInstances().push_back(deck);
-    }
-
-    for (int n = 0; n < TableStacks; ++n) {
-        auto stack = table->OnTable(ElementId(n * 13), n % 4 + 1);
-        if (n % 3 == 0)
-            stack->SetMutation("inked", n % 5 + 1, false);
-    }
-    const auto recipe = compendium->GetRecipeById("study_a");
-    for (int s = 0; s < Situations; ++s) {
-        if (s % 3 == 0) {
-            auto made = table->Situation("study", nullptr, SituationState::Unstarted);
-            made.window->Slot(made.window->PrimarySlot(), table->Card(ElementId(s)));
-        } else if (s % 3 == 1) {
-            auto made = table->Situation("study", recipe, SituationState::FreshlyStarted);
-            made.controller->StoreStacks({table->Card(ElementId(s + 1)), table->Card(ElementId(s + 2), 2),
-                                          table->Card(ElementId(s + 3))});
-        } else {
-            auto made = table->Situation("study", nullptr, SituationState::Complete);
-            for (int note = 1; note <= 5; ++note)
-                made.controller->AddNote(
-                    Notification("A note", "The candle gutters; page " + std::to_string(note) + " is done."));
-            made.controller->SetOutput({table->Card(ElementId(s + 4)), table->Card(ElementId(s + 5), 3),
-                                        table->Card(ElementId(s + 6)), table->Card(ElementId(s + 7))});
-        }
-    }
-    return table;
-}
-
-std::optional<SaveTree> Export(test::HeadlessTable& table) {
-    const ElementStackList stacks = table.manager->TableStacks().GetStacks();
-    const auto situations = table.situations->GetRegisteredSituations();
-    return GameDataExporter().GetSaveHashTable(*Registry().Retrieve<MetaInfo>(), table.character.get(),
-                                               &stacks, &situations, &table.character->DeckInstances());
-}
+using test::LateRunTable;
 
 // Keeps the log and the analytics sink out of what is measured, and the
 // log file out of the player's data folder.
@@ -131,63 +37,103 @@ struct Quiet {
     fw::ScopedAnalyticsCapture analytics;
 };
 
+int TableStacks(const benchmark::State& state) {
+    return static_cast<int>(state.range(0));
+}
+
+std::string Save(test::HeadlessTable& table) {
+    return fw::JsonWriter::Write(LateRunTable::Export(table));
+}
+
 void BM_SaveOnTheMainThread(benchmark::State& state) {
     Quiet quiet;
-    const auto compendium = LateRunContent();
-    const auto table = LateRunTable(compendium);
+    const auto compendium = LateRunTable::Content();
+    const auto table = LateRunTable::Played(compendium, TableStacks(state));
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::optional<SaveTree> tree = Export(*table);
-        std::string text = fw::JsonWriter::Write(*tree);
+        std::string text = Save(*table);
         bytes = text.size();
         benchmark::DoNotOptimize(text);
     }
     state.counters["file_kb"] = static_cast<double>(bytes) / 1024.0;
 }
-BENCHMARK(BM_SaveOnTheMainThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOnTheMainThread)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-std::string LateRunSaveText(const std::shared_ptr<Compendium>& compendium) {
-    const auto played = LateRunTable(compendium);
-    return fw::JsonWriter::Write(*Export(*played));
+std::string LateRunSaveText(const std::shared_ptr<Compendium>& compendium, int tableStacks) {
+    return Save(*LateRunTable::Played(compendium, tableStacks));
 }
 
 // The save layer's own part of a load: reading the text and checking the
 // whole save through before anything is rebuilt.
 void BM_LoadReadAndCheck(benchmark::State& state) {
     Quiet quiet;
-    const auto compendium = LateRunContent();
-    const std::string text = LateRunSaveText(compendium);
+    const auto compendium = LateRunTable::Content();
+    const std::string text = LateRunSaveText(compendium, TableStacks(state));
     for (auto _ : state) {
         const std::optional<JsonMap> save = SimpleJsonImporter::Import(text, false);
         SavedGame game = SavedGameReader::Read(*save);
         benchmark::DoNotOptimize(game);
     }
 }
-BENCHMARK(BM_LoadReadAndCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadReadAndCheck)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The whole load onto the headless table: reading, checking and rebuilding
-// every card and situation, the rules setting up each running one.
+// Reading the text and rebuilding every card and situation on a fresh
+// table, the rules setting up each running one.
+void Load(const std::shared_ptr<Compendium>& compendium, const std::string& text,
+          test::HeadlessTable& table) {
+    const std::optional<JsonMap> save = SimpleJsonImporter::Import(text, false);
+    GameDataImporter(compendium).ImportSavedGameToState(table.manager->Table(), *table.character, *save);
+}
+
 void BM_LoadOntoHeadlessTable(benchmark::State& state) {
     Quiet quiet;
-    const auto compendium = LateRunContent();
-    const std::string text = LateRunSaveText(compendium);
+    const auto compendium = LateRunTable::Content();
+    const std::string text = LateRunSaveText(compendium, TableStacks(state));
     for (auto _ : state) {
         state.PauseTiming();
-        RegisterServices(compendium);
-        auto table = std::make_unique<test::HeadlessTable>(compendium, compendium->GetLegacyById("L1"));
-        table->Register();
+        auto table = LateRunTable::Empty(compendium);
         state.ResumeTiming();
 
-        const std::optional<JsonMap> save = SimpleJsonImporter::Import(text, false);
-        GameDataImporter(compendium)
-            .ImportSavedGameToState(table->manager->Table(), *table->character, *save);
+        Load(compendium, text, *table);
 
         state.PauseTiming();
         table.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LoadOntoHeadlessTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOntoHeadlessTable)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+template <typename Work> double Seconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A save of the played table and a load of its text onto a fresh one in
+// every round; making and dropping the fresh table is left out of both.
+void BM_SaveAndLoadSideBySide(benchmark::State& state) {
+    Quiet quiet;
+    const auto compendium = LateRunTable::Content();
+    const std::string text = LateRunSaveText(compendium, TableStacks(state));
+    const auto played = LateRunTable::Played(compendium, TableStacks(state));
+    double save = 0, load = 0;
+    for (auto _ : state) {
+        save += Seconds([&] { benchmark::DoNotOptimize(Save(*played)); });
+        state.PauseTiming();
+        auto table = LateRunTable::Empty(compendium);
+        state.ResumeTiming();
+        load += Seconds([&] { Load(compendium, text, *table); });
+        state.PauseTiming();
+        table.reset();
+        LateRunTable::RegisterServices(compendium);
+        state.ResumeTiming();
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["save_ms"] = 1e3 * save / rounds;
+    state.counters["load_ms"] = 1e3 * load / rounds;
+    state.counters["load_vs_save"] = load / save;
+}
+BENCHMARK(BM_SaveAndLoadSideBySide)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

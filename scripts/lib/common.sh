@@ -6,7 +6,7 @@ KESTAL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 KESTAL_PACKAGES=(
     build-essential cmake ninja-build pkg-config git python3 clang-format
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-    nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev rapidjson-dev
+    nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev rapidjson-dev libsimdjson-dev
     clang libclang-rt-14-dev
     fonts-dejavu-core fonts-noto-cjk
     xvfb xdotool
