@@ -6,9 +6,16 @@
 
 namespace kestal {
 
+// A tree's maps and lists take about one and a half times the bytes of its
+// text, so the first block of the arena holds that much.
 FastJsonReader::FastJsonReader(std::string_view text, bool caseInsensitive)
     : _begin(text.data()), _cursor(text.data()), _end(text.data() + text.size()),
-      _caseInsensitive(caseInsensitive), _members(JsonText::MaxDepth + 1), _items(JsonText::MaxDepth + 1) {}
+      _caseInsensitive(caseInsensitive), _arena(JsonArena::Create(text.size() + text.size() / 2)),
+      _members(JsonText::MaxDepth + 1), _items(JsonText::MaxDepth + 1) {}
+
+FastJsonReader::~FastJsonReader() {
+    _arena->Release();
+}
 
 FastJsonReader::Result FastJsonReader::Read(std::string_view text, bool caseInsensitive) {
     FastJsonReader reader(text, caseInsensitive);
@@ -20,8 +27,7 @@ FastJsonReader::Result FastJsonReader::Read(std::string_view text, bool caseInse
 }
 
 void FastJsonReader::SkipSpace() {
-    while (_cursor != _end && JsonText::IsSpace(*_cursor))
-        ++_cursor;
+    _cursor = JsonText::SkipSpaces(_cursor, _end);
 }
 
 FastJsonReader::Next FastJsonReader::NextMember(char closer) {
@@ -52,16 +58,16 @@ bool FastJsonReader::ReadRoot(std::optional<JsonMap>& root) {
         return true;
     if (*_cursor == '{') {
         ++_cursor;
-        return ReadMap(root.emplace(), 1);
+        return ReadMap(root.emplace(JsonAllocator<JsonMap::Entry>(_arena)), 1);
     }
     if (*_cursor != '[')
         return false;
     ++_cursor;
-    JsonList list;
+    JsonList list{JsonAllocator<JsonValue>(_arena)};
     if (!ReadList(list, 1))
         return false;
     if (!list.empty())
-        root.emplace().Set("SimpleJSON", JsonValue(std::move(list)));
+        root.emplace(JsonAllocator<JsonMap::Entry>(_arena)).Set("SimpleJSON", JsonValue(std::move(list)));
     return true;
 }
 
@@ -73,8 +79,8 @@ bool FastJsonReader::ReadValue(JsonValue& out, std::size_t depth) {
             return false;
         ++_cursor;
         if (c == '{')
-            return ReadMap(out.EmplaceMap(), depth + 1);
-        return ReadList(out.EmplaceList(), depth + 1);
+            return ReadMap(out.EmplaceMap(_arena), depth + 1);
+        return ReadList(out.EmplaceList(_arena), depth + 1);
     }
     std::string& text = *out.AsString();
     return c == '"' ? ReadQuoted(text) : ReadBare(text, ',');
@@ -108,9 +114,27 @@ bool FastJsonReader::ReadMap(JsonMap& out, std::size_t depth) {
             return false;
     }
     out.Reserve(members.size());
-    for (auto& member : members)
-        out.Set(std::move(member));
+    if (HasRepeatedKey(members))
+        for (auto& member : members)
+            out.Set(std::move(member));
+    else
+        for (auto& member : members)
+            out.AppendNew(std::move(member));
     return true;
+}
+
+// A repeated key is legal but rare; checking the keys of a small object
+// against each other is cheaper than looking each one up as it goes in. A
+// large object is left to the map's own index.
+bool FastJsonReader::HasRepeatedKey(const std::vector<JsonMap::Entry>& members) {
+    constexpr std::size_t ComparedAgainstEachOther = 16;
+    if (members.size() > ComparedAgainstEachOther)
+        return true;
+    for (std::size_t i = 1; i < members.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (members[i].first == members[j].first)
+                return true;
+    return false;
 }
 
 bool FastJsonReader::ReadList(JsonList& out, std::size_t depth) {

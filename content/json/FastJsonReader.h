@@ -27,6 +27,9 @@ private:
     enum class Next { Member, Closed, Broken };
 
     FastJsonReader(std::string_view text, bool caseInsensitive);
+    ~FastJsonReader();
+    FastJsonReader(const FastJsonReader&) = delete;
+    FastJsonReader& operator=(const FastJsonReader&) = delete;
 
     bool ReadRoot(std::optional<JsonMap>& root);
     bool ReadValue(JsonValue& out, std::size_t depth);
@@ -37,11 +40,14 @@ private:
     void SkipSpace();
     Next NextMember(char closer);
     bool SkipSeparator(char closer);
+    static bool HasRepeatedKey(const std::vector<JsonMap::Entry>& members);
 
     const char* _begin;
     const char* _cursor;
     const char* _end;
     bool _caseInsensitive;
+    // Where the maps and lists of the tree go; the reader holds one use.
+    JsonArena* _arena;
     // One scratch list per depth, indexed by depth.
     std::vector<std::vector<JsonMap::Entry>> _members;
     std::vector<JsonList> _items;

@@ -44,6 +44,70 @@ public:
         return at;
     }
 
+    // The first '"', '\\' or bracket in [at, end), or end: where a walk over
+    // brackets outside strings has something to look at. The runs between
+    // are indents and separators.
+    static const char* FindQuoteBackslashOrBracket(const char* at, const char* end) {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        // '[' and ']' are '{' and '}' without the 0x20 bit.
+        const __m128i caseBit = _mm_set1_epi8(0x20);
+        const __m128i openBrace = _mm_set1_epi8('{');
+        const __m128i closeBrace = _mm_set1_epi8('}');
+        for (; end - at >= 16; at += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i folded = _mm_or_si128(chunk, caseBit);
+            const __m128i found = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)),
+                _mm_or_si128(_mm_cmpeq_epi8(folded, openBrace), _mm_cmpeq_epi8(folded, closeBrace)));
+            const int hits = _mm_movemask_epi8(found);
+            if (hits != 0)
+                return at + __builtin_ctz(static_cast<unsigned>(hits));
+        }
+#endif
+        for (; at != end; ++at)
+            switch (*at) {
+            case '"':
+            case '\\':
+            case '{':
+            case '}':
+            case '[':
+            case ']':
+                return at;
+            default:
+                break;
+            }
+        return at;
+    }
+
+    // The first byte in [at, end) that is not a blank, or end. Texts are
+    // mostly indented by hand or by a writer, so runs of blanks are long and
+    // are skipped sixteen bytes at a time where the machine allows; the
+    // blanks are ' ' and the run from '\t' to '\r'.
+    static const char* SkipSpaces(const char* at, const char* end) {
+        if (at == end || !IsSpace(*at))
+            return at;
+#if defined(__SSE2__)
+        const __m128i space = _mm_set1_epi8(' ');
+        const __m128i tab = _mm_set1_epi8('\t');
+        const __m128i lastControlBlank = _mm_set1_epi8('\r' - '\t');
+        for (; end - at >= 16; at += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i fromTab = _mm_sub_epi8(chunk, tab);
+            const __m128i blanks =
+                _mm_or_si128(_mm_cmpeq_epi8(chunk, space),
+                             _mm_cmpeq_epi8(_mm_max_epu8(fromTab, lastControlBlank), lastControlBlank));
+            const auto notBlank = static_cast<unsigned>(~_mm_movemask_epi8(blanks)) & 0xFFFFu;
+            if (notBlank != 0)
+                return at + __builtin_ctz(notBlank);
+        }
+#endif
+        while (at != end && IsSpace(*at))
+            ++at;
+        return at;
+    }
+
     static void LowerAscii(std::string& text);
 
     // The character starting at offset, so a warning can quote a whole

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/json/JsonAllocator.h"
 #include "content/util/OrderedMap.h"
 
 #include <string>
@@ -10,12 +11,14 @@
 namespace kestal {
 
 class JsonValue;
-using JsonList = std::vector<JsonValue>;
-using JsonMap = OrderedMap<JsonValue>;
+using JsonList = std::vector<JsonValue, JsonAllocator<JsonValue>>;
+using JsonMap = OrderedMap<JsonValue, JsonAllocator<std::pair<std::string, JsonValue>>>;
 
 // One value of a JSON text as the lenient reader returns it: a map, a list
 // or a string. Numbers, booleans and null are never typed here; they stay
 // the text they were written as and the caller decides what they mean.
+// The maps and lists of a read live in its arena (see JsonArena); those
+// built by code, and every copy, live on the heap.
 class JsonValue {
 public:
     JsonValue() = default;
@@ -38,9 +41,13 @@ public:
     JsonMap* AsMap() { return std::get_if<JsonMap>(&_value); }
 
     // Turns the value into an empty map or list, built in place, for a
-    // reader that fills it where it will stay.
-    JsonMap& EmplaceMap() { return _value.emplace<JsonMap>(); }
-    JsonList& EmplaceList() { return _value.emplace<JsonList>(); }
+    // reader that fills it where it will stay, in its arena when it has one.
+    JsonMap& EmplaceMap(JsonArena* arena = nullptr) {
+        return _value.emplace<JsonMap>(JsonAllocator<JsonMap::Entry>(arena));
+    }
+    JsonList& EmplaceList(JsonArena* arena = nullptr) {
+        return _value.emplace<JsonList>(JsonAllocator<JsonValue>(arena));
+    }
 
     bool operator==(const JsonValue& other) const { return _value == other._value; }
 

@@ -28,16 +28,37 @@ struct LineAndColumn {
 
 // Advances over the character at offset and returns its length in bytes.
 std::size_t Advance(LineAndColumn& position, std::string_view text, std::size_t offset) {
-    const fw::Utf8Character character = fw::DecodeUtf8(text, offset);
-    if (character.codePoint == '\n') {
-        ++position.line;
-        position.column = 1;
-    } else if (character.codePoint == '\t') {
-        position.column += 4;
-    } else {
-        position.column += character.Utf16Units();
+    const auto byte = static_cast<unsigned char>(text[offset]);
+    if (byte < 0x80) {
+        if (byte == '\n') {
+            ++position.line;
+            position.column = 1;
+        } else {
+            position.column += byte == '\t' ? 4 : 1;
+        }
+        return 1;
     }
+    const fw::Utf8Character character = fw::DecodeUtf8(text, offset);
+    position.column += character.Utf16Units();
     return character.length;
+}
+
+// Moves from walked up to target. Whole lines are passed by counting their
+// line feeds (no character of more than one byte holds one), so only the
+// start of the target's own line is walked character by character.
+void AdvanceTo(LineAndColumn& position, std::size_t& walked, std::string_view text, std::size_t target) {
+    if (walked >= target)
+        return;
+    const std::string_view passed = text.substr(walked, target - walked);
+    const std::size_t lastLineFeed = passed.rfind('\n');
+    if (lastLineFeed != std::string_view::npos) {
+        position.line += static_cast<std::size_t>(
+            std::count(passed.begin(), passed.begin() + static_cast<std::ptrdiff_t>(lastLineFeed) + 1, '\n'));
+        position.column = 1;
+        walked += lastLineFeed + 1;
+    }
+    while (walked < target)
+        walked += Advance(position, text, walked);
 }
 
 } // namespace
@@ -57,9 +78,7 @@ std::vector<std::string> JsonWarnings::Format(std::string_view text) const {
         lines[index] = warning.text;
         if (!warning.offset)
             continue;
-        const std::size_t target = std::min(*warning.offset, text.size());
-        while (walked < target)
-            walked += Advance(position, text, walked);
+        AdvanceTo(position, walked, text, std::min(*warning.offset, text.size()));
         lines[index] += " (at line " + std::to_string(position.line) + ", column " +
                         std::to_string(position.column) + ")";
     }

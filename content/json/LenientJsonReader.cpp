@@ -32,12 +32,26 @@ void DecodeBareWord(std::string& word) {
     }
 }
 
+std::size_t FindQuoteBackslashOrBracket(std::string_view text, std::size_t at) {
+    const char* begin = text.data();
+    return static_cast<std::size_t>(JsonText::FindQuoteBackslashOrBracket(begin + at, begin + text.size()) -
+                                    begin);
+}
+
+std::size_t FindQuoteOrBackslash(std::string_view text, std::size_t at) {
+    const char* begin = text.data();
+    return static_cast<std::size_t>(JsonText::FindQuoteOrBackslash(begin + at, begin + text.size()) - begin);
+}
+
 } // namespace
 
-LenientJsonReader::LenientJsonReader(std::string_view text, bool caseInsensitive, JsonWarnings& warnings,
-                                     Effort& effort)
-    : _text(text), _caseInsensitive(caseInsensitive), _warnings(warnings), _effort(effort),
-      _visitLimit(effort.visitsPerByte * text.size()) {}
+LenientJsonReader::LenientJsonReader(std::string_view text, bool caseInsensitive, bool buildTree,
+                                     JsonWarnings& warnings, Effort& effort)
+    : _text(text), _caseInsensitive(caseInsensitive), _buildTree(buildTree), _warnings(warnings),
+      _effort(effort), _visitLimit(effort.visitsPerByte * text.size()) {
+    // Content and saves have a bracket every hundred bytes or more.
+    _matches.Reserve(text.size() / 100);
+}
 
 std::optional<JsonMap> LenientJsonReader::Read(std::string_view text, bool caseInsensitive,
                                                JsonWarnings& warnings) {
@@ -47,11 +61,19 @@ std::optional<JsonMap> LenientJsonReader::Read(std::string_view text, bool caseI
 
 std::optional<JsonMap> LenientJsonReader::Read(std::string_view text, bool caseInsensitive,
                                                JsonWarnings& warnings, Effort& effort) {
-    LenientJsonReader reader(text, caseInsensitive, warnings, effort);
+    return LenientJsonReader(text, caseInsensitive, true, warnings, effort).ReadCounted();
+}
+
+void LenientJsonReader::Check(std::string_view text, bool caseInsensitive, JsonWarnings& warnings) {
+    Effort effort;
+    LenientJsonReader(text, caseInsensitive, false, warnings, effort).ReadCounted();
+}
+
+std::optional<JsonMap> LenientJsonReader::ReadCounted() {
     try {
-        return reader.ReadRoot();
+        return ReadRoot();
     } catch (const OutOfVisits& stop) {
-        warnings.Add("text too irregular to read", stop.offset);
+        _warnings.Add("text too irregular to read", stop.offset);
         return std::nullopt;
     }
 }
@@ -60,6 +82,70 @@ void LenientJsonReader::Visit(std::size_t offset, std::size_t count) {
     _effort.visits += count;
     if (_effort.visits > _visitLimit)
         throw OutOfVisits{offset};
+}
+
+std::size_t LenientJsonReader::VisitsLeft() const {
+    return _visitLimit - _effort.visits;
+}
+
+void LenientJsonReader::VisitRun(std::size_t offset, std::size_t count) {
+    const std::size_t left = VisitsLeft();
+    if (count > left) {
+        _effort.visits = _visitLimit + 1;
+        throw OutOfVisits{offset + left};
+    }
+    _effort.visits += count;
+}
+
+std::size_t LenientJsonReader::SkipSpaces(std::size_t index, std::size_t end) {
+    const char* begin = _text.data();
+    const auto next = static_cast<std::size_t>(JsonText::SkipSpaces(begin + index, begin + end) - begin);
+    VisitRun(index, next - index);
+    return next;
+}
+
+void LenientJsonReader::BracketMatches::Reserve(std::size_t expected) {
+    std::size_t slots = 64;
+    while (slots < 2 * expected)
+        slots *= 2;
+    if (slots > _slots.size())
+        _slots.assign(slots, Slot{});
+}
+
+const LenientJsonReader::Match* LenientJsonReader::BracketMatches::Find(std::size_t open) const {
+    if (_slots.empty())
+        return nullptr;
+    const Slot& slot = _slots[SlotOf(open)];
+    return slot.openPlusOne == 0 ? nullptr : &slot.match;
+}
+
+// The first walk past a bracket decides where it closes; a later walk
+// passing it again changes nothing.
+void LenientJsonReader::BracketMatches::Add(std::size_t open, const Match& match) {
+    if (2 * (_count + 1) > _slots.size())
+        Grow();
+    Slot& slot = _slots[SlotOf(open)];
+    if (slot.openPlusOne != 0)
+        return;
+    slot = Slot{open + 1, match};
+    ++_count;
+}
+
+// The slot holding open, or the free slot where it would go.
+std::size_t LenientJsonReader::BracketMatches::SlotOf(std::size_t open) const {
+    const std::size_t mask = _slots.size() - 1;
+    std::size_t at = (open * 0x9E3779B97F4A7C15ull >> 20) & mask;
+    while (_slots[at].openPlusOne != 0 && _slots[at].openPlusOne != open + 1)
+        at = (at + 1) & mask;
+    return at;
+}
+
+void LenientJsonReader::BracketMatches::Grow() {
+    std::vector<Slot> old = std::move(_slots);
+    _slots.assign(std::max<std::size_t>(64, 2 * old.size()), Slot{});
+    for (const Slot& slot : old)
+        if (slot.openPlusOne != 0)
+            _slots[SlotOf(slot.openPlusOne - 1)] = slot;
 }
 
 std::string LenientJsonReader::Found(std::size_t offset) const {
@@ -89,12 +175,12 @@ std::optional<JsonMap> LenientJsonReader::ReadRoot() {
 }
 
 std::size_t LenientJsonReader::FindMatchingEnd(std::size_t open) {
-    auto found = _matches.find(open);
-    if (found == _matches.end()) {
+    const Match* found = _matches.Find(open);
+    if (!found) {
         WalkBrackets(open);
-        found = _matches.find(open);
+        found = _matches.Find(open);
     }
-    const Match& match = found->second;
+    const Match match = *found;
     Visit(open, match.lastWarning - match.firstWarning);
     const auto& walkWarnings = _walkWarnings[match.walk];
     for (std::size_t i = match.firstWarning; i < match.lastWarning; ++i)
@@ -104,7 +190,8 @@ std::size_t LenientJsonReader::FindMatchingEnd(std::size_t open) {
 
 // Walks from an opening bracket to its match, remembering for every bracket
 // opened on the way where it closes and which of the walk's warnings lie
-// between. A walk from an inner bracket would see exactly that stretch.
+// between. A walk from an inner bracket would see exactly that stretch. The
+// character after a backslash is passed over, inside strings or not.
 void LenientJsonReader::WalkBrackets(std::size_t open) {
     struct Open {
         std::size_t offset;
@@ -114,22 +201,25 @@ void LenientJsonReader::WalkBrackets(std::size_t open) {
     auto& warnings = _walkWarnings.emplace_back();
     std::vector<Open> stack;
     bool inString = false;
-    for (std::size_t i = open; i < _text.size(); ++i) {
+    std::size_t i = open;
+    while (i < _text.size()) {
+        const std::size_t stop =
+            inString ? FindQuoteOrBackslash(_text, i) : FindQuoteBackslashOrBracket(_text, i);
+        VisitRun(i, stop - i);
+        i = stop;
+        if (i >= _text.size())
+            break;
         Visit(i);
         const char c = _text[i];
         if (c == '\\') {
-            ++i;
+            i += 2;
             continue;
         }
         if (c == '"') {
             inString = !inString;
-            continue;
-        }
-        if (inString)
-            continue;
-        if (c == '{' || c == '[') {
+        } else if (c == '{' || c == '[') {
             stack.push_back({i, warnings.size()});
-        } else if (c == '}' || c == ']') {
+        } else {
             const Open top = stack.back();
             const char expected = ClosingFor(_text[top.offset]);
             if (c != expected)
@@ -137,15 +227,16 @@ void LenientJsonReader::WalkBrackets(std::size_t open) {
                                         "', was expecting '" + expected + "'",
                                     i});
             stack.pop_back();
-            _matches.emplace(top.offset, Match{i, walk, top.firstWarning, warnings.size()});
+            _matches.Add(top.offset, Match{i, walk, top.firstWarning, warnings.size()});
             if (stack.empty())
                 return;
         }
+        ++i;
     }
     warnings.push_back(
         {std::string("Missing closing character for '") + _text[stack.back().offset] + "'", _text.size()});
     for (const Open& unclosed : stack)
-        _matches.emplace(unclosed.offset, Match{_text.size(), walk, unclosed.firstWarning, warnings.size()});
+        _matches.Add(unclosed.offset, Match{_text.size(), walk, unclosed.firstWarning, warnings.size()});
 }
 
 JsonValue LenientJsonReader::ReadNested(std::size_t open, std::size_t depth, std::size_t& next) {
@@ -171,15 +262,14 @@ JsonMap LenientJsonReader::ReadMap(std::size_t open, std::size_t end, std::size_
     std::string key;
     std::size_t i = open + 1;
     while (i < end) {
+        i = SkipSpaces(i, end);
+        if (i >= end)
+            break;
         Visit(i);
         const char c = _text[i];
-        if (JsonText::IsSpace(c)) {
-            ++i;
-            continue;
-        }
         switch (state) {
         case State::Key:
-            key = ReadString(i, ':', end);
+            key = ReadString(i, ':', end, true);
             if (_caseInsensitive)
                 JsonText::LowerAscii(key);
             state = State::Colon;
@@ -197,10 +287,15 @@ JsonMap LenientJsonReader::ReadMap(std::size_t open, std::size_t end, std::size_
             }
             break;
         case State::Value:
-            if (c == '{' || c == '[')
-                map.Set(key, ReadNested(i, depth + 1, i));
-            else
-                map.Set(key, JsonValue(ReadString(i, ',', end)));
+            if (c == '{' || c == '[') {
+                JsonValue nested = ReadNested(i, depth + 1, i);
+                if (_buildTree)
+                    map.Set(key, std::move(nested));
+            } else {
+                std::string text = ReadString(i, ',', end, _buildTree);
+                if (_buildTree)
+                    map.Set(key, JsonValue(std::move(text)));
+            }
             state = State::Comma;
             break;
         case State::Comma:
@@ -224,15 +319,21 @@ JsonList LenientJsonReader::ReadList(std::size_t open, std::size_t end, std::siz
     bool expectingValue = true;
     std::size_t i = open + 1;
     while (i < end) {
+        i = SkipSpaces(i, end);
+        if (i >= end)
+            break;
         Visit(i);
         const char c = _text[i];
-        if (JsonText::IsSpace(c)) {
-            ++i;
-        } else if (expectingValue) {
-            if (c == '{' || c == '[')
-                list.push_back(ReadNested(i, depth + 1, i));
-            else
-                list.emplace_back(ReadString(i, ',', end));
+        if (expectingValue) {
+            if (c == '{' || c == '[') {
+                JsonValue nested = ReadNested(i, depth + 1, i);
+                if (_buildTree)
+                    list.push_back(std::move(nested));
+            } else {
+                std::string text = ReadString(i, ',', end, _buildTree);
+                if (_buildTree)
+                    list.emplace_back(std::move(text));
+            }
             expectingValue = false;
         } else {
             expectingValue = true;
@@ -246,32 +347,35 @@ JsonList LenientJsonReader::ReadList(std::size_t open, std::size_t end, std::siz
     return list;
 }
 
-std::string LenientJsonReader::ReadString(std::size_t& index, char terminator, std::size_t end) {
+// keep is false where only the warnings matter; the string is read all the
+// same, but not built.
+std::string LenientJsonReader::ReadString(std::size_t& index, char terminator, std::size_t end, bool keep) {
     if (_text[index] == '"')
-        return ReadQuoted(index);
-    return ReadBare(index, terminator, end);
+        return ReadQuoted(index, keep);
+    return ReadBare(index, terminator, end, keep);
 }
 
 // A quoted string runs to its closing quote even past the enclosing bracket's
-// bound, and is unescaped exactly once.
-std::string LenientJsonReader::ReadQuoted(std::size_t& index) {
+// bound, and is unescaped exactly once. Plain runs are taken whole.
+std::string LenientJsonReader::ReadQuoted(std::size_t& index, bool keep) {
     std::string out;
+    std::string unkept;
+    std::string& escapes = keep ? out : unkept;
     std::size_t i = index + 1;
     for (;;) {
+        const std::size_t stop = FindQuoteOrBackslash(_text, i);
+        VisitRun(i, stop - i);
+        if (keep)
+            out.append(_text, i, stop - i);
+        i = stop;
         if (i >= _text.size()) {
             _warnings.Add("Missing closing '\"' for string", _text.size());
             break;
         }
         Visit(i);
-        const char c = _text[i];
-        if (c == '"') {
+        if (_text[i] == '"') {
             ++i;
             break;
-        }
-        if (c != '\\') {
-            out += c;
-            ++i;
-            continue;
         }
         if (i + 1 >= _text.size()) {
             _warnings.Add("Missing closing '\"' for string", _text.size());
@@ -279,34 +383,42 @@ std::string LenientJsonReader::ReadQuoted(std::size_t& index) {
             i = _text.size();
             break;
         }
-        if (const auto next = JsonText::AppendEscape(_text, i + 1, out)) {
+        if (const auto next = JsonText::AppendEscape(_text, i + 1, escapes)) {
             i = *next;
         } else {
             const std::string_view escaped = JsonText::CharacterAt(_text, i + 1);
             _warnings.Add("Unknown escaped sequence: '\\" + std::string(escaped) + "'");
-            out += '\\';
-            out += escaped;
+            escapes += '\\';
+            escapes += escaped;
             i += 1 + escaped.size();
         }
+        unkept.clear();
     }
     index = i;
     _readUpTo = std::max(_readUpTo, i);
     return out;
 }
 
-std::string LenientJsonReader::ReadBare(std::size_t& index, char terminator, std::size_t end) {
+// The word is found first and then counted; a quote inside is warned about
+// only if the budget reached it.
+std::string LenientJsonReader::ReadBare(std::size_t& index, char terminator, std::size_t end, bool keep) {
     const std::size_t start = index;
-    std::size_t i = index;
-    for (; i < end && i < _text.size() && !JsonText::IsSpace(_text[i]) && _text[i] != terminator; ++i) {
-        Visit(i);
-        if (_text[i] == '"')
-            _warnings.Add("Found '\"' in unquoted string", i);
-    }
+    const std::size_t bound = std::min(end, _text.size());
+    std::size_t i = start;
+    while (i < bound && !JsonText::IsSpace(_text[i]) && _text[i] != terminator)
+        ++i;
+    const std::size_t reached = start + std::min(i - start, VisitsLeft());
+    for (std::size_t at = start; at < reached; ++at)
+        if (_text[at] == '"')
+            _warnings.Add("Found '\"' in unquoted string", at);
+    VisitRun(start, i - start);
     if (i == start)
         _warnings.Add("Empty unquoted string", start);
+    index = i;
+    if (!keep)
+        return {};
     std::string word(_text.substr(start, i - start));
     DecodeBareWord(word);
-    index = i;
     return word;
 }
 

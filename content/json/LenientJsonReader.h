@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace kestal {
@@ -28,7 +27,12 @@ namespace kestal {
 // replayed for a level) is counted against a budget proportional to the
 // text's length. A regular text needs about three visits per byte; a text
 // that would need more than the budget is refused with a warning, so no
-// text, however it is crafted, can make a read slow.
+// text, however it is crafted, can make a read slow. Visits are counted a
+// run of plain characters at a time, each character still counting once.
+//
+// Check reads the same way without building the tree, for a caller that
+// only needs the warnings: any warning refuses the text, and its tree is
+// never used.
 class LenientJsonReader {
 public:
     static constexpr std::size_t DefaultVisitsPerByte = 8;
@@ -42,6 +46,7 @@ public:
     static std::optional<JsonMap> Read(std::string_view text, bool caseInsensitive, JsonWarnings& warnings);
     static std::optional<JsonMap> Read(std::string_view text, bool caseInsensitive, JsonWarnings& warnings,
                                        Effort& effort);
+    static void Check(std::string_view text, bool caseInsensitive, JsonWarnings& warnings);
 
 private:
     struct Match {
@@ -56,26 +61,56 @@ private:
         std::size_t offset;
     };
 
-    LenientJsonReader(std::string_view text, bool caseInsensitive, JsonWarnings& warnings, Effort& effort);
+    // Where each bracket that a walk has passed closes, by the offset of the
+    // bracket: open addressing over one array, since a text has a bracket
+    // every few dozen bytes and each would otherwise be an allocation.
+    class BracketMatches {
+    public:
+        // Room for about expected brackets before the first growth.
+        void Reserve(std::size_t expected);
+        const Match* Find(std::size_t open) const;
+        void Add(std::size_t open, const Match& match);
 
+    private:
+        struct Slot {
+            std::size_t openPlusOne = 0;
+            Match match{};
+        };
+        std::size_t SlotOf(std::size_t open) const;
+        void Grow();
+
+        std::vector<Slot> _slots;
+        std::size_t _count = 0;
+    };
+
+    LenientJsonReader(std::string_view text, bool caseInsensitive, bool buildTree, JsonWarnings& warnings,
+                      Effort& effort);
+
+    std::optional<JsonMap> ReadCounted();
     void Visit(std::size_t offset, std::size_t count = 1);
+    // Counts a visit to each of count characters from offset on; once the
+    // budget is spent, at the character where it ran out.
+    void VisitRun(std::size_t offset, std::size_t count);
+    std::size_t VisitsLeft() const;
+    std::size_t SkipSpaces(std::size_t index, std::size_t end);
     std::optional<JsonMap> ReadRoot();
     std::size_t FindMatchingEnd(std::size_t open);
     void WalkBrackets(std::size_t open);
     JsonValue ReadNested(std::size_t open, std::size_t depth, std::size_t& next);
     JsonMap ReadMap(std::size_t open, std::size_t end, std::size_t depth);
     JsonList ReadList(std::size_t open, std::size_t end, std::size_t depth);
-    std::string ReadString(std::size_t& index, char terminator, std::size_t end);
-    std::string ReadQuoted(std::size_t& index);
-    std::string ReadBare(std::size_t& index, char terminator, std::size_t end);
+    std::string ReadString(std::size_t& index, char terminator, std::size_t end, bool keep);
+    std::string ReadQuoted(std::size_t& index, bool keep);
+    std::string ReadBare(std::size_t& index, char terminator, std::size_t end, bool keep);
     std::string Found(std::size_t offset) const;
 
     std::string_view _text;
     bool _caseInsensitive;
+    bool _buildTree;
     JsonWarnings& _warnings;
     Effort& _effort;
     std::size_t _visitLimit;
-    std::unordered_map<std::size_t, Match> _matches;
+    BracketMatches _matches;
     std::vector<std::vector<JsonWarnings::Warning>> _walkWarnings;
     std::size_t _readUpTo = 0;
 };

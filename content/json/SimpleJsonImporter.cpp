@@ -18,11 +18,14 @@ std::optional<JsonMap> SimpleJsonImporter::Import(std::string_view json, bool ca
     if (fast.read)
         return std::move(fast.root);
 
+    // Nearly every text the fast reader gives up on has a warning, and one
+    // warning refuses the whole text, so its tree is built only once the
+    // text is known to have none.
     JsonWarnings warnings;
-    std::optional<JsonMap> root = LenientJsonReader::Read(json, caseInsensitive, warnings);
+    LenientJsonReader::Check(json, caseInsensitive, warnings);
     if (!warnings.Empty())
         throw SimpleJsonException(warnings.Format(json));
-    return root;
+    return LenientJsonReader::Read(json, caseInsensitive, warnings);
 }
 
 } // namespace kestal

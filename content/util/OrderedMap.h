@@ -35,13 +35,19 @@ namespace kestal {
 // rest of the content model, a map belongs to one thread at a time, and
 // iterators or value pointers taken before an Erase are good only until the
 // map is next walked (Erase invalidated them before, too).
-template <typename Value> class OrderedMap {
+//
+// The entries' allocator is a parameter so that JSON trees can keep theirs
+// in the memory of the read that made them.
+template <typename Value, typename Allocator = std::allocator<std::pair<std::string, Value>>>
+class OrderedMap {
 public:
     using Entry = std::pair<std::string, Value>;
-    using iterator = typename std::vector<Entry>::iterator;
-    using const_iterator = typename std::vector<Entry>::const_iterator;
+    using Entries = std::vector<Entry, Allocator>;
+    using iterator = typename Entries::iterator;
+    using const_iterator = typename Entries::const_iterator;
 
     OrderedMap() = default;
+    explicit OrderedMap(const Allocator& allocator) : _entries(allocator) {}
     OrderedMap(std::initializer_list<Entry> entries) {
         for (const auto& entry : entries)
             Set(entry.first, entry.second);
@@ -97,6 +103,15 @@ public:
     // Inserts at the end, or replaces the value in place when the key exists.
     Value& Set(std::string key, Value value) { return Put(std::move(key), std::move(value)); }
     Value& Set(Entry&& entry) { return Put(std::move(entry.first), std::move(entry.second)); }
+
+    // Inserts at the end without looking for the key, for a caller that
+    // knows it is not there yet (a reader that has checked the keys of an
+    // object against each other).
+    void AppendNew(Entry&& entry) {
+        _entries.push_back(std::move(entry));
+        if (_books && !_books->index.empty())
+            AddToIndex(_entries.size() - 1);
+    }
 
     // The value for key, inserted default-constructed at the end when absent.
     Value& operator[](std::string_view key) {
@@ -291,7 +306,7 @@ private:
         index[hole] = Slot{};
     }
 
-    std::vector<Entry>& Compacted() const {
+    Entries& Compacted() const {
         Compact();
         return _entries;
     }
@@ -324,7 +339,7 @@ private:
     // Walking the entries squeezes out erased slots and a lookup may build
     // the index, which const readers do too; nothing a caller can see
     // changes there.
-    mutable std::vector<Entry> _entries;
+    mutable Entries _entries;
     mutable std::unique_ptr<Books> _books;
 };
 
