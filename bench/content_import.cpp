@@ -1,7 +1,9 @@
 // The whole content import on a generated full-size content set: at once,
 // with and without a culture's overlay, against the bare parse of the same
-// files; its peak memory; and the longest single step of the import spread
-// across frames.
+// files (side by side in every round: on a busy machine run with
+// --benchmark_repetitions=9 --benchmark_report_aggregates_only and read the
+// medians); its peak memory; and the longest single step of the import
+// spread across frames.
 #include "content/compendium/Compendium.h"
 #include "content/import/ContentImporter.h"
 #include "content/json/SimpleJsonImporter.h"
@@ -92,6 +94,41 @@ void BM_PopulateCompendium(benchmark::State& state, const std::string& culture) 
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * CoreBytes()));
 }
 
+template <typename Work> double Seconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The bare parse of the files and the whole import in every round, so the
+// ratio "vs_parse" (the import's time as a multiple of the parse's) is
+// measured under one load on the machine.
+void BM_ImportBesideBareParse(benchmark::State& state, const std::string& culture) {
+    Resources();
+    const bool withOverlay = culture != "en";
+    double parse = 0, import = 0;
+    for (auto _ : state) {
+        parse += Seconds([&] {
+            for (const auto& file : Resources().Files()) {
+                if (file.path.starts_with("jsonFiles/content/core/"))
+                    benchmark::DoNotOptimize(SimpleJsonImporter::Import(file.text, false));
+                else if (withOverlay && file.path.starts_with("jsonFiles/content/core_ru/"))
+                    benchmark::DoNotOptimize(SimpleJsonImporter::Import(file.text, true));
+            }
+        });
+        auto compendium = std::make_unique<Compendium>();
+        import += Seconds([&] { Populate(state, culture, *compendium);
+    });
+    state.PauseTiming();
+    compendium.reset();
+    state.ResumeTiming();
+}
+const double rounds = static_cast<double>(state.iterations());
+state.counters["parse_ms"] = 1e3 * parse / rounds;
+state.counters["import_ms"] = 1e3 * import / rounds;
+state.counters["vs_parse"] = import / parse;
+} // namespace
+
 // A field of /proc/self/status in kilobytes, such as "VmRSS" or "VmHWM".
 long StatusKilobytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
@@ -148,11 +185,13 @@ BENCHMARK(BM_BareParseOfTheCoreFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareParseOfTheCoreAndOverlayFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PopulateCompendium, NoOverlay, std::string("en"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PopulateCompendium, OverlayRu, std::string("ru"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportBesideBareParse, NoOverlay, std::string("en"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportBesideBareParse, OverlayRu, std::string("ru"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PeakMemoryOfPopulateCompendium, NoOverlay, std::string("en"))->Iterations(1);
 BENCHMARK_CAPTURE(BM_PeakMemoryOfPopulateCompendium, OverlayRu, std::string("ru"))->Iterations(1);
 BENCHMARK(BM_PopulateCompendiumAsync)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+} // namespace kestal
 } // namespace kestal
 
 BENCHMARK_MAIN();

@@ -46,11 +46,18 @@ int EntryFields::IntegerOf(const JsonValue& value, std::string_view what) {
     throw ContentError(Quoted(what) + " should be an integer, not '" + text + "'");
 }
 
-const std::string& EntryFields::Text(const JsonMap& entry, std::string_view key) {
-    const JsonValue* value = entry.Find(key);
+const JsonValue& EntryFields::Required(const JsonValue* value, std::string_view key) {
     if (!value)
         throw ContentError("missing " + Quoted(key));
-    return TextOf(*value, key);
+    return *value;
+}
+
+JsonValue& EntryFields::Required(JsonValue* value, std::string_view key) {
+    return const_cast<JsonValue&>(Required(static_cast<const JsonValue*>(value), key));
+}
+
+const std::string& EntryFields::Text(const JsonMap& entry, std::string_view key) {
+    return TextOf(Required(entry.Find(key), key), key);
 }
 
 std::optional<std::string> EntryFields::String(const JsonMap& entry, std::string_view key) {

@@ -31,6 +31,10 @@ public:
     static const JsonList* List(const JsonMap& entry, std::string_view key);
     static JsonList* List(JsonMap& entry, std::string_view key);
 
+    // The value of a key that must be there; null throws.
+    static const JsonValue& Required(const JsonValue* value, std::string_view key);
+    static JsonValue& Required(JsonValue* value, std::string_view key);
+
     // The text of a value found elsewhere (a map's value, a list's item).
     static const std::string& TextOf(const JsonValue& value, std::string_view what);
     // The same text, for a caller that moves it out of an entry it is done with.

@@ -3,6 +3,7 @@
 #include "content/import/ContentError.h"
 #include "content/import/DeckImporter.h"
 #include "content/import/EntryFields.h"
+#include "content/import/EntryMembers.h"
 #include "content/import/EntryReaders.h"
 #include "content/import/ImportContext.h"
 #include "content/import/ImportPacer.h"
@@ -53,72 +54,143 @@ std::optional<PortalEffect> ParsePortalEffect(const std::string& text) {
     return std::nullopt;
 }
 
-// Reads one optional text key and takes it out of the entry. The text is
-// moved rather than copied: an entry is spent once it is read.
-std::optional<std::string> TakeText(JsonMap& entry, const char* key) {
-    JsonMap::Entry* found = entry.FindEntry(key);
+// Every key a recipe entry may have, by its place in recipeKeys.
+namespace Field {
+enum : std::size_t {
+    Id,
+    Label,
+    Craftable,
+    SignalImportantLoop,
+    Portal,
+    HintOnly,
+    ActionId,
+    StartDescription,
+    Description,
+    Warmup,
+    Ending,
+    SignalEndingFlavour,
+    MaxExecutions,
+    BurnImage,
+    Requirements,
+    TableReqs,
+    ExtantReqs,
+    Aspects,
+    Effects,
+    Purge,
+    HaltVerb,
+    DeleteVerb,
+    DeckEffects,
+    InternalDeck,
+    Slots,
+    AlternativeRecipes,
+    AlternativeRecipesAlt,
+    Linked,
+    Mutations,
+    Comment,
+    Comments,
+};
+} // namespace Field
+
+const EntryMembers::Keys recipeKeys{
+    K::KID,
+    K::KLABEL,
+    K::KCRAFTABLE,
+    K::KSIGNALIMPORTANTLOOP,
+    K::KPORTALEFFECT,
+    K::KHINTONLY,
+    K::KACTIONID,
+    K::KSTARTDESCRIPTION,
+    K::KDESCRIPTION,
+    K::KWARMUP,
+    K::KENDING,
+    K::KSIGNALENDINGFLAVOUR,
+    K::KMAXEXECUTIONS,
+    K::KBURNIMAGE,
+    K::KREQUIREMENTS,
+    K::KTABLEREQS,
+    K::KEXTANTREQS,
+    K::KASPECTS,
+    K::KEFFECTS,
+    K::KPURGE,
+    K::KHALTVERB,
+    K::KDELETEVERB,
+    K::KDECKEFFECT,
+    K::KINTERNALDECK,
+    K::KSLOTS,
+    K::KALTERNATIVERECIPES,
+    K::KALTERNATIVERECIPESALT,
+    K::KLINKED,
+    K::KMUTATIONS,
+    "comment",
+    "comments",
+};
+
+// Reads one optional text key and takes it. The text is moved rather than
+// copied: an entry is spent once it is read.
+std::optional<std::string> TakeText(EntryMembers& entry, std::size_t key) {
+    JsonValue* found = entry.Find(key);
     if (!found)
         return std::nullopt;
-    std::string text = std::move(EntryFields::TextOf(found->second, key));
-    entry.EraseEntry(found);
+    std::string text = std::move(EntryFields::TextOf(*found, entry.Name(key)));
+    entry.Take(key);
     return text;
 }
 
-// Reads one optional key with readOf and takes it out of the entry; an
-// absent key reads as absent. A key that fails to read stays, so that it is
-// reported with the keys left unread.
+// Reads one optional key with readOf and takes it; an absent key reads as
+// absent. A key that fails to read stays, so that it is reported with the
+// keys left unread.
 template <typename ReadOf, typename Result>
-Result Take(JsonMap& entry, const char* key, ReadOf readOf, Result absent) {
-    JsonMap::Entry* found = entry.FindEntry(key);
+Result Take(EntryMembers& entry, std::size_t key, ReadOf readOf, Result absent) {
+    const JsonValue* found = entry.Find(key);
     if (!found)
         return absent;
-    Result value = readOf(found->second, key);
-    entry.EraseEntry(found);
+    Result value = readOf(*found, entry.Name(key));
+    entry.Take(key);
     return value;
 }
 
 } // namespace
 
-void RecipeImporter::ReadFirstBlock(JsonMap& entry, Recipe& recipe,
+void RecipeImporter::ReadFirstBlock(EntryMembers& entry, Recipe& recipe,
                                     const std::optional<std::string>& defaultActionId) {
-    recipe.Id = EntryFields::Text(entry, K::KID);
-    entry.Erase(K::KID);
+    recipe.Id = entry.Text(Field::Id);
+    entry.Take(Field::Id);
     // Nothing could name a recipe without an id, so it is reported like
     // one that has none.
     if (recipe.Id.empty())
         throw ContentError("empty 'id'");
-    recipe.Label = TakeText(entry, K::KLABEL).value_or(recipe.Id);
-    recipe.Craftable = Take(entry, K::KCRAFTABLE, EntryFields::BooleanOf, false);
-    recipe.SignalImportantLoop = Take(entry, K::KSIGNALIMPORTANTLOOP, EntryFields::BooleanOf, false);
-    if (const auto portal = EntryFields::String(entry, K::KPORTALEFFECT)) {
+    recipe.Label = TakeText(entry, Field::Label).value_or(recipe.Id);
+    recipe.Craftable = Take(entry, Field::Craftable, EntryFields::BooleanOf, false);
+    recipe.SignalImportantLoop = Take(entry, Field::SignalImportantLoop, EntryFields::BooleanOf, false);
+    if (const std::string* portal = entry.String(Field::Portal)) {
         if (const auto effect = ParsePortalEffect(*portal)) {
             recipe.PortalEffect = *effect;
-            entry.Erase(K::KPORTALEFFECT);
+            entry.Take(Field::Portal);
         } else {
             _context.LogProblem(recipe.Id +
                                 " has a PortalEffect specified that we don't think is right: " + *portal);
         }
     }
-    recipe.HintOnly = Take(entry, K::KHINTONLY, EntryFields::BooleanOf, false);
-    if (auto actionId = TakeText(entry, K::KACTIONID))
+    recipe.HintOnly = Take(entry, Field::HintOnly, EntryFields::BooleanOf, false);
+    if (auto actionId = TakeText(entry, Field::ActionId))
         recipe.ActionId = std::move(actionId);
     else if (defaultActionId)
         recipe.ActionId = defaultActionId;
     else
         _context.LogProblem(recipe.Id + " has no actionId specified");
-    recipe.StartDescription = TakeText(entry, K::KSTARTDESCRIPTION).value_or("");
-    recipe.Description = TakeText(entry, K::KDESCRIPTION).value_or("");
-    recipe.Warmup = Take(entry, K::KWARMUP, EntryFields::IntegerOf, 0);
-    recipe.EndingFlag = TakeText(entry, K::KENDING);
-    if (const auto flavour = EntryFields::String(entry, K::KSIGNALENDINGFLAVOUR)) {
+    recipe.StartDescription = TakeText(entry, Field::StartDescription).value_or("");
+    recipe.Description = TakeText(entry, Field::Description).value_or("");
+    recipe.Warmup = Take(entry, Field::Warmup, EntryFields::IntegerOf, 0);
+    recipe.EndingFlag = TakeText(entry, Field::Ending);
+    if (const std::string* flavour = entry.String(Field::SignalEndingFlavour)) {
         const auto parsed = EnumByName(*flavour, flavourNames);
         if (!parsed)
             throw ContentError("'" + *flavour + "' is not an ending flavour");
         recipe.SignalEndingFlavour = *parsed;
-        entry.Erase(K::KSIGNALENDINGFLAVOUR);
+        entry.Take(Field::SignalEndingFlavour);
     }
-    recipe.MaxExecutions = Take(entry, K::KMAXEXECUTIONS, EntryFields::IntegerOf, 0);
-    recipe.BurnImage = TakeText(entry, K::KBURNIMAGE);
+    recipe.MaxExecutions = Take(entry, Field::MaxExecutions, EntryFields::IntegerOf, 0);
+    recipe.BurnImage = TakeText(entry, Field::BurnImage);
 }
 
 template <typename Read> void RecipeImporter::ReadPart(const Recipe& recipe, const char* part, Read read) {
@@ -131,19 +203,18 @@ template <typename Read> void RecipeImporter::ReadPart(const Recipe& recipe, con
 }
 
 // Reads the value under key, when there is one, as a part of the recipe,
-// and takes the key out whether it read or not. Nothing else changes the
-// entry meanwhile, so the entry found once is still the one to erase.
+// and takes the key whether it read or not.
 template <typename Read>
-void RecipeImporter::ReadAndTake(JsonMap& entry, const Recipe& recipe, const char* key, const char* part,
+void RecipeImporter::ReadAndTake(EntryMembers& entry, const Recipe& recipe, std::size_t key, const char* part,
                                  Read read) {
-    JsonMap::Entry* found = entry.FindEntry(key);
+    JsonValue* found = entry.Find(key);
     if (!found)
         return;
-    ReadPart(recipe, part, [&] { read(found->second); });
-    entry.EraseEntry(found);
+    ReadPart(recipe, part, [&] { read(*found); });
+    entry.Take(key);
 }
 
-void RecipeImporter::ReadTextMap(JsonMap& entry, const Recipe& recipe, const char* key, const char* part,
+void RecipeImporter::ReadTextMap(EntryMembers& entry, const Recipe& recipe, std::size_t key, const char* part,
                                  const char* context, OrderedMap<std::string>& target) {
     ReadAndTake(entry, recipe, key, part, [&](const JsonValue& map) {
         if (const JsonMap* values = map.AsMap())
@@ -155,8 +226,8 @@ void RecipeImporter::ReadTextMap(JsonMap& entry, const Recipe& recipe, const cha
 }
 
 template <typename Check>
-void RecipeImporter::ReadIntegerMap(JsonMap& entry, const Recipe& recipe, const char* key, const char* part,
-                                    Check check, OrderedMap<int>& target) {
+void RecipeImporter::ReadIntegerMap(EntryMembers& entry, const Recipe& recipe, std::size_t key,
+                                    const char* part, Check check, OrderedMap<int>& target) {
     ReadAndTake(entry, recipe, key, part, [&](const JsonValue& map) {
         if (const JsonMap* values = map.AsMap())
             for (const auto& [id, value] : *values) {
@@ -166,31 +237,33 @@ void RecipeImporter::ReadIntegerMap(JsonMap& entry, const Recipe& recipe, const 
     });
 }
 
-void RecipeImporter::ReadMaps(JsonMap& entry, Recipe& recipe) {
+void RecipeImporter::ReadMaps(EntryMembers& entry, Recipe& recipe) {
     const auto element = [&](const char* context) {
         return [this, &recipe, context](const std::string& id) {
             _context.LogIfNonexistentElementId(id, recipe.Id, context);
         };
     };
     const auto unchecked = [](const std::string&) {};
-    ReadTextMap(entry, recipe, K::KREQUIREMENTS, "requirements", "(requirements)", recipe.Requirements);
-    ReadTextMap(entry, recipe, K::KTABLEREQS, "table requirements", "(table requirements)", recipe.TableReqs);
-    ReadTextMap(entry, recipe, K::KEXTANTREQS, "extant requirements", "(extant requirements)",
+    ReadTextMap(entry, recipe, Field::Requirements, "requirements", "(requirements)", recipe.Requirements);
+    ReadTextMap(entry, recipe, Field::TableReqs, "table requirements", "(table requirements)",
+                recipe.TableReqs);
+    ReadTextMap(entry, recipe, Field::ExtantReqs, "extant requirements", "(extant requirements)",
                 recipe.ExtantReqs);
-    ReadIntegerMap(entry, recipe, K::KASPECTS, "aspects", element("(aspects)"), recipe.Aspects);
-    ReadTextMap(entry, recipe, K::KEFFECTS, "effects", "(effects)", recipe.Effects);
-    ReadIntegerMap(entry, recipe, K::KPURGE, "purges", element("purges"), recipe.Purge);
-    ReadIntegerMap(entry, recipe, K::KHALTVERB, "verb halts", unchecked, recipe.HaltVerb);
-    ReadIntegerMap(entry, recipe, K::KDELETEVERB, "verb halts", unchecked, recipe.DeleteVerb);
+    ReadIntegerMap(entry, recipe, Field::Aspects, "aspects", element("(aspects)"), recipe.Aspects);
+    ReadTextMap(entry, recipe, Field::Effects, "effects", "(effects)", recipe.Effects);
+    ReadIntegerMap(entry, recipe, Field::Purge, "purges", element("purges"), recipe.Purge);
+    ReadIntegerMap(entry, recipe, Field::HaltVerb, "verb halts", unchecked, recipe.HaltVerb);
+    ReadIntegerMap(entry, recipe, Field::DeleteVerb, "verb halts", unchecked, recipe.DeleteVerb);
     ReadIntegerMap(
-        entry, recipe, K::KDECKEFFECT, "decks",
+        entry, recipe, Field::DeckEffects, "decks",
         [&](const std::string& deckId) { _context.LogIfNonexistentDeckId(deckId, recipe.Id); },
         recipe.DeckEffects);
 }
 
 // No handler of its own: a second deck of the same id ends the recipe import.
-void RecipeImporter::ReadInternalDeck(JsonMap& entry, Recipe& recipe) {
-    const JsonMap* deckEntry = EntryFields::Map(entry, K::KINTERNALDECK);
+void RecipeImporter::ReadInternalDeck(EntryMembers& entry, Recipe& recipe) {
+    const JsonValue* value = entry.Find(Field::InternalDeck);
+    const JsonMap* deckEntry = value ? value->AsMap() : nullptr;
     if (!deckEntry)
         return;
     const std::string deckId = "deck." + recipe.Id;
@@ -199,11 +272,11 @@ void RecipeImporter::ReadInternalDeck(JsonMap& entry, Recipe& recipe) {
         throw ContentError("There is more than one internal deck " + deckId);
     recipe.DeckEffects.Set(deckId, deck->DefaultDraws());
     _context.DeckSpecs.Set(deckId, std::move(deck));
-    entry.Erase(K::KINTERNALDECK);
+    entry.Take(Field::InternalDeck);
 }
 
-void RecipeImporter::ReadSlots(JsonMap& entry, Recipe& recipe) {
-    ReadAndTake(entry, recipe, K::KSLOTS, "slots", [&](const JsonValue& value) {
+void RecipeImporter::ReadSlots(EntryMembers& entry, Recipe& recipe) {
+    ReadAndTake(entry, recipe, Field::Slots, "slots", [&](const JsonValue& value) {
         if (const JsonList* slots = value.AsList()) {
             recipe.SlotSpecifications = EntryReaders::AddSlotsFromArrayList(*slots, _context);
             if (recipe.SlotSpecifications.size() > 1)
@@ -213,7 +286,7 @@ void RecipeImporter::ReadSlots(JsonMap& entry, Recipe& recipe) {
     });
 }
 
-void RecipeImporter::ReadLinks(JsonMap& entry, Recipe& recipe, const char* key, const char* part,
+void RecipeImporter::ReadLinks(EntryMembers& entry, Recipe& recipe, std::size_t key, const char* part,
                                std::vector<LinkedRecipeDetails>& links) {
     ReadAndTake(entry, recipe, key, part, [&](JsonValue& value) {
         JsonList* list = value.AsList();
@@ -229,12 +302,12 @@ void RecipeImporter::ReadLinks(JsonMap& entry, Recipe& recipe, const char* key, 
     });
 }
 
-void RecipeImporter::ReadMutations(JsonMap& entry, Recipe& recipe) {
+void RecipeImporter::ReadMutations(EntryMembers& entry, Recipe& recipe) {
     const auto either = [&](const JsonMap& mutation, const char* key,
                             const char* alternative) -> const char* {
         return mutation.Contains(key) ? key : mutation.Contains(alternative) ? alternative : nullptr;
     };
-    ReadAndTake(entry, recipe, K::KMUTATIONS, "mutationEffects recipes", [&](const JsonValue& value) {
+    ReadAndTake(entry, recipe, Field::Mutations, "mutationEffects recipes", [&](const JsonValue& value) {
         const JsonList* list = value.AsList();
         if (!list)
             return;
@@ -262,14 +335,16 @@ void RecipeImporter::ReadMutations(JsonMap& entry, Recipe& recipe) {
     });
 }
 
-void RecipeImporter::ReportUnprocessedKeys(JsonMap& entry, const Recipe& recipe) {
-    entry.Erase("comment");
-    entry.Erase("comments");
-    for (const auto& [key, _] : entry)
+void RecipeImporter::ReportUnprocessedKeys(EntryMembers& entry, const Recipe& recipe) {
+    entry.Take(Field::Comment);
+    entry.Take(Field::Comments);
+    entry.ForEachLeft([&](const std::string& key, const JsonValue&) {
         _context.LogProblem("Unprocessed recipe property for " + recipe.Id + ": " + key);
+    });
 }
 
-void RecipeImporter::ImportRecipe(JsonMap& entry, const std::optional<std::string>& defaultActionId) {
+void RecipeImporter::ImportRecipe(JsonMap& entryMap, const std::optional<std::string>& defaultActionId) {
+    EntryMembers entry(entryMap, recipeKeys);
     auto recipe = std::make_shared<Recipe>();
     try {
         ReadFirstBlock(entry, *recipe, defaultActionId);
@@ -278,20 +353,19 @@ void RecipeImporter::ImportRecipe(JsonMap& entry, const std::optional<std::strin
             _context.LogProblem("Problem importing recipe '" + recipe->Id + "' - " + e.what());
         } else {
             std::string keys;
-            for (const auto& [key, _] : entry)
-                keys += key + "||";
+            entry.ForEachLeft([&](const std::string& key, const JsonValue&) { keys += key + "||"; });
             _context.LogProblem("Problem importing recipe with unknown id - " + keys + e.what());
         }
     }
     ReadMaps(entry, *recipe);
     ReadInternalDeck(entry, *recipe);
     ReadSlots(entry, *recipe);
-    const char* alternativesKey =
-        entry.Contains(K::KALTERNATIVERECIPES) ? K::KALTERNATIVERECIPES : K::KALTERNATIVERECIPESALT;
-    ReadLinks(entry, *recipe, alternativesKey, "alternative recipes", recipe->AlternativeRecipes);
-    entry.Erase(alternativesKey == K::KALTERNATIVERECIPES ? K::KALTERNATIVERECIPESALT
-                                                          : K::KALTERNATIVERECIPES);
-    ReadLinks(entry, *recipe, K::KLINKED, "linked recipes", recipe->LinkedRecipes);
+    const std::size_t alternatives =
+        entry.Contains(Field::AlternativeRecipes) ? Field::AlternativeRecipes : Field::AlternativeRecipesAlt;
+    ReadLinks(entry, *recipe, alternatives, "alternative recipes", recipe->AlternativeRecipes);
+    entry.Take(alternatives == Field::AlternativeRecipes ? Field::AlternativeRecipesAlt
+                                                         : Field::AlternativeRecipes);
+    ReadLinks(entry, *recipe, Field::Linked, "linked recipes", recipe->LinkedRecipes);
     ReadMutations(entry, *recipe);
     // A recipe nothing can name stays out of the table, so that every
     // recipe there has an id.

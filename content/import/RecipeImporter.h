@@ -11,12 +11,14 @@
 namespace kestal {
 
 class DeckImporter;
+class EntryMembers;
 class ImportPacer;
 class ImportContext;
 
 // Recipes of the recipe files, and those defined in place inside links and
-// inductions. Every key read is taken out of its entry, so what is left at
-// the end is a key the format does not know.
+// inductions. The members of an entry are found in one walk over it and
+// every key read is taken, so what is left at the end is a key the format
+// does not know.
 class RecipeImporter {
 public:
     RecipeImporter(ImportContext& context, DeckImporter& decks) : _context(context), _decks(decks) {}
@@ -30,21 +32,22 @@ public:
     fw::Task ImportRecipesAsync(JsonList& recipes, ImportPacer& pacer, bool& failed);
 
 private:
-    void ReadFirstBlock(JsonMap& entry, Recipe& recipe, const std::optional<std::string>& defaultActionId);
-    void ReadMaps(JsonMap& entry, Recipe& recipe);
-    void ReadTextMap(JsonMap& entry, const Recipe& recipe, const char* key, const char* part,
+    void ReadFirstBlock(EntryMembers& entry, Recipe& recipe,
+                        const std::optional<std::string>& defaultActionId);
+    void ReadMaps(EntryMembers& entry, Recipe& recipe);
+    void ReadTextMap(EntryMembers& entry, const Recipe& recipe, std::size_t key, const char* part,
                      const char* context, OrderedMap<std::string>& target);
     template <typename Check>
-    void ReadIntegerMap(JsonMap& entry, const Recipe& recipe, const char* key, const char* part, Check check,
-                        OrderedMap<int>& target);
+    void ReadIntegerMap(EntryMembers& entry, const Recipe& recipe, std::size_t key, const char* part,
+                        Check check, OrderedMap<int>& target);
     template <typename Read>
-    void ReadAndTake(JsonMap& entry, const Recipe& recipe, const char* key, const char* part, Read read);
-    void ReadInternalDeck(JsonMap& entry, Recipe& recipe);
-    void ReadSlots(JsonMap& entry, Recipe& recipe);
-    void ReadLinks(JsonMap& entry, Recipe& recipe, const char* key, const char* part,
+    void ReadAndTake(EntryMembers& entry, const Recipe& recipe, std::size_t key, const char* part, Read read);
+    void ReadInternalDeck(EntryMembers& entry, Recipe& recipe);
+    void ReadSlots(EntryMembers& entry, Recipe& recipe);
+    void ReadLinks(EntryMembers& entry, Recipe& recipe, std::size_t key, const char* part,
                    std::vector<LinkedRecipeDetails>& links);
-    void ReadMutations(JsonMap& entry, Recipe& recipe);
-    void ReportUnprocessedKeys(JsonMap& entry, const Recipe& recipe);
+    void ReadMutations(EntryMembers& entry, Recipe& recipe);
+    void ReportUnprocessedKeys(EntryMembers& entry, const Recipe& recipe);
     void CheckRecipe(const Recipe& recipe);
     template <typename Read> void ReadPart(const Recipe& recipe, const char* part, Read read);
 
