@@ -15,9 +15,40 @@ bool IsKeptAscii(unsigned char c) {
     return c >= 0x20 || c == '\n' || c == '\r' || c == '\t';
 }
 
-void WriteString(std::string& out, std::string_view text) {
-    out += '"';
-    for (char c : JsonWriter::CleanString(text)) {
+// Appends text as it will be stored: control characters other than line
+// breaks and tabs dropped, invalid UTF-8 repaired. With escape, the quote,
+// the backslash and the kept control characters are escaped as well.
+void AppendClean(std::string& out, std::string_view text, bool escape) {
+    for (size_t at = 0; at < text.size();) {
+        // Plain printable ASCII, nearly all of a save, is copied in runs.
+        size_t run = at;
+        while (run < text.size()) {
+            const auto c = static_cast<unsigned char>(text[run]);
+            if (c < 0x20 || c >= 0x7F || (escape && (c == '"' || c == '\\')))
+                break;
+            ++run;
+        }
+        out.append(text, at, run - at);
+        at = run;
+        if (at == text.size())
+            break;
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x80) {
+            const Utf8Character character = DecodeUtf8(text, at);
+            if (character.wellFormed)
+                out.append(text.substr(at, character.length));
+            else
+                out += replacementCharacter;
+            at += character.length;
+            continue;
+        }
+        ++at;
+        if (!IsKeptAscii(c) || c == 0x7F)
+            continue;
+        if (!escape) {
+            out += static_cast<char>(c);
+            continue;
+        }
         switch (c) {
         case '"':
             out += "\\\"";
@@ -31,13 +62,16 @@ void WriteString(std::string& out, std::string_view text) {
         case '\r':
             out += "\\r";
             break;
-        case '\t':
+        default:
             out += "\\t";
             break;
-        default:
-            out += c;
         }
     }
+}
+
+void WriteString(std::string& out, std::string_view text) {
+    out += '"';
+    AppendClean(out, text, true);
     out += '"';
 }
 
@@ -110,21 +144,7 @@ void WriteValue(std::string& out, const nlohmann::ordered_json& value, int inden
 std::string JsonWriter::CleanString(std::string_view text) {
     std::string clean;
     clean.reserve(text.size());
-    for (size_t at = 0; at < text.size();) {
-        auto c = static_cast<unsigned char>(text[at]);
-        if (c < 0x80) {
-            if (IsKeptAscii(c) && c != 0x7F)
-                clean += static_cast<char>(c);
-            ++at;
-            continue;
-        }
-        const Utf8Character character = DecodeUtf8(text, at);
-        if (character.wellFormed)
-            clean.append(text.substr(at, character.length));
-        else
-            clean += replacementCharacter;
-        at += character.length;
-    }
+    AppendClean(clean, text, false);
     return clean;
 }
 

@@ -37,7 +37,7 @@ int WholeSecondsRoundedUp(float seconds) {
 
 SaveTree StackSaveData(const IElementStack& stack) {
     const TablePosition2 lastTablePos = stack.LastTablePos().value_or(TablePosition2{});
-    SaveTree data = SaveTree::object();
+    SaveTree data = ObjectWithRoomFor(8);
     AppendMember(data, SaveConstants::SAVE_ELEMENTID, stack.EntityId());
     AppendMember(data, SaveConstants::SAVE_QUANTITY, stack.Quantity());
     AppendMember(data, SaveConstants::LIFETIME_REMAINING, WholeSecondsRoundedUp(stack.LifetimeRemaining()));
@@ -68,9 +68,10 @@ SaveTree CharacterSaveData(const Character* character) {
                   {SaveConstants::SAVE_PROFESSION, character->Profession()}};
     if (const std::shared_ptr<Legacy> legacy = character->ActiveLegacy())
         data[SaveConstants::SAVE_ACTIVELEGACY] = legacy->Id;
-    SaveTree& executions = data[SaveConstants::SAVE_EXECUTIONS] = SaveTree::object();
-    for (const auto& [recipeId, count] : character->GetAllExecutions())
-        executions[recipeId] = count;
+    const OrderedMap<int> allExecutions = character->GetAllExecutions();
+    SaveTree& executions = data[SaveConstants::SAVE_EXECUTIONS] = ObjectWithRoomFor(allExecutions.size());
+    for (const auto& [recipeId, count] : allExecutions)
+        AppendMember(executions, recipeId, count);
     const auto records = [](const IGameEntityStorage::LegacyEventRecords& all) {
         SaveTree saved = SaveTree::object();
         for (const auto& [id, value] : all)
@@ -141,7 +142,7 @@ GameDataExporter::GetSaveHashTable(const MetaInfo& metaInfo, const Character* ch
 }
 
 SaveTree GameDataExporter::GetHashTableForStacks(const std::vector<std::shared_ptr<IElementStack>>& stacks) {
-    SaveTree table = SaveTree::object();
+    SaveTree table = ObjectWithRoomFor(stacks.size());
     for (const std::shared_ptr<IElementStack>& stack : stacks) {
         if (!stack || stack->Defunct())
             continue;
@@ -167,10 +168,13 @@ SaveTree GameDataExporter::GetHashtableForExtragameState(std::shared_ptr<Legacy>
     return CrossSceneState::GetSaveDataForCrossSceneState(withActiveLegacy);
 }
 
+// The keys of a situation's data are distinct, so each goes at the end.
 SaveTree GameDataExporter::GetSituationSaveData(const SituationController& situation) {
-    SaveTree data = SaveTree::object();
-    for (const auto& [key, value] : situation.GetSaveData()) {
-        SaveTree& saved = data[key];
+    const SituationSaveData fields = situation.GetSaveData();
+    SaveTree data = ObjectWithRoomFor(fields.size());
+    for (const auto& [key, value] : fields) {
+        AppendMember(data, key, nullptr);
+        SaveTree& saved = MembersOf(data).back().second;
         std::visit(
             [&](const auto& field) {
                 using V = std::decay_t<decltype(field)>;

@@ -15,11 +15,22 @@ using SaveTree = nlohmann::ordered_json;
 // keys of one object, locations that end in a fresh unique id). Unlike
 // operator[] it does not search the members already added, which keeps
 // building a table of hundreds of cards linear.
-inline void AppendMember(SaveTree& object, std::string key, SaveTree value) {
+inline SaveTree::object_t::Container& MembersOf(SaveTree& object) {
     if (!object.is_object())
         object = SaveTree::object();
-    auto& members = static_cast<SaveTree::object_t::Container&>(object.get_ref<SaveTree::object_t&>());
-    members.emplace_back(std::move(key), std::move(value));
+    return static_cast<SaveTree::object_t::Container&>(object.get_ref<SaveTree::object_t&>());
+}
+
+inline void AppendMember(SaveTree& object, std::string key, SaveTree value) {
+    MembersOf(object).emplace_back(std::move(key), std::move(value));
+}
+
+// An empty object with room for count members, for one whose members are
+// known, so that adding them moves none of those added before.
+inline SaveTree ObjectWithRoomFor(std::size_t count) {
+    SaveTree object = SaveTree::object();
+    MembersOf(object).reserve(count);
+    return object;
 }
 
 } // namespace kestal

@@ -1,7 +1,9 @@
 // The text of a save is what every earlier build of the game reads back, so
 // the same table must always be written as the same bytes. The expected text
 // is kept beside this test; a table of 40 cards already has every kind of
-// entry a save holds, and more keys per map than a small map scans.
+// entry a save holds, and more keys per map than a small map scans. The
+// fakes' location ids count up across a test program, so each is renumbered
+// by its first appearance before the texts are compared.
 #include "framework/Files.h"
 #include "framework/JsonWriter.h"
 #include "framework/Random.h"
@@ -11,17 +13,35 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <regex>
 
 namespace kestal::test {
 namespace {
 
 class SaveTextTest : public RulesTest {};
 
+std::string WithFakeIdsInOrder(const std::string& text) {
+    static const std::regex fakeId("00000000-0000-4000-8000-[0-9a-f]{12}");
+    std::map<std::string, std::size_t> numbers;
+    std::string renumbered;
+    std::size_t from = 0;
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), fakeId); found != std::sregex_iterator();
+         ++found) {
+        const std::size_t number = numbers.emplace(found->str(), numbers.size() + 1).first->second;
+        renumbered.append(text, from, static_cast<std::size_t>(found->position()) - from);
+        renumbered += "fake-id-" + std::to_string(number);
+        from = static_cast<std::size_t>(found->position() + found->length());
+    }
+    renumbered.append(text, from);
+    return renumbered;
+}
+
 TEST_F(SaveTextTest, ALateRunTableIsWrittenAsTheSameBytes) {
     fw::Random::Seed(25);
     const auto content = LateRunTable::Content();
     const auto table = LateRunTable::Played(content, 40);
-    const std::string text = fw::JsonWriter::Write(LateRunTable::Export(*table));
+    const std::string text = WithFakeIdsInOrder(fw::JsonWriter::Write(LateRunTable::Export(*table)));
 
     const std::filesystem::path expected =
         std::filesystem::path(KESTAL_SOURCE_DIR) / "tests/saves/fixtures/late_run_40_cards.json";
