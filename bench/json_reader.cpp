@@ -207,7 +207,7 @@ void BM_SimdJson_CoreSet(benchmark::State& state) {
     std::size_t bytes = 0;
     for (const auto* text : CoreTexts())
         bytes += text->size();
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
 
 // Every read of a hostile text falls to the exact reader and ends in a

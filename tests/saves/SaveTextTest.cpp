@@ -39,8 +39,8 @@ std::string WithFakeIdsInOrder(const std::string& text) {
 
 TEST_F(SaveTextTest, ALateRunTableIsWrittenAsTheSameBytes) {
     fw::Random::Seed(25);
-    const auto content = LateRunTable::Content();
-    const auto table = LateRunTable::Played(content, 40);
+    const auto lateRun = LateRunTable::Content();
+    const auto table = LateRunTable::Played(lateRun, 40);
     const std::string text = WithFakeIdsInOrder(fw::JsonWriter::Write(LateRunTable::Export(*table)));
 
     const std::filesystem::path expected =
