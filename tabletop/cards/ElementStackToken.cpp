@@ -33,6 +33,7 @@
 #include "tabletop/containers/TabletopTokenContainer.h"
 #include "tabletop/effects/CardEffect.h"
 #include "tabletop/effects/CardEffectTemplates.h"
+#include "viewkit/ArtFrameAnimation.h"
 #include "viewkit/GraphicFader.h"
 #include "viewkit/GridSnapping.h"
 #include "viewkit/ResourcesManager.h"
@@ -626,18 +627,7 @@ void ElementStackToken::StartArtAnimation() {
 fw::Task ElementStackToken::DoAnim(float duration, int frameCount, int frameIndex) {
     for (int i = 0; i < frameCount; ++i)
         ResourcesManager::GetSpriteForElement(Icon(), frameIndex + i);
-    int shown = -1;
-    for (float elapsed = 0.0f; elapsed < duration;) {
-        elapsed += fw::Time::Delta();
-        const int index = frameCount == 1 ? 0 : static_cast<int>(std::floor(elapsed / duration * frameCount));
-        if (index != shown && artwork) {
-            shown = index;
-            artwork->SetOverrideSprite(index < static_cast<int>(frames.size()) ? frames[index] : nullptr);
-        }
-        co_await fw::NextFrame();
-    }
-    if (artwork)
-        artwork->SetOverrideSprite(nullptr);
+    return ArtFrameAnimation::Play(artwork, frames, duration, frameCount);
 }
 
 // --- Glow and retirement -------------------------------------------------------
