@@ -1,6 +1,8 @@
 #include "tabletop/Choreographer.h"
 
+#include "framework/GameObject.h"
 #include "framework/ui/UiRect.h"
+#include "seams/ISituationAnchor.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
 
@@ -57,6 +59,20 @@ TabletopTokenContainer& Choreographer::Tabletop() const {
 
 void Choreographer::ArrangeTokenOnTable(ElementStackToken& card, Context context) {
     ArrangeTokenOnTable(card, context, card.lastTablePos, false, true);
+}
+
+// A verb token nobody kept goes back near where it was picked up, as a card
+// does, rather than to the middle of the table, where the player would have
+// to look for it.
+void Choreographer::ArrangeTokenOnTable(ISituationAnchor& verbToken, Context context) {
+    DraggableToken* token = verbToken.AsDraggableToken();
+    if (token == nullptr)
+        return;
+    TabletopTokenContainer& table = Tabletop();
+    const fw::Vec2 lastPlace = token->lastTablePos.value_or(fw::Vec2{});
+    token->Owner().SetParent(&table.Owner(), false);
+    token->RectTransform().SetAnchoredPosition(GetFreeTokenPosition(*token, lastPlace, true));
+    table.DisplayHere(*token, context, true);
 }
 
 void Choreographer::ArrangeTokenOnTable(ElementStackToken& card, Context context, std::optional<fw::Vec2> pos,

@@ -13,6 +13,7 @@ namespace kestal {
 
 class DraggableToken;
 class ElementStackToken;
+class ISituationAnchor;
 class TabletopTokenContainer;
 
 // Decides where tokens go on the table, in the table container's own
@@ -31,6 +32,9 @@ public:
 
     // The card at its last place on the table.
     void ArrangeTokenOnTable(ElementStackToken& card, Context context);
+    // The verb token at the nearest free place to where it last lay (the
+    // middle of the table for one that never lay there), shown on the table.
+    void ArrangeTokenOnTable(ISituationAnchor& verbToken, Context context);
     // The table accepts the card; it lies at the nearest free place to pos
     // (or to the middle), searching both sides or only to the right, face up.
     void ArrangeTokenOnTable(ElementStackToken& card, Context context, std::optional<fw::Vec2> pos,
