@@ -69,7 +69,7 @@ void AbstractTokenContainer::DisplayHere(std::shared_ptr<IElementStack> stack, C
 }
 
 void AbstractTokenContainer::DisplayHere(DraggableToken& token, Context context, bool) {
-    token.Owner().SetParent(&Owner(), false);
+    token.Owner().SetParent(&TokenHolder(), false);
     fw::UiRect& rect = token.RectTransform();
     rect.SetLocalPosition({});
     rect.SetRotation(0.0f);

@@ -3,6 +3,7 @@
 #include "engine/ElementStackSpecification.h"
 #include "engine/ElementStacksManager.h"
 #include "framework/Component.h"
+#include "framework/GameObject.h"
 #include "seams/ITokenContainer.h"
 
 #include <memory>
@@ -50,6 +51,10 @@ public:
     void SignalStackRemoved(ElementStackToken&, Context) override {}
 
 protected:
+    // The object the tokens shown here become children of: the container's
+    // own, unless it keeps them in a part of itself (a slot holds its card
+    // in a part scaled to the slot).
+    virtual fw::GameObject& TokenHolder() const { return Owner(); }
     void CreateStacksManager(std::string name);
     // Leaves the stacks catalogue, so no manager outlives its container there.
     void OnDestroy() override;
