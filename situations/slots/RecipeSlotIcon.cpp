@@ -20,14 +20,12 @@ void RecipeSlotIcon::OnPointerEnter(fw::PointerEventData&) {
     isHovering = true;
     if (!DraggableToken::itemBeingDragged) {
         Tint(image.Get(), UIStyle::hoverWhite);
-        Tint(glyph.Get(), UIStyle::slotDefault);
     }
 }
 
 void RecipeSlotIcon::OnPointerExit(fw::PointerEventData&) {
     isHovering = false;
     Tint(image.Get(), UIStyle::slotDefault);
-    Tint(glyph.Get(), UIStyle::hoverWhite);
 }
 
 } // namespace kestal

@@ -16,8 +16,6 @@ class Image;
 class RecipeSlotIcon : public fw::Component, public fw::IPointerEnterHandler, public fw::IPointerExitHandler {
 public:
     fw::Ref<fw::Image> image;
-    // The symbol on the icon's disc, drawn in the disc's colour when it lights up.
-    fw::Ref<fw::Image> glyph;
     bool isHovering = false;
 
     void OnPointerEnter(fw::PointerEventData& event) override;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/gfx/Colour.h"
+#include "framework/gfx/Vec2.h"
+
+namespace kestal {
+
+namespace fw {
+class GameObject;
+} // namespace fw
+
+class OngoingSlotManager;
+class StartingSlotsManager;
+struct Placement;
+
+// The recipe slot's and the deck view's templates, and the two slot areas
+// of a situation window, built in code in the units of the window's canvas.
+//
+// A slot is a dark card-sized well with its label along its foot and its
+// greedy and consumes marks at its top corner; a card in it is scaled to
+// fill it. Its touch area never drops below a finger's size, however small
+// the window is drawn.
+class SlotsTemplate {
+public:
+    static constexpr fw::Vec2 SlotSize{80.0f, 120.0f};
+    static constexpr int SlotCornerRadius = 8;
+    static constexpr float SlotRim = 3.0f;
+    static constexpr float GlowSpread = 10.0f;
+    static constexpr float LabelFontSize = 15.0f;
+    static constexpr float LabelMinFontSize = 9.0f;
+    static constexpr float IconSize = 26.0f;
+    static constexpr float IconFontSize = 17.0f;
+    static constexpr float ShowSeconds = 0.25f;
+    static constexpr float HideSeconds = 0.2f;
+    // A slot grows from, and shrinks to, this scale as it shows and hides.
+    static constexpr float HiddenScale = 0.6f;
+
+    static constexpr fw::Vec2 DeckSize{50.0f, 76.0f};
+    static constexpr int DeckViews = 3;
+    static constexpr float CountdownRingSize = 132.0f;
+    static constexpr float CountdownFontSize = 30.0f;
+    static constexpr float StoredRowHeight = 64.0f;
+
+    static constexpr fw::Colour Well = fw::Colour::FromBytes(16, 30, 44);
+    static constexpr fw::Colour LabelColour = fw::Colour::FromBytes(200, 214, 222);
+    static constexpr fw::Colour GreedyMark = fw::Colour::FromBytes(255, 89, 99);
+    static constexpr fw::Colour ConsumesMark = fw::Colour::FromBytes(255, 234, 119);
+    static constexpr fw::Colour RingTrack = fw::Colour::FromBytes(22, 38, 52);
+
+    // Registers the slot's and the deck view's templates.
+    static void Register();
+    // The starting slots' scroll view filling the placement, its grid and
+    // its manager; the manager is initialised by the window.
+    static StartingSlotsManager* BuildStartingSlots(fw::GameObject& parent, const Placement& placement);
+    // The running recipe's area: the place of its slot, the countdown ring
+    // and time, the row of stored cards and the deck views.
+    static OngoingSlotManager* BuildOngoingSlots(fw::GameObject& parent, const Placement& placement);
+
+private:
+    static void BuildSlot(fw::GameObject& root);
+    static void BuildDeckView(fw::GameObject& root);
+};
+
+} // namespace kestal

@@ -1,0 +1,261 @@
+#include "content/language/LanguageTable.h"
+#include "framework/GameObject.h"
+#include "framework/ui/UiRect.h"
+#include "situations/slots/RecipeSlot.h"
+#include "situations/slots/RecipeSlotViz.h"
+#include "situations/slots/StartingSlotsManager.h"
+#include "tabletop/cards/ElementStackToken.h"
+#include "tests/situations/SlotsSceneTest.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/CompendiumBuilder.h"
+
+#include <algorithm>
+#include <gmock/gmock.h>
+
+namespace kestal {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using Pointer = test::SceneDriver::Pointer;
+
+constexpr const char* Primary = "Fire - fire";
+constexpr const char* Wick = "childslot of lantern - wick";
+constexpr const char* Oil = "childslot of lantern - oil";
+constexpr const char* Glass = "childslot of lantern - glass";
+constexpr const char* Hook = "childslot of lantern - hook";
+constexpr fw::Vec2 DragStart{-450, -100};
+
+std::shared_ptr<SlotSpecification> Spec(const std::string& id, AspectsDictionary required = {}) {
+    auto spec = std::make_shared<SlotSpecification>(id);
+    spec->Label = id;
+    spec->Required = std::move(required);
+    return spec;
+}
+
+// A verb whose slot takes warm cards but nothing cold, and a lantern that
+// opens four more slots for it: one for a warm card, one that burns fuel,
+// a greedy one and a hook for anything.
+std::shared_ptr<Compendium> LanternContent() {
+    test::CompendiumBuilder content;
+    for (const char* aspect : {"heat", "cold", "fuel"}) {
+        content.AddAspect(aspect);
+    }
+    content.AddElement("ash", {{"heat", 1}});
+    content.AddElement("coal", {{"heat", 1}, {"fuel", 1}});
+    content.AddElement("ice", {{"heat", 1}, {"cold", 1}});
+    content.AddElement("stone");
+    content.AddElement("dropzone");
+    content.AddElement("secret", {{"heat", 1}}).IsHidden = true;
+    Element& lantern = content.AddElement("lantern", {{"heat", 1}});
+    auto wick = Spec("wick", {{"heat", 1}});
+    auto oil = Spec("oil", {{"fuel", 1}});
+    oil->Consumes = true;
+    auto glass = Spec("glass", {{"heat", 1}});
+    glass->Greedy = true;
+    lantern.ChildSlotSpecifications = {wick, oil, glass, Spec("hook")};
+    auto fire = Spec("fire", {{"heat", 1}});
+    fire->Label = "Fire";
+    fire->Forbidden = {{"cold", 1}};
+    content.AddVerb("work").SetPrimarySlotSpecification(fire);
+    Recipe& burn = content.AddRecipe("burn", "work");
+    burn.Craftable = true;
+    burn.Requirements = {{"heat", "1"}};
+    burn.Warmup = 30;
+    burn.SlotSpecifications = {Spec("tend", {{"heat", 1}})};
+    burn.DeckEffects = {{"embers", 1}, {"smoke", 2}};
+    content.AddDeck("embers", {"ash"});
+    content.AddDeck("smoke", {"ash"});
+    content.AddLegacy("start");
+    return content.Build();
+}
+
+class RecipeSlotSceneTest : public test::SlotsSceneTest {
+protected:
+    RecipeSlotSceneTest() : SlotsSceneTest(LanternContent(), "work") {}
+
+    // The lantern in the fire, its four slots laid out.
+    void LightLantern() {
+        PutInSlot("lantern", 1, Primary);
+        driver.AdvanceGameTime(0.5);
+    }
+
+    fw::Vec2 PositionOf(const std::string& slotName) const {
+        return Slot(slotName)->Owner().Get<fw::UiRect>()->AnchoredPosition();
+    }
+
+    std::string CantPut(const std::string& description) const {
+        return LanguageTable::GetOrEmpty("UI_CANTPUT") + "|" + description;
+    }
+};
+
+// --- Drops --------------------------------------------------------------------
+
+struct DropCase {
+    const char* name;
+    const char* element;
+    int quantity;
+    const char* into;
+    // What the slot holds after the drop (none: empty).
+    const char* inSlot;
+    // Cards of the element back where the drag began.
+    int backAtStart;
+    bool putSound;
+    int toasts;
+};
+
+class RecipeSlotDropTest : public RecipeSlotSceneTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(RecipeSlotDropTest, ADropLeavesOneFittingCardAndSendsTheRestBack) {
+    const DropCase& drop = GetParam();
+    if (std::string(drop.into) != Primary) {
+        LightLantern();
+    }
+    ElementStackToken& card = table.Place(drop.element, drop.quantity, DragStart);
+    table.sounds->played.clear();
+    // With Shift held the whole stack comes along.
+    driver.Drag(&card.Owner(), &Slot(drop.into)->Owner(), Pointer::LeftMouse().WithShift());
+    driver.Frames(30);
+
+    const auto inSlot = Slot(drop.into)->GetElementStackInSlot();
+    if (drop.inSlot == nullptr) {
+        EXPECT_EQ(inSlot, nullptr);
+    } else {
+        ASSERT_NE(inSlot, nullptr);
+        EXPECT_EQ(inSlot->EntityId(), drop.inSlot);
+        EXPECT_EQ(inSlot->Quantity(), 1);
+    }
+    EXPECT_EQ(OnTable(drop.element), drop.backAtStart);
+    if (drop.backAtStart > 0) {
+        EXPECT_EQ(card.RectTransform().AnchoredPosition(), DragStart);
+    }
+    EXPECT_EQ(
+        std::count(table.sounds->played.begin(), table.sounds->played.end(), RecipeSlot::PutInSlotSound),
+        drop.putSound ? 1 : 0);
+    EXPECT_THAT(notifier->notifications, SizeIs(drop.toasts));
+    EXPECT_FALSE(DraggableToken::itemBeingDragged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecipeSlotDropTest,
+    ::testing::Values(DropCase{"FittingStack", "ash", 3, Primary, "ash", 2, false, 0},
+                      DropCase{"FittingCard", "ash", 1, Primary, "ash", 0, true, 0},
+                      DropCase{"ForbiddenAspect", "ice", 1, Primary, nullptr, 1, false, 1},
+                      DropCase{"RequiredAspectMissing", "stone", 1, Primary, nullptr, 1, false, 1},
+                      DropCase{"ChildSlotTakesAnyCard", "stone", 1, Hook, "stone", 0, true, 0},
+                      DropCase{"GreedySlotIgnoresIt", "ash", 1, Glass, nullptr, 1, false, 0}),
+    [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RecipeSlotSceneTest, ARefusalNamesWhatTheSlotWillNotTake) {
+    ElementStackToken& ice = table.Place("ice", 1, DragStart);
+    driver.Drag(&ice.Owner(), &Slot(Primary)->Owner(), Pointer::Finger());
+    driver.Frames(30);
+    EXPECT_THAT(notifier->notifications,
+                ElementsAre(CantPut(LanguageTable::GetOrEmpty("UI_ASPECTSFORBIDDEN") + "cold label.")));
+}
+
+TEST_F(RecipeSlotSceneTest, ACardDroppedOnTheSlotsCardTakesItsPlace) {
+    ElementStackToken& ash = PutInSlot("ash", 1, Primary);
+    ElementStackToken& coal = table.Place("coal", 1, DragStart);
+    driver.Drag(&coal.Owner(), &ash.Owner(), Pointer::Finger());
+    driver.Frames(30);
+    EXPECT_EQ(Slot(Primary)->GetElementStackInSlot().get(), static_cast<IElementStack*>(&coal));
+    EXPECT_EQ(OnTable("ash"), 1);
+    EXPECT_EQ(OnTable("coal"), 0);
+}
+
+// A card let go over the slot beside the card already in it (here on the
+// slot's consumes mark, above the card) never makes a slot of two cards.
+TEST_F(RecipeSlotSceneTest, ACardDroppedOnAnOccupiedSlotItselfGoesBack) {
+    LightLantern();
+    ElementStackToken& inOil = PutInSlot("coal", 1, Oil);
+    ElementStackToken& coal = table.Place("coal", 1, DragStart);
+    test::CapturedLog log;
+    driver.Drag(&coal.Owner(), Slot(Oil)->ConsumingIcon.Get(), Pointer::Finger());
+    driver.Frames(30);
+    EXPECT_EQ(Slot(Oil)->GetElementStackInSlot().get(), static_cast<IElementStack*>(&inOil));
+    EXPECT_EQ(OnTable("coal"), 1);
+    EXPECT_EQ(coal.RectTransform().AnchoredPosition(), DragStart);
+    EXPECT_TRUE(log.HasError("There's still a card in the slot"));
+}
+
+// --- Glows --------------------------------------------------------------------
+
+TEST_F(RecipeSlotSceneTest, WhileACardIsDraggedOnlyTheEmptyNonGreedySlotsItFitsGlow) {
+    LightLantern();
+    ElementStackToken& ash = table.Place("ash", 1, DragStart);
+    driver.DragAndHold(&ash.Owner(), fw::Vec2{300, 300}, Pointer::Finger());
+    EXPECT_FALSE(Slot(Primary)->LastGlowState()) << "holds the lantern";
+    EXPECT_TRUE(Slot(Wick)->LastGlowState());
+    EXPECT_FALSE(Slot(Oil)->LastGlowState()) << "needs fuel";
+    EXPECT_FALSE(Slot(Glass)->LastGlowState()) << "greedy";
+    EXPECT_TRUE(Slot(Hook)->LastGlowState());
+    driver.Release(Pointer::Finger());
+    driver.Frames(30);
+    EXPECT_FALSE(Slot(Wick)->LastGlowState());
+    EXPECT_FALSE(Slot(Hook)->LastGlowState());
+
+    ElementStackToken& dropzone = table.Place("dropzone", 1, {-450, 100});
+    window->ShowDestinationsForStack(dropzone, true);
+    for (const auto& slot : window->Starting().GetAllSlots()) {
+        EXPECT_FALSE(slot->LastGlowState()) << slot->Owner().Name();
+    }
+}
+
+// --- Taps ---------------------------------------------------------------------
+
+TEST_F(RecipeSlotSceneTest, ATapOnAnySlotShowsItsDetailsAndSaysWhichMarkItHit) {
+    LightLantern();
+    driver.Tap(&Slot(Glass)->Owner(), Pointer::Finger());
+    driver.Tap(Slot(Glass)->GreedyIcon.Get(), Pointer::Finger());
+    driver.Tap(Slot(Oil)->ConsumingIcon.Get(), Pointer::Finger());
+    ASSERT_THAT(notifier->slotDetails, SizeIs(3));
+    EXPECT_EQ(notifier->slotDetails[0].slotId, "glass");
+    EXPECT_FALSE(notifier->slotDetails[0].greedy);
+    EXPECT_TRUE(notifier->slotDetails[1].greedy);
+    EXPECT_EQ(notifier->slotDetails[2].slotId, "oil");
+    EXPECT_TRUE(notifier->slotDetails[2].consumes);
+}
+
+// --- The slot's rules -----------------------------------------------------------
+
+TEST_F(RecipeSlotSceneTest, AChildSlotSavesUnderItsParentAndAPurgeReportsTheQuantityBefore) {
+    LightLantern();
+    EXPECT_EQ(Slot(Wick)->SaveLocationInfoPath(), "fire_wick");
+    EXPECT_EQ(window->GetStartingSlotBySaveLocationInfoPath("fire_wick").get(),
+              static_cast<IRecipeSlot*>(Slot(Wick)));
+    ElementStackToken& ash = PutInSlot("ash", 4, Hook);
+    EXPECT_EQ(Slot(Hook)->TryPurgeElement(*table.compendium->GetElementById("heat"), 1), 4);
+    EXPECT_EQ(ash.Quantity(), 3);
+    EXPECT_EQ(Slot(Hook)->TryPurgeElement(*table.compendium->GetElementById("cold"), 1), 0);
+}
+
+TEST_F(RecipeSlotSceneTest, AConsumingSlotMarksItsCardWhenTheRecipeStarts) {
+    LightLantern();
+    ElementStackToken& coal = PutInSlot("coal", 1, Oil);
+    ElementStackToken& ash = PutInSlot("ash", 1, Wick);
+    window->SetSlotConsumptions();
+    EXPECT_TRUE(coal.MarkedForConsumption());
+    EXPECT_FALSE(ash.MarkedForConsumption());
+}
+
+// A grid laid out again while its slots move sends each on from where it
+// has got to, never back to where its move began.
+TEST_F(RecipeSlotSceneTest, ASlotRetargetedMidMoveGoesOnFromWhereItIs) {
+    RecipeSlotViz& viz = *Slot(Primary)->viz;
+    viz.SetPosition({0, 0});
+    viz.MoveToPosition({100, 0}, 0.2f);
+    driver.AdvanceGameTime(0.1);
+    const fw::Vec2 halfway = viz.rectTrans->AnchoredPosition();
+    ASSERT_GT(halfway.x, 20.0f);
+    viz.MoveToPosition({100, -100}, 0.2f);
+    driver.Frame();
+    EXPECT_GE(viz.rectTrans->AnchoredPosition().x, halfway.x);
+    driver.AdvanceGameTime(0.25);
+    EXPECT_EQ(viz.rectTrans->AnchoredPosition(), (fw::Vec2{100, -100}));
+    EXPECT_FALSE(viz.IsMoving());
+}
+
+} // namespace
+} // namespace kestal
