@@ -131,7 +131,7 @@ void SlotsTemplate::BuildSlot(fw::GameObject& root) {
     row->childAlignH = fw::HorizontalAlign::Right;
     row->childControlWidth = row->childControlHeight = false;
     fw::GameObject* greedy = Mark("GreedyIcon", "\u21D0", GreedyMark, *icons);
-    fw::GameObject* consumes = Mark("ConsumingIcon", "\u2715", ConsumesMark, *icons);
+    fw::GameObject* consumes = Mark("ConsumingIcon", "\u2668", ConsumesMark, *icons);
     greedy->SetActive(false);
     consumes->SetActive(false);
 
@@ -216,7 +216,7 @@ OngoingSlotManager* SlotsTemplate::BuildOngoingSlots(fw::GameObject& parent, con
     time->SetFont(CultureFont());
 
     fw::GameObject* holder =
-        Piece("SlotHolder", *area, Placement::Centred({0, StoredRowHeight / 2}, SlotSize));
+        Piece("SlotHolder", *area, Placement::Centred({SlotHolderShift, StoredRowHeight / 2}, SlotSize));
 
     fw::GameObject* decks = Piece(
         "Decks", *area, Placement::At({1, 0.5f}, {-20, StoredRowHeight / 2}, {DeckSize.x, DeckSize.y * 2}));

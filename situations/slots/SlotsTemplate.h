@@ -28,8 +28,8 @@ public:
     static constexpr float GlowSpread = 10.0f;
     static constexpr float LabelFontSize = 15.0f;
     static constexpr float LabelMinFontSize = 9.0f;
-    static constexpr float IconSize = 26.0f;
-    static constexpr float IconFontSize = 17.0f;
+    static constexpr float IconSize = 30.0f;
+    static constexpr float IconFontSize = 21.0f;
     static constexpr float ShowSeconds = 0.25f;
     static constexpr float HideSeconds = 0.2f;
     // A slot grows from, and shrinks to, this scale as it shows and hides.
@@ -38,6 +38,8 @@ public:
     static constexpr fw::Vec2 DeckSize{50.0f, 76.0f};
     static constexpr int DeckViews = 3;
     static constexpr float CountdownRingSize = 132.0f;
+    // The running slot stands this far right of the area's middle, clear of the ring.
+    static constexpr float SlotHolderShift = 30.0f;
     static constexpr float CountdownFontSize = 30.0f;
     static constexpr float StoredRowHeight = 64.0f;
 
