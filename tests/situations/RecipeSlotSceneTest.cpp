@@ -1,5 +1,6 @@
 #include "content/language/LanguageTable.h"
 #include "framework/GameObject.h"
+#include "framework/gfx/Rect.h"
 #include "framework/ui/UiRect.h"
 #include "situations/slots/RecipeSlot.h"
 #include "situations/slots/RecipeSlotViz.h"
@@ -216,6 +217,26 @@ TEST_F(RecipeSlotSceneTest, ATapOnAnySlotShowsItsDetailsAndSaysWhichMarkItHit) {
     EXPECT_TRUE(notifier->slotDetails[1].greedy);
     EXPECT_EQ(notifier->slotDetails[2].slotId, "oil");
     EXPECT_TRUE(notifier->slotDetails[2].consumes);
+}
+
+// On a dense phone screen the slot is drawn narrower than a finger; its
+// touch area is not.
+class RecipeSlotOnAPhoneSceneTest : public test::SlotsSceneTest {
+protected:
+    static constexpr float PhoneDpi = 400.0f;
+    RecipeSlotOnAPhoneSceneTest() : SlotsSceneTest(LanternContent(), "work", "en", {.dpi = PhoneDpi}) {}
+};
+
+TEST_F(RecipeSlotOnAPhoneSceneTest, AFingerJustBesideASlotStillReachesIt) {
+    RecipeSlot& slot = *Slot(Primary);
+    const fw::Rect drawn = *driver.ScreenRect(*slot.Owner().FindChild("Well"));
+    const fw::Rect touch = *driver.ScreenRect(*slot.Owner().FindChild("TouchArea"));
+    const float finger = 48.0f * PhoneDpi / 160.0f;
+    ASSERT_LT(drawn.width, finger);
+    EXPECT_GE(touch.width, finger - 0.5f);
+    driver.Tap(fw::Vec2{drawn.x + drawn.width + 10, drawn.y + drawn.height / 2}, Pointer::Finger());
+    ASSERT_THAT(notifier->slotDetails, SizeIs(1));
+    EXPECT_EQ(notifier->slotDetails[0].slotId, "fire");
 }
 
 // --- The slot's rules -----------------------------------------------------------
