@@ -9,6 +9,8 @@
 #include "tests/situations/SlotsSceneTest.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/CompendiumBuilder.h"
+#include "viewkit/GraphicFader.h"
+#include "viewkit/UIStyle.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -192,6 +194,13 @@ TEST_F(RecipeSlotSceneTest, WhileACardIsDraggedOnlyTheEmptyNonGreedySlotsItFitsG
     EXPECT_FALSE(Slot(Oil)->LastGlowState()) << "needs fuel";
     EXPECT_FALSE(Slot(Glass)->LastGlowState()) << "greedy";
     EXPECT_TRUE(Slot(Hook)->LastGlowState());
+    // Over a lit slot its glow turns to the hover colour, and back as the
+    // card leaves it, still lit.
+    driver.MoveTo(&Slot(Wick)->Owner(), Pointer::Finger());
+    EXPECT_EQ(Slot(Wick)->slotGlow->currentColor, UIStyle::GetGlowColor(TokenGlowColor::OnHover));
+    driver.MoveTo(fw::Vec2{300, 300}, Pointer::Finger());
+    EXPECT_EQ(Slot(Wick)->slotGlow->currentColor, UIStyle::GetGlowColor(TokenGlowColor::Default));
+    EXPECT_TRUE(Slot(Wick)->slotGlow->Owner().IsActiveSelf());
     driver.Release(Pointer::Finger());
     driver.Frames(30);
     EXPECT_FALSE(Slot(Wick)->LastGlowState());

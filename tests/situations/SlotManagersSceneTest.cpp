@@ -136,6 +136,16 @@ TEST_F(SlotManagersSceneTest, TakingTheCardOutByHandRetiresItsChildSlotsAfterThe
     EXPECT_FALSE(Grid().scrollRect->vertical);
 }
 
+// A window closed while its slots hide leaves no half-hidden slot behind.
+TEST_F(SlotManagersSceneTest, ASlotSwitchedOffWhileItHidesIsRetired) {
+    ElementStackToken& lantern = DropLantern();
+    driver.Drag(&lantern.Owner(), fw::Vec2{200, 500}, Pointer::Finger());
+    window->Hide(true);
+    driver.Frame();
+    EXPECT_EQ(Slot("childslot of lantern - wick"), nullptr);
+    EXPECT_NE(Slot(Primary), nullptr);
+}
+
 // A card a greedy slot takes is not the player's doing: its slots stay
 // until the player empties the slot.
 TEST_F(SlotManagersSceneTest, ACardTakenByTheGameLeavesItsChildSlots) {
