@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"RequiredAspectMissing", "stone", 1, Primary, nullptr, 1, false, 1},
                       DropCase{"ChildSlotTakesAnyCard", "stone", 1, Hook, "stone", 0, true, 0},
                       DropCase{"GreedySlotIgnoresIt", "ash", 1, Glass, nullptr, 1, false, 0}),
-    [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DropCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(RecipeSlotSceneTest, ARefusalNamesWhatTheSlotWillNotTake) {
     ElementStackToken& ice = table.Place("ice", 1, DragStart);

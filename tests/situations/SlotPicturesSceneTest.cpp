@@ -93,10 +93,10 @@ std::vector<PictureCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cultures, SlotPicturesSceneTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<PictureCase>& info) {
-                             std::string name = info.param.culture;
+                         [](const ::testing::TestParamInfo<PictureCase>& testInfo) {
+                             std::string name = testInfo.param.culture;
                              std::erase(name, '-');
-                             return name + "_" + std::to_string(info.param.screen.width);
+                             return name + "_" + std::to_string(testInfo.param.screen.width);
                          });
 
 } // namespace

@@ -65,7 +65,7 @@ public:
     std::shared_ptr<IRecipeSlot> GetOngoingSlotBySaveLocationInfoPath(const std::string& path) const override;
     void ShowDestinationsForStack(const IElementStack& stack, bool show) override;
     void DisplayTimeRemaining(float duration, float timeRemaining, EndingFlavour flavour) override;
-    void SetWindowSize(bool wide) override { this->wide = wide; }
+    void SetWindowSize(bool wideWindow) override { wide = wideWindow; }
 
     fw::GameObject& Panel() const { return *_panel; }
     StartingSlotsManager& Starting() const { return *_starting; }
