@@ -1,6 +1,7 @@
 #include "content/language/LanguageTable.h"
 #include "framework/GameObject.h"
 #include "framework/gfx/Rect.h"
+#include "framework/ui/Image.h"
 #include "framework/ui/UiRect.h"
 #include "situations/slots/RecipeSlot.h"
 #include "situations/slots/RecipeSlotViz.h"
@@ -228,6 +229,16 @@ TEST_F(RecipeSlotSceneTest, ATapOnAnySlotShowsItsDetailsAndSaysWhichMarkItHit) {
     EXPECT_TRUE(notifier->slotDetails[2].consumes);
 }
 
+TEST_F(RecipeSlotSceneTest, ASlotsMarkLightsUpUnderThePointer) {
+    LightLantern();
+    fw::GameObject* greedy = Slot(Glass)->GreedyIcon.Get();
+    auto* disc = greedy->Get<fw::Image>();
+    driver.MoveTo(greedy);
+    EXPECT_EQ(disc->GetColour(), UIStyle::hoverWhite);
+    driver.MoveTo(fw::Vec2{20, 20});
+    EXPECT_EQ(disc->GetColour(), UIStyle::slotDefault);
+}
+
 // On a dense phone screen the slot is drawn narrower than a finger; its
 // touch area is not.
 class RecipeSlotOnAPhoneSceneTest : public test::SlotsSceneTest {
@@ -259,6 +270,15 @@ TEST_F(RecipeSlotSceneTest, AChildSlotSavesUnderItsParentAndAPurgeReportsTheQuan
     EXPECT_EQ(Slot(Hook)->TryPurgeElement(*table.compendium->GetElementById("heat"), 1), 4);
     EXPECT_EQ(ash.Quantity(), 3);
     EXPECT_EQ(Slot(Hook)->TryPurgeElement(*table.compendium->GetElementById("cold"), 1), 0);
+}
+
+// Only a broken save could put two cards in one slot; the first is reported.
+TEST_F(RecipeSlotSceneTest, ASlotHoldingTwoStacksReportsTheFirstAndSaysSo) {
+    ElementStackToken& ash = PutInSlot("ash", 1, Primary);
+    PutInSlot("coal", 1, Primary);
+    test::CapturedLog log;
+    EXPECT_EQ(Slot(Primary)->GetElementStackInSlot().get(), static_cast<IElementStack*>(&ash));
+    EXPECT_TRUE(log.HasWarning("Something weird in slot fire"));
 }
 
 TEST_F(RecipeSlotSceneTest, AConsumingSlotMarksItsCardWhenTheRecipeStarts) {

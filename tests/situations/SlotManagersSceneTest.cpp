@@ -16,6 +16,7 @@
 #include "tests/situations/SlotsSceneTest.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/CompendiumBuilder.h"
+#include "viewkit/UIStyle.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -193,6 +194,10 @@ TEST_F(SlotManagersSceneTest, ARunningRecipeShowsItsSlotCountdownStoredCardsAndD
     EXPECT_TRUE(smoke->Get<DeckEffectView>()->deckQuantity->Owner().IsActiveSelf());
     EXPECT_EQ(smoke->Get<DeckEffectView>()->deckQuantity->GetText(), "2");
     EXPECT_FALSE(ongoing.deckEffectViews.back()->Owner().IsActiveSelf());
+    driver.MoveTo(smoke);
+    EXPECT_EQ(smoke->Get<DeckEffectView>()->deckBack->GetColour(), UIStyle::aspectHover);
+    driver.MoveTo(fw::Vec2{20, 20});
+    EXPECT_EQ(smoke->Get<DeckEffectView>()->deckBack->GetColour(), fw::Colour::White());
     driver.Tap(smoke, Pointer::Finger());
     EXPECT_THAT(notifier->deckDetails, ElementsAre("smoke 2"));
 }
