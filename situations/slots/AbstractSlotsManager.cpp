@@ -29,12 +29,20 @@ SituationController* AbstractSlotsManager::Situation() const {
     return situation && !situation->IsRetired() ? situation : nullptr;
 }
 
-AbstractSlotsManager::Slots AbstractSlotsManager::GetAllSlots() const {
-    Slots slots;
+std::vector<RecipeSlot*> AbstractSlotsManager::GetRecipeSlots() const {
+    std::vector<RecipeSlot*> slots;
     for (const fw::Ref<RecipeSlot>& slot : validSlots) {
         if (RecipeSlot* live = slot.Get()) {
-            slots.push_back(live->Shared());
+            slots.push_back(live);
         }
+    }
+    return slots;
+}
+
+RecipeSlots AbstractSlotsManager::GetAllSlots() const {
+    RecipeSlots slots;
+    for (RecipeSlot* slot : GetRecipeSlots()) {
+        slots.push_back(slot->Shared());
     }
     return slots;
 }
@@ -59,7 +67,7 @@ AspectsDictionary AbstractSlotsManager::GetAspectsFromSlottedCards(bool includeE
 
 ElementStacks AbstractSlotsManager::GetStacksInSlots() const {
     ElementStacks stacks;
-    for (const auto& slot : GetAllSlots()) {
+    for (const RecipeSlot* slot : GetRecipeSlots()) {
         if (auto stack = slot->GetElementStackInSlot()) {
             stacks.push_back(std::move(stack));
         }
@@ -67,13 +75,19 @@ ElementStacks AbstractSlotsManager::GetStacksInSlots() const {
     return stacks;
 }
 
-void AbstractSlotsManager::ShowDestinationsForStack(const IElementStack* stack, bool show) const {
-    for (const auto& slot : GetAllSlots()) {
-        const bool glows = show && CanHighlightSlot(slot.get(), stack);
+void AbstractSlotsManager::ShowDestinationsForStack(const IElementStack* stack, bool show) {
+    for (RecipeSlot* slot : GetRecipeSlots()) {
+        const bool glows = show && CanHighlightSlot(slot, stack);
         if (glows) {
             slot->SetGlowColor(TokenGlowColor::Default);
         }
         slot->ShowGlow(glows, false);
+    }
+}
+
+void AbstractSlotsManager::SetSlotConsumptions() {
+    for (RecipeSlot* slot : GetRecipeSlots()) {
+        slot->SetConsumption();
     }
 }
 

@@ -22,8 +22,6 @@ class SituationController;
 // answers what the cards in them are.
 class AbstractSlotsManager : public fw::Component {
 public:
-    using Slots = std::vector<std::shared_ptr<RecipeSlot>>;
-
     // A wide label (the ongoing slot's) runs this much wider and this much
     // lower than a slot's own.
     static constexpr float WideLabelWidth = 1.5f;
@@ -31,8 +29,10 @@ public:
 
     // Takes the live slots the template already put under the manager.
     virtual void Initialise(SituationController& situationController);
-    // The slots in the order they were made.
-    virtual Slots GetAllSlots() const;
+    // The slots the manager reports, in the order they were made.
+    virtual std::vector<RecipeSlot*> GetRecipeSlots() const;
+    // The same, as the rules and the window reach them.
+    RecipeSlots GetAllSlots() const;
     // The one slot with that save path, or none.
     std::shared_ptr<IRecipeSlot> GetSlotBySaveLocationInfoPath(const std::string& path) const;
     // A new dictionary of the cards in the slots, slot by slot.
@@ -41,7 +41,9 @@ public:
 
     // While a card is dragged: the slots that would take it glow, the rest
     // do not; show false puts every glow out.
-    void ShowDestinationsForStack(const IElementStack* stack, bool show) const;
+    void ShowDestinationsForStack(const IElementStack* stack, bool show);
+    // Marks the cards of the slots that use their cards up.
+    void SetSlotConsumptions();
     // An empty, unhurried, not greedy slot that the card (not the drop zone) fits.
     static bool CanHighlightSlot(const RecipeSlot* slot, const IElementStack* stack);
 

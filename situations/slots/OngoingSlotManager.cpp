@@ -28,23 +28,24 @@ void OngoingSlotManager::Initialise(SituationController& situationController) {
     SetSlotToPos();
 }
 
-AbstractSlotsManager::Slots OngoingSlotManager::GetAllSlots() const {
+std::vector<RecipeSlot*> OngoingSlotManager::GetRecipeSlots() const {
     const RecipeSlot* slot = ongoingSlot.Get();
-    return slot && slot->Owner().IsActiveSelf() ? AbstractSlotsManager::GetAllSlots() : Slots{};
+    return slot && slot->Owner().IsActiveSelf() ? AbstractSlotsManager::GetRecipeSlots()
+                                                : std::vector<RecipeSlot*>{};
 }
 
-void OngoingSlotManager::SetupSlot(const Recipe* recipe) {
-    std::shared_ptr<SlotSpecification> specification;
-    if (recipe && !recipe->SlotSpecifications.empty()) {
-        specification = recipe->SlotSpecifications.front();
-    }
+void OngoingSlotManager::SetupSlot(const Recipe& recipe) {
+    const auto& specifications = recipe.SlotSpecifications;
     // A window has room for one running slot; the rest of the recipe runs on.
-    if (recipe && recipe->SlotSpecifications.size() > 1) {
-        fw::GameLog::Log("Recipe " + recipe->Id + " has " +
-                             std::to_string(recipe->SlotSpecifications.size()) +
-                             " ongoing slots; only the first, " + specification->Id + ", is shown",
+    if (specifications.size() > 1) {
+        fw::GameLog::Log("Recipe " + recipe.Id + " has " + std::to_string(specifications.size()) +
+                             " ongoing slots; only the first, " + specifications.front()->Id + ", is shown",
                          fw::MessageLevel::Warning);
     }
+    ShowSlotFor(specifications.empty() ? nullptr : specifications.front());
+}
+
+void OngoingSlotManager::ShowSlotFor(std::shared_ptr<SlotSpecification> specification) {
     if (RecipeSlot* slot = ongoingSlot.Get()) {
         slot->Owner().SetActive(specification != nullptr);
         slot->Initialise(std::move(specification));
@@ -52,7 +53,7 @@ void OngoingSlotManager::SetupSlot(const Recipe* recipe) {
 }
 
 void OngoingSlotManager::DoReset() {
-    SetupSlot(nullptr);
+    ShowSlotFor(nullptr);
 }
 
 void OngoingSlotManager::SetSlotToPos() {

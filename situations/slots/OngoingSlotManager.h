@@ -38,12 +38,13 @@ public:
     // Builds the ongoing slot, without a specification until a recipe runs.
     void Initialise(SituationController& situationController) override;
     // Nothing while the slot is hidden, so nothing is dumped from it or lit in it.
-    Slots GetAllSlots() const override;
+    std::vector<RecipeSlot*> GetRecipeSlots() const override;
     RecipeSlot* OngoingSlot() const { return ongoingSlot.Get(); }
 
-    // The recipe's first slot, or none (the slot is hidden). A recipe with
-    // more than one is logged and shows its first.
-    void SetupSlot(const Recipe* recipe);
+    // The recipe's first slot; without one the slot is hidden. A recipe
+    // with more than one is logged and shows its first.
+    void SetupSlot(const Recipe& recipe);
+    // No recipe: the slot is hidden.
     virtual void DoReset();
     void SetSlotToPos();
     // The slot when it is greedy and empty.
@@ -65,6 +66,8 @@ protected:
 
 private:
     void Updated() const;
+    // Shown exactly when there is a specification.
+    void ShowSlotFor(std::shared_ptr<SlotSpecification> specification);
 
     fw::Ref<RecipeSlot> ongoingSlot;
 };

@@ -41,7 +41,7 @@ void StartingSlotsManager::RespondToStackAdded(RecipeSlot& slot, std::shared_ptr
     }
     ArrangeSlots();
     if (situation) {
-        situation->TryResizeWindow(static_cast<int>(GetAllSlots().size()));
+        situation->TryResizeWindow(static_cast<int>(GetRecipeSlots().size()));
     }
 }
 
@@ -106,7 +106,7 @@ void StartingSlotsManager::ClearAndDestroySlot(RecipeSlot* slot, Context context
 }
 
 void StartingSlotsManager::DoReset() {
-    if (GetAllSlots().size() > 1) {
+    if (GetRecipeSlots().size() > 1) {
         ArrangeSlots();
     }
 }

@@ -209,7 +209,7 @@ TEST_F(RecipeSlotSceneTest, WhileACardIsDraggedOnlyTheEmptyNonGreedySlotsItFitsG
 
     ElementStackToken& dropzone = table.Place("dropzone", 1, {-450, 100});
     window->ShowDestinationsForStack(dropzone, true);
-    for (const auto& slot : window->Starting().GetAllSlots()) {
+    for (const auto& slot : window->Starting().GetRecipeSlots()) {
         EXPECT_FALSE(slot->LastGlowState()) << slot->Owner().Name();
     }
 }

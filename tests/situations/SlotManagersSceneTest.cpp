@@ -71,7 +71,7 @@ protected:
 
     std::vector<std::string> StartingSlotNames() const {
         std::vector<std::string> names;
-        for (const auto& slot : window->Starting().GetAllSlots()) {
+        for (const auto& slot : window->Starting().GetRecipeSlots()) {
             names.push_back(slot->Owner().Name());
         }
         return names;
@@ -107,7 +107,7 @@ TEST_F(SlotManagersSceneTest, ACardsChildSlotsJoinTheGridInRowsAndWidenTheWindow
     EXPECT_EQ(Grid().numPerRow, 3);
     EXPECT_EQ(Grid().slotSpacing, 120.0f);
     const std::vector<fw::Vec2> places{{80, -100}, {200, -100}, {320, -100}, {80, -240}, {200, -240}};
-    const auto slots = window->Starting().GetAllSlots();
+    const auto slots = window->Starting().GetRecipeSlots();
     for (size_t i = 0; i < slots.size(); ++i) {
         EXPECT_EQ(PositionOf(*slots[i]), places[i]) << slots[i]->Owner().Name();
     }
@@ -222,7 +222,7 @@ TEST_F(SlotManagersSceneTest, TheOngoingSlotCountsOnlyWhileARecipeWithASlotRuns)
     auto pocket = Spec("pocket", {{"heat", 1}});
     pocket->Greedy = true;
     greedy.SlotSpecifications = {pocket};
-    ongoing.SetupSlot(&greedy);
+    ongoing.SetupSlot(greedy);
     ASSERT_THAT(ongoing.GetAllSlots(), SizeIs(1));
     EXPECT_EQ(ongoing.GetUnfilledGreedySlot().get(), static_cast<IRecipeSlot*>(ongoing.OngoingSlot()));
     ongoing.DoReset();
@@ -236,7 +236,7 @@ TEST_F(SlotManagersSceneTest, ARecipeWithTwoOngoingSlotsShowsTheFirstAndIsLogged
     twoSlots.Id = "juggle";
     twoSlots.SlotSpecifications = {Spec("left"), Spec("right")};
     test::CapturedLog log;
-    window->Ongoing().SetupSlot(&twoSlots);
+    window->Ongoing().SetupSlot(twoSlots);
     ASSERT_THAT(window->Ongoing().GetAllSlots(), SizeIs(1));
     EXPECT_EQ(window->Ongoing().OngoingSlot()->GoverningSlotSpecification()->Id, "left");
     EXPECT_TRUE(log.HasWarning("juggle"));

@@ -18,10 +18,6 @@ namespace {
 constexpr fw::Colour PanelColour = fw::Colour::FromBytes(12, 22, 32);
 constexpr float TitleHeight = 70.0f;
 
-RecipeSlots AsSeam(const AbstractSlotsManager::Slots& slots) {
-    return {slots.begin(), slots.end()};
-}
-
 } // namespace
 
 SlotsWindowDouble::SlotsWindowDouble(std::shared_ptr<const ICompendium> compendium, fw::GameObject& canvas,
@@ -94,7 +90,7 @@ void SlotsWindowDouble::SetOngoing(const Recipe& recipe) {
     panel = Panel::Ongoing;
     _starting->Owner().SetActive(false);
     _ongoing->Owner().SetActive(true);
-    _ongoing->SetupSlot(&recipe);
+    _ongoing->SetupSlot(recipe);
     _ongoing->ShowDeckEffects(recipe.DeckEffects);
     if (advanceHeartOnOngoing && _heart) {
         _heart->AdvanceTime(0);
@@ -128,20 +124,16 @@ IElementStacksManager& SlotsWindowDouble::GetStorageStacksManager() {
 }
 
 void SlotsWindowDouble::SetSlotConsumptions() {
-    for (const auto& slot : _starting->GetAllSlots()) {
-        slot->SetConsumption();
-    }
-    for (const auto& slot : _ongoing->GetAllSlots()) {
-        slot->SetConsumption();
-    }
+    _starting->SetSlotConsumptions();
+    _ongoing->SetSlotConsumptions();
 }
 
 RecipeSlots SlotsWindowDouble::GetStartingSlots() const {
-    return AsSeam(_starting->GetAllSlots());
+    return _starting->GetAllSlots();
 }
 
 RecipeSlots SlotsWindowDouble::GetOngoingSlots() const {
-    return AsSeam(_ongoing->GetAllSlots());
+    return _ongoing->GetAllSlots();
 }
 
 std::shared_ptr<IRecipeSlot> SlotsWindowDouble::GetUnfilledGreedySlot() const {
