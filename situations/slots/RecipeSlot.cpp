@@ -167,7 +167,11 @@ void RecipeSlot::TryMoveAsideFor(ElementStackToken& potentialUsurper, DraggableT
     AcceptStack(potentialUsurper.SharedStack(), ByPlayer());
 }
 
+// The card lies in the slot without its shadow; wherever it goes next (the
+// table by a dump or a closing window, not only the player's hand) it casts
+// one again, unless another slot takes it and switches it off.
 void RecipeSlot::SignalStackRemoved(ElementStackToken& stack, Context context) {
+    stack.ShowCardShadow(true);
     onCardRemoved.Emit(stack.SharedStack(), context);
 }
 

@@ -167,6 +167,9 @@ TEST_F(RecipeSlotSceneTest, ACardDroppedOnTheSlotsCardTakesItsPlace) {
     EXPECT_EQ(Slot(Primary)->GetElementStackInSlot().get(), static_cast<IElementStack*>(&coal));
     EXPECT_EQ(OnTable("ash"), 1);
     EXPECT_EQ(OnTable("coal"), 0);
+    // A card casts its shadow on the table, not in a slot.
+    EXPECT_FALSE(coal.shadow->IsActiveSelf());
+    EXPECT_TRUE(ash.shadow->IsActiveSelf());
 }
 
 // A card let go over the slot beside the card already in it (here on the

@@ -131,6 +131,7 @@ TEST_F(SlotManagersSceneTest, TakingTheCardOutByHandRetiresItsChildSlotsAfterThe
     driver.AdvanceGameTime(0.5);
     EXPECT_EQ(Slot("childslot of lantern - wick"), nullptr);
     EXPECT_EQ(OnTable("ash"), 1);
+    EXPECT_TRUE(ash.shadow->IsActiveSelf()) << "a card back on the table lies on it again";
     EXPECT_EQ(OnTable("lantern"), 1);
     EXPECT_EQ(PositionOf(*Slot(Primary)), (fw::Vec2{205, -100}));
     EXPECT_EQ(Grid().Height(), 200.0f);
