@@ -1,5 +1,6 @@
 #include "framework/Display.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kestal::fw {
@@ -20,6 +21,7 @@ struct DisplayState {
     std::optional<ScreenOrientation> orientation;
     bool fullscreen = false;
     std::optional<ResolutionRequest> request;
+    std::vector<DisplayMode> modes;
     int targetFrameRate = -1;
     bool vsync = false;
     int qualityLevel = 2;
@@ -71,6 +73,19 @@ bool Display::TakeResolutionRequest(int& width, int& height, bool& fullscreen) {
     state.fullscreen = fullscreen;
     state.request.reset();
     return true;
+}
+
+const std::vector<DisplayMode>& Display::Modes() {
+    return state.modes;
+}
+
+void Display::SetModes(std::vector<DisplayMode> modes) {
+    const auto larger = [](const DisplayMode& a, const DisplayMode& b) {
+        return a.width != b.width ? a.width > b.width : a.height > b.height;
+    };
+    std::sort(modes.begin(), modes.end(), larger);
+    modes.erase(std::unique(modes.begin(), modes.end()), modes.end());
+    state.modes = std::move(modes);
 }
 
 int Display::TargetFrameRate() {

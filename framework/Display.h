@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace kestal::fw {
 
 // The part of the screen that no display cut-out or rounded corner covers,
@@ -11,6 +13,14 @@ struct SafeArea {
     int height = 0;
 
     bool operator==(const SafeArea&) const = default;
+};
+
+// A full-screen mode the display offers, in pixels.
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const DisplayMode&) const = default;
 };
 
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
@@ -32,6 +42,9 @@ public:
     static void SetResolution(int width, int height, bool fullscreen);
     static void SetFullscreen(bool fullscreen);
     static bool TakeResolutionRequest(int& width, int& height, bool& fullscreen);
+    // The display's modes, largest first, each size once; none on a device
+    // whose one mode is its screen, or before the backend reports them.
+    static const std::vector<DisplayMode>& Modes();
 
     // -1 means "as fast as the platform likes".
     static int TargetFrameRate();
@@ -49,6 +62,9 @@ public:
     // Back to the whole screen.
     static void ClearSafeArea();
     static void SetOrientation(ScreenOrientation orientation);
+    // Sorted largest first, sizes met twice (modes of other refresh rates)
+    // kept once.
+    static void SetModes(std::vector<DisplayMode> modes);
     // Back to following the screen's shape (wide is landscape left).
     static void ClearOrientation();
 

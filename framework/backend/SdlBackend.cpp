@@ -71,8 +71,22 @@ bool SdlBackend::Open(const Options& options) {
     SDL_GetRendererInfo(_renderer, &info);
     Log(MessageLevel::Info, std::string("Renderer: ") + info.name);
     UpdateScreenSize();
+    ReportDisplayModes();
     App::SetRenderer(_renderer);
     return true;
+}
+
+// A phone's one mode is its screen: offering it as a choice says nothing.
+void SdlBackend::ReportDisplayModes() {
+    std::vector<DisplayMode> modes;
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    const int count = Application::IsMobilePlatform() ? 0 : SDL_GetNumDisplayModes(display);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(display, i, &mode) == 0 && mode.w > 0 && mode.h > 0)
+            modes.push_back({mode.w, mode.h});
+    }
+    Display::SetModes(std::move(modes));
 }
 
 void SdlBackend::UpdateScreenSize() {

@@ -45,6 +45,7 @@ private:
     int PointerIdForFinger(SDL_FingerID finger, bool releasing);
     void ApplyDisplayRequests();
     void UpdateScreenSize();
+    void ReportDisplayModes();
     void WaitForNextFrame(std::uint64_t frameStart);
 
     SDL_Window* _window = nullptr;

@@ -35,5 +35,12 @@ TEST_F(DisplayTest, TheOrientationFollowsTheWindowUnlessTheDeviceReportsOne) {
     EXPECT_EQ(Display::Orientation(), ScreenOrientation::Portrait);
 }
 
+TEST_F(DisplayTest, ModesComeLargestFirstEachSizeOnce) {
+    EXPECT_TRUE(Display::Modes().empty());
+    Display::SetModes({{1280, 720}, {1920, 1080}, {1280, 720}, {1280, 1024}, {800, 600}});
+    EXPECT_EQ(Display::Modes(),
+              (std::vector<DisplayMode>{{1920, 1080}, {1280, 1024}, {1280, 720}, {800, 600}}));
+}
+
 } // namespace
 } // namespace kestal::fw
