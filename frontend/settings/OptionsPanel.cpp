@@ -393,6 +393,9 @@ void OptionsPanel::RefreshOptionsText() {
     if (fw::GameObject* help = HelpButton.Get()) {
         help->SetActive(IsHelpGuideAvailable());
     }
+    if (RestartButton* restart = restartButton.Get()) {
+        restart->OnLanguageChanged();
+    }
     const auto font = fw::FontAsset::ForCulture(LanguageTable::TargetCulture());
     for (const LocalisedLabel& label : labels) {
         if (fw::Text* text = label.text.Get()) {
@@ -437,7 +440,8 @@ void OptionsPanel::RefreshSystemLabels() {
                                     : "");
     }
     if (const fw::Slider* slider = windowedControl.slider.Get()) {
-        show(windowedControl, LanguageTable::GetOrEmpty(GameSettings::IsOn(slider->Value()) ? "UI_ON" : "UI_OFF"));
+        show(windowedControl,
+             LanguageTable::GetOrEmpty(GameSettings::IsOn(slider->Value()) ? "UI_ON" : "UI_OFF"));
     }
     if (const fw::Slider* slider = graphicsLevelControl.slider.Get()) {
         const int level = std::clamp(static_cast<int>(slider->Value()), 0, GraphicsLevels - 1);
@@ -449,14 +453,14 @@ void OptionsPanel::RefreshSystemLabels() {
 // as it is.
 void OptionsPanel::SetSystemControlsFromDisplay() {
     if (fw::Slider* slider = resolutionControl.slider.Get()) {
-        const auto current = std::find_if(availableResolutions.begin(), availableResolutions.end(),
-                                          [](const fw::DisplayMode& mode) {
-                                              return mode.width == fw::Display::ScreenWidth() &&
-                                                     mode.height == fw::Display::ScreenHeight();
-                                          });
+        const auto current = std::find_if(
+            availableResolutions.begin(), availableResolutions.end(), [](const fw::DisplayMode& mode) {
+                return mode.width == fw::Display::ScreenWidth() && mode.height == fw::Display::ScreenHeight();
+            });
         slider->SetRange(0, static_cast<float>(std::max<std::size_t>(availableResolutions.size(), 1) - 1));
-        slider->SetValueWithoutNotify(
-            current == availableResolutions.end() ? 0.0f : static_cast<float>(current - availableResolutions.begin()));
+        slider->SetValueWithoutNotify(current == availableResolutions.end()
+                                          ? 0.0f
+                                          : static_cast<float>(current - availableResolutions.begin()));
     }
     if (fw::Slider* slider = windowedControl.slider.Get()) {
         slider->SetValueWithoutNotify(fw::Display::Fullscreen() ? 0.0f : 1.0f);

@@ -50,9 +50,9 @@ public:
     static constexpr const char* WindowedKey = "Windowed";
     static constexpr const char* GraphicsLevelKey = "GraphicsLevel";
     static constexpr int GraphicsLevels = 3;
-    static constexpr const char* MissingTextMessage =
-        "Not currently using loc text for options panel controls - needs fix from loc branch for nullref when "
-        "called early";
+    static constexpr const char* MissingTextMessage = "Not currently using loc text for options panel "
+                                                      "controls - needs fix from loc branch for nullref when "
+                                                      "called early";
 
     // A slider and its value label.
     struct Control {

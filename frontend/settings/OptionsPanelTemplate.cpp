@@ -39,17 +39,17 @@ constexpr float ButtonRowHeight = 96.0f;
 constexpr float ColumnX = 305.0f;
 constexpr float RowWidth = 560.0f;
 constexpr float RowStep = 115.0f;
-constexpr float FirstRowY = 245.0f;
+constexpr float FirstRowY = 180.0f;
 constexpr float SliderHeight = 64.0f;
 constexpr float HandleSize = 56.0f;
 constexpr fw::Vec2 ButtonSize{290.0f, 78.0f};
 constexpr fw::Vec2 TabSize{190.0f, 64.0f};
 
 // Text that shrinks to fit its box rather than overflow it.
-fw::Text& Line(fw::GameObject& parent, const std::string& name, fw::Vec2 centre, fw::Vec2 size, float fontSize,
-               fw::Colour colour, fw::HorizontalAlign align) {
-    fw::Text* text = InterfaceBuilding::Caption(name, parent, centre, size, "", LanguageTable::TargetCulture(),
-                                                fontSize, colour, align);
+fw::Text& Line(fw::GameObject& parent, const std::string& name, fw::Vec2 centre, fw::Vec2 size,
+               float fontSize, fw::Colour colour, fw::HorizontalAlign align) {
+    fw::Text* text = InterfaceBuilding::Caption(name, parent, centre, size, "",
+                                                LanguageTable::TargetCulture(), fontSize, colour, align);
     text->EditSettings([fontSize](fw::TextSettings& settings) {
         settings.autoSize = true;
         settings.minSize = 14;
@@ -70,8 +70,8 @@ public:
         Label(Line(holder, "Title", {-RowWidth / 4 + 10, 30}, {RowWidth / 2 + 20, 44}, 30, Ink,
                    fw::HorizontalAlign::Left),
               titleId);
-        fw::Text& value = Line(holder, "Value", {RowWidth / 4 + 10, 30}, {RowWidth / 2 - 20, 44}, 30, ValueInk,
-                               fw::HorizontalAlign::Right);
+        fw::Text& value = Line(holder, "Value", {RowWidth / 4 + 10, 30}, {RowWidth / 2 - 20, 44}, 30,
+                               ValueInk, fw::HorizontalAlign::Right);
 
         fw::UiRect* area =
             InterfaceBuilding::Box("Slider", holder, {0, -22}, {RowWidth - HandleSize, SliderHeight});
@@ -96,7 +96,8 @@ public:
 
     // A button labelled with a string id, doing an action of the panel's.
     fw::Button& Button(fw::GameObject& parent, const std::string& name, fw::Vec2 centre, fw::Vec2 size,
-                       const std::string& labelId, std::function<void()> action, fw::Colour face = ButtonFace) {
+                       const std::string& labelId, std::function<void()> action,
+                       fw::Colour face = ButtonFace) {
         fw::Image* image = InterfaceBuilding::Panel(name, parent, centre, size, face, 18);
         fw::Text& label =
             Line(image->Owner(), "Label", {}, size - fw::Vec2{24, 12}, 28, Ink, fw::HorizontalAlign::Center);
@@ -110,7 +111,9 @@ public:
         return *button;
     }
 
-    void Label(fw::Text& text, const std::string& id) { _panel.labels.push_back({fw::Ref<fw::Text>(&text), id}); }
+    void Label(fw::Text& text, const std::string& id) {
+        _panel.labels.push_back({fw::Ref<fw::Text>(&text), id});
+    }
 
 private:
     OptionsPanel& _panel;
@@ -137,17 +140,22 @@ OptionsPanel& OptionsPanelTemplate::Build(fw::GameObject& canvas, Place place) {
     const float top = height / 2;
     Builder build(panel, top);
 
-    build.Label(Line(sheet, "Title", {-ColumnX, top - 60}, {RowWidth, 64}, 44, Ink, fw::HorizontalAlign::Left),
-                "UI_SETTINGS_TITLE");
+    build.Label(
+        Line(sheet, "Title", {-ColumnX, top - 60}, {RowWidth, 64}, 44, Ink, fw::HorizontalAlign::Left),
+        "UI_SETTINGS_TITLE");
     fw::GameObject& tabs =
-        InterfaceBuilding::Box("Tabs", sheet, {ColumnX + 60, top - 60}, {2 * TabSize.x + 20, TabSize.y})->Owner();
-    build.Button(tabs, "GameTab", {-(TabSize.x + 20) / 2, 0}, TabSize, "UI_SETTINGS_GAMETAB",
-                 [&panel] { panel.SwitchSettingsDisplay(false); }, TabFace);
-    build.Button(tabs, "SystemTab", {(TabSize.x + 20) / 2, 0}, TabSize, "UI_SETTINGS_SYSTEMTAB",
-                 [&panel] { panel.SwitchSettingsDisplay(true); }, TabFace);
+        InterfaceBuilding::Box("Tabs", sheet, {ColumnX + 60, top - 60}, {2 * TabSize.x + 20, TabSize.y})
+            ->Owner();
+    build.Button(
+        tabs, "GameTab", {-(TabSize.x + 20) / 2, 0}, TabSize, "UI_SETTINGS_GAMETAB",
+        [&panel] { panel.SwitchSettingsDisplay(false); }, TabFace);
+    build.Button(
+        tabs, "SystemTab", {(TabSize.x + 20) / 2, 0}, TabSize, "UI_SETTINGS_SYSTEMTAB",
+        [&panel] { panel.SwitchSettingsDisplay(true); }, TabFace);
     panel.settingsTabs = fw::Ref<fw::GameObject>(&tabs);
 
-    fw::GameObject& gameSettings = InterfaceBuilding::Box("GameSettings", sheet, {}, {SheetWidth, height})->Owner();
+    fw::GameObject& gameSettings =
+        InterfaceBuilding::Box("GameSettings", sheet, {}, {SheetWidth, height})->Owner();
     fw::GameObject& systemSettings =
         InterfaceBuilding::Box("SystemSettings", sheet, {}, {SheetWidth, height})->Owner();
     panel.GameSettingsControls.push_back(fw::Ref<fw::GameObject>(&gameSettings));
@@ -169,22 +177,28 @@ OptionsPanel& OptionsPanelTemplate::Build(fw::GameObject& canvas, Place place) {
     constexpr fw::Vec2 wide{390, ButtonSize.y};
     build.Button(sheet, "BrowseSaves", {-410, commonRowY}, wide, "UI_SETTINGS_BROWSESAVES",
                  [&panel] { panel.BrowseFiles(); });
-    fw::Button& help = build.Button(sheet, "Help", {0, commonRowY}, wide, "UI_MENU_HELP", [&panel] { panel.ShowHelp(); });
+    fw::Button& help =
+        build.Button(sheet, "Help", {0, commonRowY}, wide, "UI_MENU_HELP", [&panel] { panel.ShowHelp(); });
     build.Button(sheet, "Close", {410, commonRowY}, wide, "UI_CLOSE", [&panel] { panel.ToggleVisibility(); });
     panel.HelpButton = fw::Ref<fw::GameObject>(&help.Owner());
 
     if (atTable) {
         fw::GameObject& actions =
-            InterfaceBuilding::Box("PauseActions", sheet, {0, -top + ButtonRowHeight / 2}, {SheetWidth, ButtonRowHeight})
+            InterfaceBuilding::Box("PauseActions", sheet, {0, -top + ButtonRowHeight / 2},
+                                   {SheetWidth, ButtonRowHeight})
                 ->Owner();
         OptionsPanel* target = &panel;
         fw::Button& save = build.Button(actions, "Save", {-465, 0}, ButtonSize, "UI_SETTINGS_SAVE", {});
-        panel.AddButtonAction(save, [target, button = fw::Ref<fw::Button>(&save)] { target->SaveGame(button.Get()); });
+        panel.AddButtonAction(
+            save, [target, button = fw::Ref<fw::Button>(&save)] { target->SaveGame(button.Get()); });
         fw::Button& leave = build.Button(actions, "Leave", {-155, 0}, ButtonSize, "UI_SETTINGS_LEAVE", {});
-        panel.AddButtonAction(leave, [target, button = fw::Ref<fw::Button>(&leave)] { target->LeaveGame(button.Get()); });
+        panel.AddButtonAction(
+            leave, [target, button = fw::Ref<fw::Button>(&leave)] { target->LeaveGame(button.Get()); });
         // The restart button keeps its own label: the question after a first press.
-        fw::Button& restart = build.Button(actions, "Restart", {155, 0}, ButtonSize, "", [target] { target->RestartGame(); });
-        build.Button(actions, "Abandon", {465, 0}, ButtonSize, "UI_SETTINGS_ABANDON", [target] { target->AbandonGame(); });
+        fw::Button& restart =
+            build.Button(actions, "Restart", {155, 0}, ButtonSize, "", [target] { target->RestartGame(); });
+        build.Button(actions, "Abandon", {465, 0}, ButtonSize, "UI_SETTINGS_ABANDON",
+                     [target] { target->AbandonGame(); });
         auto* restarter = restart.Owner().AddComponent<RestartButton>();
         restarter->button = fw::Ref<fw::Button>(&restart);
         restarter->ButtonText = fw::Ref<fw::Text>(restart.Owner().FindChild("Label")->Get<fw::Text>());

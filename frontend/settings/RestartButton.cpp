@@ -3,6 +3,7 @@
 #include "content/language/LanguageManager.h"
 #include "content/language/LanguageTable.h"
 #include "framework/Time.h"
+#include "framework/gfx/FontAsset.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Text.h"
 
@@ -31,6 +32,7 @@ void RestartButton::ResetState() {
 
 void RestartButton::OnLanguageChanged() {
     if (fw::Text* text = ButtonText.Get()) {
+        text->SetFont(fw::FontAsset::ForCulture(LanguageTable::TargetCulture()));
         text->SetText(LanguageTable::GetOrEmpty(clickedOnce ? "UI_RESTARTSURE" : "UI_RESTART"));
     }
 }

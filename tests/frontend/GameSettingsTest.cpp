@@ -1,9 +1,10 @@
+#include "frontend/settings/GameSettings.h"
+
 #include "content/language/LanguageTable.h"
 #include "framework/Assets.h"
 #include "framework/PersistentData.h"
 #include "framework/StoredSettings.h"
 #include "frontend/settings/DebugAccess.h"
-#include "frontend/settings/GameSettings.h"
 #include "tests/support/StaticServices.h"
 #include "tests/support/TempFolder.h"
 
@@ -94,7 +95,8 @@ TEST_F(GameSettingsTest, WhatEachValueAppliesAndSays) {
         {GameSetting::AccessibleCards, 1, "On"},
     };
     for (const auto& [setting, value, label] : labels) {
-        EXPECT_EQ(GameSettings::Label(setting, value), label) << GameSettings::Of(setting).key << " " << value;
+        EXPECT_EQ(GameSettings::Label(setting, value), label)
+            << GameSettings::Of(setting).key << " " << value;
     }
 }
 

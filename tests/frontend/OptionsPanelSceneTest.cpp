@@ -111,7 +111,9 @@ protected:
         return panel->settingControls[static_cast<std::size_t>(setting)].valueLabel->GetText();
     }
     std::string Path(const std::string& button) const { return "OptionsPanel/Window/Room/Sheet/" + button; }
-    fw::Button& ButtonAt(const std::string& path) const { return *driver.Find(Path(path))->Get<fw::Button>(); }
+    fw::Button& ButtonAt(const std::string& path) const {
+        return *driver.Find(Path(path))->Get<fw::Button>();
+    }
     int SliderSounds() const {
         int count = 0;
         for (const std::string& name : device->SoundNames()) {
@@ -171,15 +173,19 @@ TEST_F(OptionsPanelSceneTest, InitPreferencesPutsTheStoredValuesIntoEffect) {
 TEST_F(OptionsPanelSceneTest, WhileClosedOnlyTheTableRulesAreStored) {
     Start(Place::Table);
     const std::pair<GameSetting, float> changes[] = {
-        {GameSetting::MusicVolume, 3},      {GameSetting::SoundVolume, 4},   {GameSetting::NotificationTime, 2},
-        {GameSetting::ScreenCanvasSize, 2}, {GameSetting::AutosaveInterval, 8}, {GameSetting::GridSnapSize, 3},
-        {GameSetting::AllowExploits, 1},    {GameSetting::HighContrast, 1},  {GameSetting::AccessibleCards, 1},
+        {GameSetting::MusicVolume, 3},      {GameSetting::SoundVolume, 4},
+        {GameSetting::NotificationTime, 2}, {GameSetting::ScreenCanvasSize, 2},
+        {GameSetting::AutosaveInterval, 8}, {GameSetting::GridSnapSize, 3},
+        {GameSetting::AllowExploits, 1},    {GameSetting::HighContrast, 1},
+        {GameSetting::AccessibleCards, 1},
     };
     for (const auto& [setting, value] : changes) {
         panel->Handle(setting, value);
-        const bool tableRule = setting == GameSetting::AllowExploits || setting == GameSetting::HighContrast ||
+        const bool tableRule = setting == GameSetting::AllowExploits ||
+                               setting == GameSetting::HighContrast ||
                                setting == GameSetting::AccessibleCards;
-        EXPECT_EQ(fw::StoredSettings::Has(GameSettings::Of(setting).key), tableRule) << GameSettings::Of(setting).key;
+        EXPECT_EQ(fw::StoredSettings::Has(GameSettings::Of(setting).key), tableRule)
+            << GameSettings::Of(setting).key;
     }
     EXPECT_FLOAT_EQ(music->GetVolume(), 0.25f) << "music unchanged";
     EXPECT_EQ(LabelOf(GameSetting::MusicVolume), "30%") << "the label follows";
@@ -273,7 +279,9 @@ TEST_F(OptionsPanelSceneTest, RestartAsksFirstAndAHurriedSecondPressDoesNothing)
     Open();
     const auto finger = test::SceneDriver::Pointer::Finger();
     const std::string restart = Path("PauseActions/Restart");
-    const auto label = [this, &restart] { return driver.Find(restart + "/Label")->Get<fw::Text>()->GetText(); };
+    const auto label = [this, &restart] {
+        return driver.Find(restart + "/Label")->Get<fw::Text>()->GetText();
+    };
     EXPECT_EQ(label(), "Restart");
     driver.Tap(restart, finger);
     EXPECT_EQ(label(), "Really Restart?");
@@ -379,6 +387,7 @@ TEST_F(OptionsPanelSceneTest, AResolutionIsAppliedOnceThePointerIsUp) {
     Open();
     panel->SwitchSettingsDisplay(true);
     driver.Frame();
+    driver.SavePicture("options-panel-system-en");
     ASSERT_TRUE(panel->resolutionRow->IsActiveInHierarchy());
     EXPECT_FALSE(driver.Find(Path("GameSettings"))->IsActiveInHierarchy());
     test::CapturedLog log;
@@ -458,7 +467,8 @@ TEST_F(OptionsPanelSceneTest, TheHelpButtonOnlyWhereThereIsAGuide) {
 // Pictures of the open panel at the table, at three screen shapes, the
 // smallest and largest interface sizes, in a Latin, a Cyrillic and a CJK
 // culture; every button and slider at least a thumb's size.
-class OptionsPanelPictureSceneTest : public OptionsPanelSceneTest, public ::testing::WithParamInterface<Screen> {
+class OptionsPanelPictureSceneTest : public OptionsPanelSceneTest,
+                                     public ::testing::WithParamInterface<Screen> {
 protected:
     OptionsPanelPictureSceneTest() : OptionsPanelSceneTest(GetParam()) {}
 };
@@ -474,7 +484,8 @@ TEST_P(OptionsPanelPictureSceneTest, ThePanelAtEachSizeAndCulture) {
             panel->RefreshOptionsText();
             driver.Frames(12);
             driver.SavePicture(std::string("options-panel-") + culture + "-size" + std::to_string(step));
-            for (const char* button : {"Close", "Help", "BrowseSaves", "PauseActions/Save", "PauseActions/Abandon"}) {
+            for (const char* button :
+                 {"Close", "Help", "BrowseSaves", "PauseActions/Save", "PauseActions/Abandon"}) {
                 const auto rect = driver.ScreenRect(*driver.Find(Path(button)));
                 ASSERT_TRUE(rect);
                 EXPECT_GE(rect->height, 48.0f * 96.0f / 160.0f) << button;
@@ -489,7 +500,8 @@ TEST_P(OptionsPanelPictureSceneTest, ThePanelAtEachSizeAndCulture) {
 INSTANTIATE_TEST_SUITE_P(Screens, OptionsPanelPictureSceneTest,
                          ::testing::Values(test::SceneDriver::Wide16x9, Square4x3, Ultrawide21x9),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 } // namespace
