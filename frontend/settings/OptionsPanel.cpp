@@ -14,6 +14,7 @@
 #include "framework/audio/Audio.h"
 #include "framework/gfx/FontAsset.h"
 #include "framework/ui/Button.h"
+#include "framework/ui/CanvasGroup.h"
 #include "framework/ui/Slider.h"
 #include "framework/ui/Text.h"
 #include "frontend/BackgroundMusic.h"
@@ -335,6 +336,12 @@ void OptionsPanel::SwitchSettingsDisplay(bool showSystemSettings) {
     }
     if (fw::GameObject* tabs = settingsTabs.Get()) {
         tabs->SetActive(offered);
+    }
+    if (fw::CanvasGroup* tab = gameTab.Get()) {
+        tab->SetAlpha(system ? DimmedTabAlpha : 1.0f);
+    }
+    if (fw::CanvasGroup* tab = systemTab.Get()) {
+        tab->SetAlpha(system ? 1.0f : DimmedTabAlpha);
     }
     if (fw::GameObject* row = resolutionRow.Get()) {
         row->SetActive(system && !availableResolutions.empty());

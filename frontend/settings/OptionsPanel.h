@@ -15,6 +15,7 @@ namespace kestal {
 
 namespace fw {
 class Button;
+class CanvasGroup;
 class GameObject;
 class Slider;
 class Text;
@@ -50,6 +51,7 @@ public:
     static constexpr const char* WindowedKey = "Windowed";
     static constexpr const char* GraphicsLevelKey = "GraphicsLevel";
     static constexpr int GraphicsLevels = 3;
+    static constexpr float DimmedTabAlpha = 0.5f;
     static constexpr const char* MissingTextMessage = "Not currently using loc text for options panel "
                                                       "controls - needs fix from loc branch for nullref when "
                                                       "called early";
@@ -81,6 +83,9 @@ public:
     std::vector<fw::Ref<fw::GameObject>> GameSettingsControls;
     std::vector<fw::Ref<fw::GameObject>> SystemSettingsControls;
     fw::Ref<fw::GameObject> settingsTabs;
+    // The tab of the group not shown is dimmed.
+    fw::Ref<fw::CanvasGroup> gameTab;
+    fw::Ref<fw::CanvasGroup> systemTab;
     fw::Ref<fw::GameObject> resolutionRow;
     std::vector<LocalisedLabel> labels;
 

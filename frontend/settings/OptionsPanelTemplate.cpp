@@ -12,6 +12,7 @@
 #include "frontend/settings/OptionsPanel.h"
 #include "frontend/settings/RestartButton.h"
 #include "viewkit/InterfaceBuilding.h"
+#include "viewkit/scaling/OverlayHelpSizer.h"
 #include "viewkit/widgets/ClickCatcher.h"
 #include "viewkit/widgets/MinimumTouchSize.h"
 #include "viewkit/widgets/ScaleToFitParent.h"
@@ -134,6 +135,8 @@ OptionsPanel& OptionsPanelTemplate::Build(fw::GameObject& canvas, Place place) {
 
     const float height = SettingsHeight + ButtonRowHeight * (atTable ? 2.0f : 1.0f);
     fw::GameObject& room = InterfaceBuilding::Fill("Room", window, 16)->Owner();
+    // Held sideways, the sheet keeps clear of a cut-out as the help does.
+    room.AddComponent<OverlayHelpSizer>();
     fw::GameObject& sheet =
         InterfaceBuilding::Panel("Sheet", room, {}, {SheetWidth, height}, SheetColour, 24)->Owner();
     sheet.AddComponent<ScaleToFitParent>()->growBeyondOwnSize = false;
@@ -146,12 +149,14 @@ OptionsPanel& OptionsPanelTemplate::Build(fw::GameObject& canvas, Place place) {
     fw::GameObject& tabs =
         InterfaceBuilding::Box("Tabs", sheet, {ColumnX + 60, top - 60}, {2 * TabSize.x + 20, TabSize.y})
             ->Owner();
-    build.Button(
+    fw::Button& gameTab = build.Button(
         tabs, "GameTab", {-(TabSize.x + 20) / 2, 0}, TabSize, "UI_SETTINGS_GAMETAB",
         [&panel] { panel.SwitchSettingsDisplay(false); }, TabFace);
-    build.Button(
+    fw::Button& systemTab = build.Button(
         tabs, "SystemTab", {(TabSize.x + 20) / 2, 0}, TabSize, "UI_SETTINGS_SYSTEMTAB",
         [&panel] { panel.SwitchSettingsDisplay(true); }, TabFace);
+    panel.gameTab = fw::Ref<fw::CanvasGroup>(gameTab.Get<fw::CanvasGroup>());
+    panel.systemTab = fw::Ref<fw::CanvasGroup>(systemTab.Get<fw::CanvasGroup>());
     panel.settingsTabs = fw::Ref<fw::GameObject>(&tabs);
 
     fw::GameObject& gameSettings =

@@ -13,7 +13,8 @@ class OptionsPanel;
 // system settings behind a second tab), the help, saves-folder and close
 // buttons, and over the table a second row with the pause menu's actions.
 // Every slider and button is a thumb's size at any interface size; the
-// sheet shrinks to fit a small screen and keeps its proportions.
+// sheet shrinks to fit a small screen, keeps its proportions and stays clear
+// of a display cut-out.
 struct OptionsPanelTemplate {
     enum class Place { Menu, Table };
 

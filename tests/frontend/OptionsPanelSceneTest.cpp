@@ -110,7 +110,8 @@ protected:
     std::string LabelOf(GameSetting setting) const {
         return panel->settingControls[static_cast<std::size_t>(setting)].valueLabel->GetText();
     }
-    std::string Path(const std::string& button) const { return "OptionsPanel/Window/Room/Sheet/" + button; }
+    static constexpr const char* SheetPath = "OptionsPanel/Window/Room/Sheet";
+    static std::string Path(const std::string& button) { return std::string(SheetPath) + "/" + button; }
     fw::Button& ButtonAt(const std::string& path) const {
         return *driver.Find(Path(path))->Get<fw::Button>();
     }
@@ -464,6 +465,27 @@ TEST_F(OptionsPanelSceneTest, TheHelpButtonOnlyWhereThereIsAGuide) {
     EXPECT_EQ(LabelOf(GameSetting::AutosaveInterval), "5 分钟");
 }
 
+class OptionsPanelSquareSceneTest : public OptionsPanelSceneTest {
+protected:
+    OptionsPanelSquareSceneTest() : OptionsPanelSceneTest(Square4x3) {}
+};
+
+// At the largest size a 4:3 screen is filled edge to edge, so a cut-out on
+// either side pushes the sheet in.
+TEST_F(OptionsPanelSquareSceneTest, TheSheetKeepsClearOfACutout) {
+    constexpr int cutout = 80;
+    fw::Display::SetOrientation(fw::ScreenOrientation::LandscapeLeft);
+    fw::Display::SetSafeArea({cutout, 0, Square4x3.width - cutout, Square4x3.height});
+    Start(Place::Table);
+    Open();
+    driver.Frames(2);
+    const auto sheet = driver.ScreenRect(*driver.Find(SheetPath));
+    ASSERT_TRUE(sheet);
+    EXPECT_GE(sheet->x, 0.7f * cutout);
+    EXPECT_LE(sheet->x + sheet->width, float(Square4x3.width));
+    driver.SavePicture("options-panel-cutout-left");
+}
+
 // Pictures of the open panel at the table, at three screen shapes, the
 // smallest and largest interface sizes, in a Latin, a Cyrillic and a CJK
 // culture; every button and slider at least a thumb's size.
@@ -499,9 +521,9 @@ TEST_P(OptionsPanelPictureSceneTest, ThePanelAtEachSizeAndCulture) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, OptionsPanelPictureSceneTest,
                          ::testing::Values(test::SceneDriver::Wide16x9, Square4x3, Ultrawide21x9),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const auto& testInfo) {
+                             return std::to_string(testInfo.param.width) + "x" +
+                                    std::to_string(testInfo.param.height);
                          });
 
 } // namespace
