@@ -31,6 +31,7 @@
 #include "tests/support/StaticServices.h"
 #include "tests/support/TempFolder.h"
 #include "viewkit/TableZoomLock.h"
+#include "viewkit/help/OverlayHelp.h"
 #include "viewkit/scaling/CanvasScaleManager.h"
 #include "viewkit/scaling/InterfaceSize.h"
 
@@ -453,16 +454,37 @@ TEST_F(OptionsPanelSceneTest, TheConsoleCombinationIsTheOneConstant) {
     EXPECT_FALSE(panel->IsSecretCode());
 }
 
-TEST_F(OptionsPanelSceneTest, TheHelpButtonOnlyWhereThereIsAGuide) {
+TEST_F(OptionsPanelSceneTest, TheHelpButtonOpensTheGuideOnlyWhereThereIsOne) {
+    auto* help = fw::GameObject::Create("Help")->AddComponent<OverlayHelp>();
+    fw::GameObject* guideWindow = fw::GameObject::Create("HelpWindow", &help->Owner());
+    guideWindow->SetActive(false);
+    help->windowGO = fw::Ref<fw::GameObject>(guideWindow);
     Start(Place::Menu);
-    EXPECT_TRUE(panel->HelpButton->IsActiveSelf());
+    panel->HelpGuide = fw::Ref<OverlayHelp>(help);
+    Open();
+    driver.Tap(Path("Help"), test::SceneDriver::Pointer::Finger());
+    EXPECT_TRUE(help->GetVisibility());
+    help->ToggleVisibility();
+
     LanguageTable::LoadCulture("de");
     panel->RefreshOptionsText();
     EXPECT_FALSE(panel->HelpButton->IsActiveSelf());
+    panel->ShowHelp();
+    EXPECT_FALSE(help->GetVisibility());
     LanguageTable::LoadCulture("zh-hans");
     panel->RefreshOptionsText();
     EXPECT_TRUE(panel->HelpButton->IsActiveSelf());
     EXPECT_EQ(LabelOf(GameSetting::AutosaveInterval), "5 分钟");
+}
+
+TEST_F(OptionsPanelSceneTest, TheTableCanAskForTheInterfaceSizeAgain) {
+    fw::StoredSettings::SetFloat("ScreenCanvasSize", 1);
+    Start(Place::Table);
+    game->scaleFactor.reset();
+    scaler->SetTargetScaleFactor(1.0f, false);
+    panel->UpdateCanvasScaleSize();
+    EXPECT_EQ(game->scaleFactor, 0.75f) << "the smallest step";
+    EXPECT_FLOAT_EQ(scaler->scaleFactorFactor, 0.75f);
 }
 
 class OptionsPanelSquareSceneTest : public OptionsPanelSceneTest {
