@@ -139,7 +139,10 @@ OptionsPanel& OptionsPanelTemplate::Build(fw::GameObject& canvas, Place place) {
     room.AddComponent<OverlayHelpSizer>();
     fw::GameObject& sheet =
         InterfaceBuilding::Panel("Sheet", room, {}, {SheetWidth, height}, SheetColour, 24)->Owner();
-    sheet.AddComponent<ScaleToFitParent>()->growBeyondOwnSize = false;
+    // The sheet fills the screen at every interface size, so it never
+    // shrinks away on a small setting nor moves under a finger dragging
+    // the interface size.
+    sheet.AddComponent<ScaleToFitParent>();
     const float top = height / 2;
     Builder build(panel, top);
 

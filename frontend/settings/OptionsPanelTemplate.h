@@ -12,9 +12,9 @@ class OptionsPanel;
 // takes every touch and a sheet with the nine settings in two columns (the
 // system settings behind a second tab), the help, saves-folder and close
 // buttons, and over the table a second row with the pause menu's actions.
-// Every slider and button is a thumb's size at any interface size; the
-// sheet shrinks to fit a small screen, keeps its proportions and stays clear
-// of a display cut-out.
+// The sheet fills the screen, whatever the interface size, keeping its
+// proportions and clear of a display cut-out; every button keeps at least a
+// thumb's size.
 struct OptionsPanelTemplate {
     enum class Place { Menu, Table };
 

@@ -22,8 +22,7 @@ void ScaleToFitParent::Fit() {
     if (own.x <= 0.0f || own.y <= 0.0f) {
         return;
     }
-    const float fit = std::min(room.x / own.x, room.y / own.y);
-    const float scale = growBeyondOwnSize ? fit : std::min(fit, 1.0f);
+    const float scale = std::min(room.x / own.x, room.y / own.y);
     if (scale > 0.0f && scale != rect->LocalScale().x) {
         rect->SetLocalScale({scale, scale, 1.0f});
     }

@@ -9,9 +9,6 @@ namespace kestal {
 // its proportions and its own layout.
 class ScaleToFitParent : public fw::Component {
 public:
-    // Off: it only ever shrinks, never drawn larger than its own size.
-    bool growBeyondOwnSize = true;
-
     void OnLateUpdate() override;
     // The scale now, for a parent whose size has just been set.
     void Fit();
