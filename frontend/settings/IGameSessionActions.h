@@ -7,8 +7,10 @@
 namespace kestal {
 
 // What the settings panel asks of the game it is opened over: the pause
-// menu's actions and the settings that change the table. The game scene
-// implements it; in the menu there is none.
+// menu's actions and the settings that change the table. A component of the
+// game scene implements it (the panel keeps a weak reference, so a save
+// that ends after the scene has gone finds nothing to call); in the menu
+// there is none.
 class IGameSessionActions {
 public:
     virtual ~IGameSessionActions() = default;
