@@ -13,13 +13,6 @@
 
 namespace kestal {
 
-namespace {
-
-// Long enough to see each start-up screen go by.
-constexpr float secondsPerScreen = 0.6f;
-
-} // namespace
-
 void PlaceholderScreen::OnEnable() {
     _render = fw::App::Render().Connect([this](SDL_Renderer* renderer) { Draw(renderer); });
 }
@@ -31,8 +24,6 @@ void PlaceholderScreen::OnDisable() {
 void PlaceholderScreen::OnStart() {
     fw::Log(fw::MessageLevel::Info, "Placeholder for scene " + std::to_string(_sceneNumber) + " (" +
                                         Owner().OwnerScene()->Name() + ")");
-    if (_nextScene >= 0)
-        Schedule("Next", secondsPerScreen, [next = _nextScene] { fw::Scenes::Load(next); });
 }
 
 void PlaceholderScreen::Draw(SDL_Renderer* renderer) const {
@@ -56,12 +47,10 @@ void RegisterPlaceholderScenes() {
     for (int number = 0; number < fw::SceneCount; ++number) {
         if (fw::Scenes::IsRegistered(number))
             continue;
-        // The start-up screens lead on to the menu, which waits there.
-        int next = number < int(SceneNumber::MenuScene) ? number + 1 : -1;
-        fw::Scenes::Register(
-            number, std::string(fw::SceneNameOf(SceneNumber(number))), [number, next](fw::Scene& scene) {
-                scene.CreateObject("Placeholder")->AddComponent<PlaceholderScreen>(number, next);
-            });
+        fw::Scenes::Register(number, std::string(fw::SceneNameOf(SceneNumber(number))),
+                             [number](fw::Scene& scene) {
+                                 scene.CreateObject("Placeholder")->AddComponent<PlaceholderScreen>(number);
+                             });
     }
 }
 

@@ -8,10 +8,10 @@
 namespace kestal {
 
 // Stands in for a scene that is not built yet: a few plain card shapes on
-// the table colour, then, for the start-up scenes, on to the next scene.
+// the table colour.
 class PlaceholderScreen : public fw::Component {
 public:
-    PlaceholderScreen(int sceneNumber, int nextScene) : _sceneNumber(sceneNumber), _nextScene(nextScene) {}
+    explicit PlaceholderScreen(int sceneNumber) : _sceneNumber(sceneNumber) {}
 
     void OnEnable() override;
     void OnDisable() override;
@@ -21,7 +21,6 @@ private:
     void Draw(SDL_Renderer* renderer) const;
 
     int _sceneNumber;
-    int _nextScene;
     fw::Connection _render;
 };
 

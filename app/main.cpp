@@ -10,12 +10,15 @@
 #include "framework/Log.h"
 #include "framework/NumberText.h"
 #include "framework/PersistentData.h"
+#include "framework/SceneNumber.h"
 #include "framework/Scenes.h"
 #include "framework/StoredSettings.h"
 #include "framework/audio/Audio.h"
 #include "framework/backend/HeadlessBackend.h"
 #include "framework/backend/SdlBackend.h"
 #include "framework/ui/EventSystem.h"
+#include "frontend/FrontEndScenes.h"
+#include "frontend/startup/GlobalScenes.h"
 
 #include <SDL.h>
 #include <cstdio>
@@ -89,10 +92,21 @@ int CheckContent(const Options& options) {
     return report.Passed() ? 0 : 1;
 }
 
+// Once the backend (and with it the renderer and the mixer) is there: the
+// content watcher when asked for, else the service scenes, which must exist
+// before the logo scene starts signing in, and then scene 0.
+void StartFirstScene(const Options& options) {
+    if (options.contentWatcher && ContentWatcherScene::Open())
+        return;
+    GlobalScenes::LoadBeforeStart();
+    fw::Scenes::Load(static_cast<int>(fw::SceneNumber::CheckOBBScene));
+}
+
 bool RunHeadless(const Options& options) {
     fw::HeadlessBackend backend;
     if (!backend.Ok())
         return false;
+    StartFirstScene(options);
     int count = options.frames.value_or(headlessDefaultFrames);
     for (int frame = 0; frame < count && !fw::Application::QuitRequested(); ++frame)
         backend.Step(1.0 / 60);
@@ -104,6 +118,7 @@ bool RunWindow(const Options& options) {
     if (!backend.Open({}))
         return false;
     fw::Audio::UseMixerOrNull();
+    StartFirstScene(options);
     backend.Run(options.frames, options.screenshot);
     return true;
 }
@@ -143,9 +158,8 @@ int main(int argc, char** argv) {
     // Pointer dispatch, canvas drawing, immediate labels and the audio's end
     // of frame all hang off the frame's hooks.
     fw::EventSystem::Install();
+    FrontEndScenes::Register();
     RegisterPlaceholderScenes();
-    if (!options->contentWatcher || !ContentWatcherScene::Open())
-        fw::Scenes::Load(0);
     bool ok = options->headless ? RunHeadless(*options) : RunWindow(*options);
 
     fw::App::Shutdown();

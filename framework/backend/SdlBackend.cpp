@@ -106,6 +106,10 @@ void SdlBackend::UpdateScreenSize() {
 }
 
 void SdlBackend::ApplyDisplayRequests() {
+    // SDL keeps the screen awake unless a hint lets it sleep; a scene that
+    // asks for it never sleeps either way.
+    if (Display::NeverSleep() && SDL_IsScreenSaverEnabled())
+        SDL_DisableScreenSaver();
     int width = 0, height = 0;
     bool fullscreen = false;
     if (!Display::TakeResolutionRequest(width, height, fullscreen))

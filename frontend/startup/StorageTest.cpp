@@ -1,0 +1,15 @@
+#include "frontend/startup/StorageTest.h"
+
+#include "framework/SceneNumber.h"
+#include "framework/Scenes.h"
+#include "frontend/startup/LoadingAnimation.h"
+
+namespace kestal {
+
+void StorageTest::OnStart() {
+    if (LoadingAnimation* spinner = LoadingAnimation::Instance())
+        spinner->StartAnimation();
+    fw::Scenes::Load(static_cast<int>(fw::SceneNumber::LogoScene));
+}
+
+} // namespace kestal
