@@ -2,8 +2,11 @@
 
 #include "frontend/menu/MenuDlcEntry.h"
 #include "frontend/menu/MenuScene.h"
+#include "frontend/screens/EndScene.h"
+#include "frontend/screens/NewGameScene.h"
 #include "frontend/startup/GlobalScenes.h"
 #include "frontend/startup/StartupScenes.h"
+#include "tabletop/cards/CardTemplate.h"
 
 #include <string>
 
@@ -13,11 +16,14 @@ void FrontEndScenes::RegisterScene(fw::SceneNumber number, fw::Scenes::Builder b
     fw::Scenes::Register(static_cast<int>(number), std::string(fw::SceneNameOf(number)), std::move(builder));
 }
 
-void FrontEndScenes::Register() {
-    GlobalScenes::Register();
+void FrontEndScenes::Register(bool withGamesService) {
+    GlobalScenes::Register(withGamesService);
     StartupScenes::Register();
     RegisterScene(fw::SceneNumber::MenuScene, MenuScene::Build);
+    RegisterScene(fw::SceneNumber::EndScene, EndScene::Build);
+    RegisterScene(fw::SceneNumber::NewGameScene, NewGameScene::Build);
     MenuDlcEntry::Register();
+    CardTemplate::Register();
 }
 
 } // namespace kestal

@@ -10,7 +10,8 @@ namespace kestal {
 // the object templates they make, registered by number and name.
 class FrontEndScenes {
 public:
-    static void Register();
+    // withGamesService: see GlobalScenes::Register.
+    static void Register(bool withGamesService = true);
     // One scene of the chain, under its number's name.
     static void RegisterScene(fw::SceneNumber number, fw::Scenes::Builder builder);
 };

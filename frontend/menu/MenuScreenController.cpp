@@ -22,6 +22,7 @@
 #include "framework/anim/ClipPlayer.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Text.h"
+#include "frontend/ScreenContent.h"
 #include "frontend/ScreenFade.h"
 #include "frontend/SoundManager.h"
 #include "frontend/menu/MenuDlcEntry.h"
@@ -44,16 +45,6 @@ namespace {
 
 using fw::SceneNumber;
 
-void StartSpinner() {
-    if (LoadingAnimation* spinner = LoadingAnimation::Instance())
-        spinner->StartAnimation();
-}
-
-void FinishSpinner() {
-    if (LoadingAnimation* spinner = LoadingAnimation::Instance())
-        spinner->FinishAnimation();
-}
-
 void Deactivate(const fw::Ref<CanvasGroupFader>& overlay) {
     if (CanvasGroupFader* fader = overlay.Get())
         fader->Owner().SetActive(false);
@@ -62,20 +53,6 @@ void Deactivate(const fw::Ref<CanvasGroupFader>& overlay) {
 void ShowObject(fw::GameObject* object, bool shown) {
     if (object != nullptr)
         object->SetActive(shown);
-}
-
-std::shared_ptr<ICompendium> RegisteredCompendium() {
-    return Registry().TryRetrieve<ICompendium>();
-}
-
-// The folder of the culture's content is named after it: only one of the
-// cultures the string table carries may become part of a path.
-std::string CheckedCulture(const std::string& culture) {
-    if (LanguageManager::IsSupportedCulture(culture))
-        return culture;
-    fw::GameLog::Log("The culture '" + culture + "' is not one of the game's; its content is read in en",
-                     fw::MessageLevel::Warning);
-    return "en";
 }
 
 } // namespace
@@ -107,25 +84,12 @@ fw::Task MenuScreenController::GlobalInit() {
 
 fw::Task MenuScreenController::InitialiseContent(bool updateCompendium) {
     co_await fw::NextFrame();
-    const std::string culture = CheckedCulture(LanguageTable::TargetCulture());
+    const std::string culture = ScreenContent::Culture();
     if (cultureContentLoaded == culture)
         co_return;
-    std::shared_ptr<ICompendium> compendium = updateCompendium ? nullptr : RegisteredCompendium();
-    if (!compendium) {
-        auto imported = std::make_shared<Compendium>();
-        ContentImporter importer(culture);
-        co_await importer.PopulateCompendiumAsync(*imported, _importHost);
-        _contentProblems.clear();
-        for (const ContentImportMessage& message : imported->ImportMessages())
-            if (message.MessageLevel > 1)
-                _contentProblems.push_back(message.Description);
+    if (updateCompendium || !ScreenContent::Registered()) {
+        co_await ScreenContent::ImportAndRegister(culture, _importHost, _contentProblems);
         _contentRefused = !_contentProblems.empty();
-        if (_contentRefused) {
-            for (const std::string& problem : _contentProblems)
-                fw::GameLog::Log("The content was refused: " + problem, fw::MessageLevel::Error);
-        } else {
-            Registry().Register<ICompendium>(imported);
-        }
     }
     co_await fw::RealSeconds(0.1f);
     cultureContentLoaded = culture;
@@ -134,14 +98,14 @@ fw::Task MenuScreenController::InitialiseContent(bool updateCompendium) {
         canTakeInput = true;
         if (CanvasGroupFader* dimming = modal.Get())
             dimming->Hide();
-        FinishSpinner();
+        LoadingAnimation::FinishIfAny();
         ShowSaveButtons();
     }
 }
 
 void MenuScreenController::BuildExpansionPanel() {
     fw::GameObject* holder = dlcEntries.Get();
-    const std::shared_ptr<ICompendium> compendium = RegisteredCompendium();
+    const std::shared_ptr<ICompendium> compendium = ScreenContent::Registered();
     if (holder == nullptr || !compendium || _contentRefused)
         return;
     for (std::string_view id : DlcEntrySpecs) {
@@ -165,7 +129,7 @@ void MenuScreenController::RegisterVersion() {
 // With refused content the saves are still read (whether they exist, and
 // their version), over a compendium that knows nothing.
 void MenuScreenController::MakeSaveManager() {
-    std::shared_ptr<ICompendium> compendium = RegisteredCompendium();
+    std::shared_ptr<ICompendium> compendium = ScreenContent::Registered();
     if (!compendium || _contentRefused)
         compendium = std::make_shared<Compendium>();
     _saveGameManager = std::make_unique<GameSaveManager>(std::make_shared<GameDataImporter>(compendium),
@@ -216,7 +180,7 @@ void MenuScreenController::UpdateAndShowMenu() {
         Deactivate(*overlay);
     if (ScreenFade* fade = fadeOverlay.Get())
         fade->Fade(1, 0, fadeDuration);
-    FinishSpinner();
+    LoadingAnimation::FinishIfAny();
     canTakeInput = true;
     if (SocialManager* social = SocialManager::Instance())
         social->ShowRatingPrompt("Menu");
@@ -267,7 +231,7 @@ void MenuScreenController::PlayVersionAnim(bool play) {
 }
 
 bool MenuScreenController::CanStartAGame() const {
-    const std::shared_ptr<ICompendium> compendium = RegisteredCompendium();
+    const std::shared_ptr<ICompendium> compendium = ScreenContent::Registered();
     return !_contentRefused && compendium && !compendium->GetAllLegacies().empty();
 }
 
@@ -295,8 +259,8 @@ void MenuScreenController::StartGame() {
         fw::GameLog::Log("There is no legacy to begin a game with", fw::MessageLevel::Error);
         return;
     }
-    CrossSceneState::SetChosenLegacy(RegisteredCompendium()->GetAllLegacies().front());
-    StartSpinner();
+    CrossSceneState::SetChosenLegacy(ScreenContent::Registered()->GetAllLegacies().front());
+    LoadingAnimation::StartIfAny();
     LoadScene(static_cast<int>(SceneNumber::GameScene));
 }
 
@@ -308,7 +272,7 @@ void MenuScreenController::ContinueGame() {
         return;
     const bool active = (_saves.local && _saveGameManager->IsSavedGameActive(0)) ||
                         (_saves.cloud && _saveGameManager->IsSavedGameActiveCloud());
-    StartSpinner();
+    LoadingAnimation::StartIfAny();
     if (active) {
         LoadScene(static_cast<int>(SceneNumber::GameScene));
         return;
@@ -342,7 +306,7 @@ void MenuScreenController::LoadScene(int sceneNumber) {
 void MenuScreenController::BeginNewGameWithSpecifiedLegacyAndPurgeOldSave(const std::string& legacyId) {
     if (sceneToLoad || !_saveGameManager)
         return;
-    const std::shared_ptr<ICompendium> compendium = RegisteredCompendium();
+    const std::shared_ptr<ICompendium> compendium = ScreenContent::Registered();
     std::shared_ptr<Legacy> legacy =
         compendium && !_contentRefused ? compendium->GetLegacyById(legacyId) : nullptr;
     if (!legacy) {
@@ -508,7 +472,7 @@ void MenuScreenController::SetLanguage(std::string_view langCode) {
                              "' is not one of the game's",
                          fw::MessageLevel::Warning);
     } else if (langCode != LanguageTable::TargetCulture() && LanguageManager::Instance() != nullptr) {
-        StartSpinner();
+        LoadingAnimation::StartIfAny();
         LanguageManager::SetLanguage(langCode);
         canTakeInput = false;
         Run(InitialiseContent(true));

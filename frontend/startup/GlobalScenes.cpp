@@ -16,12 +16,13 @@ namespace kestal {
 
 namespace {
 
-void BuildGlobal(fw::Scene& scene) {
+void BuildGlobal(fw::Scene& scene, bool withGamesService) {
     scene.CreateObject("LanguageManager")->AddComponent<LanguageManager>();
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>()->sounds = SoundTable::Load();
     fw::GameObject* mobile = scene.CreateObject("MobileManager");
     mobile->AddComponent<MobileManager>();
-    mobile->AddComponent<SocialManager>();
+    if (withGamesService)
+        mobile->AddComponent<SocialManager>();
     CanvasAnimation::Create();
 }
 
@@ -31,8 +32,9 @@ void BuildGlobalOrvane(fw::Scene& scene) {
 
 } // namespace
 
-void GlobalScenes::Register() {
-    fw::Scenes::Register(GlobalNumber, Global, BuildGlobal);
+void GlobalScenes::Register(bool withGamesService) {
+    fw::Scenes::Register(GlobalNumber, Global,
+                         [withGamesService](fw::Scene& scene) { BuildGlobal(scene, withGamesService); });
     fw::Scenes::Register(GlobalOrvaneNumber, GlobalOrvane, BuildGlobalOrvane);
 }
 

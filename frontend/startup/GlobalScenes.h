@@ -24,7 +24,10 @@ public:
     static constexpr int GlobalNumber = 10;
     static constexpr int GlobalOrvaneNumber = 11;
 
-    static void Register();
+    // Without the games service the mobile services object carries no
+    // SocialManager, and every screen takes its "no service" path (a build
+    // for a platform without one, and tests).
+    static void Register(bool withGamesService = true);
     // Builds both at once, outside the frame.
     static void LoadBeforeStart();
     // The two hooks, on an object of the scene being built.

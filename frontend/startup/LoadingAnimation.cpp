@@ -53,6 +53,16 @@ void LoadingAnimation::OnUpdate() {
     }
 }
 
+void LoadingAnimation::StartIfAny() {
+    if (LoadingAnimation* spinner = Instance())
+        spinner->StartAnimation();
+}
+
+void LoadingAnimation::FinishIfAny() {
+    if (LoadingAnimation* spinner = Instance())
+        spinner->FinishAnimation();
+}
+
 void LoadingAnimation::StartAnimation() {
     Show(true);
 }

@@ -27,6 +27,11 @@ public:
     // Set while the games service holds the spinner on.
     bool ForSocialManager = false;
 
+    // The live spinner's StartAnimation and FinishAnimation, when there is
+    // one.
+    static void StartIfAny();
+    static void FinishIfAny();
+
     void StartAnimation();
     // Hidden, unless the games service holds it on.
     void FinishAnimation();

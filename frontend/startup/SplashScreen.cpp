@@ -12,16 +12,6 @@ namespace kestal {
 
 namespace {
 
-void StartSpinner() {
-    if (LoadingAnimation* spinner = LoadingAnimation::Instance())
-        spinner->StartAnimation();
-}
-
-void FinishSpinner() {
-    if (LoadingAnimation* spinner = LoadingAnimation::Instance())
-        spinner->FinishAnimation();
-}
-
 // The service is asked afresh each frame: it may come or go meanwhile.
 bool SigningIn() {
     const SocialManager* social = SocialManager::Instance();
@@ -36,7 +26,7 @@ bool ReadingCloudSave() {
 } // namespace
 
 void SplashScreen::OnStart() {
-    StartSpinner();
+    LoadingAnimation::StartIfAny();
     if (CanvasGroupFader* cover = fader.Get())
         cover->Hide();
     Run(WaitForServiceThenLoad());
@@ -81,9 +71,9 @@ fw::Task SplashScreen::LoadTargetScene() {
     load->SetAllowActivation(false);
     fw::SceneLoad& loading = *load;
     co_await fw::While([this, &loading] { return !loading.Done() && loading.Progress() < progress; });
-    FinishSpinner();
+    LoadingAnimation::FinishIfAny();
     co_await fw::Until([this] { return timerEnded; });
-    StartSpinner();
+    LoadingAnimation::StartIfAny();
     if (CanvasGroupFader* cover = fader.Get())
         cover->Show();
     co_await fw::While([this] { return FaderIsFading(); });

@@ -7,8 +7,7 @@
 namespace kestal {
 
 void StorageTest::OnStart() {
-    if (LoadingAnimation* spinner = LoadingAnimation::Instance())
-        spinner->StartAnimation();
+    LoadingAnimation::StartIfAny();
     fw::Scenes::Load(static_cast<int>(fw::SceneNumber::LogoScene));
 }
 
