@@ -46,8 +46,10 @@ void MenuDlcEntry::Initialise(Spec entrySpec, MenuScreenController* menu) {
     if (fw::Text* text = title.Get())
         if (auto* label = text->Get<ScreenLabel>())
             label->SetLocLabel(_titleLabel);
-    if (fw::Image* picture = icon.Get())
+    if (fw::Image* picture = icon.Get()) {
         picture->SetSprite(ResourcesManager::GetSpriteForDlc(spec.Id, true));
+        picture->SetColour(fw::Colour::White());
+    }
     if (fw::Button* pressed = button.Get())
         _click = pressed->onClick.Connect([this] { TryBeginDLC(); });
 }

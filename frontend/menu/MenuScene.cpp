@@ -159,6 +159,7 @@ void BuildTitle(Builder& build) {
     fw::Text* shadow =
         ScreenParts::Label("SubtitleTextShadow", subtitle->Owner(), {2, 205 - 2}, {640, 50}, "", 30);
     shadow->SetColour(fw::Colour{0, 0, 0, 0.7f});
+    shadow->SetItalic(true);
     fw::Text* line = ScreenParts::Label("SubtitleText", subtitle->Owner(), {0, 205}, {640, 50}, "", 30);
     line->SetItalic(true);
     subtitle->SubtitleText = line;
@@ -230,6 +231,7 @@ void BuildCorners(Builder& build) {
 
     fw::GameObject* services = &InterfaceBuilding::Box("Services", build.canvas, {0, 0}, {260, 136})->Owner();
     AtCorner(*services, {0, 1}, {260, 136}, 16);
+    build.menu.serviceButtons = services;
     fw::Button* signIn = ScreenParts::Button("SignIn", *services, {0, 34}, {260, 60}, "");
     build.Bind(signIn, &MenuScreenController::ConnectMobileGamesService);
     fw::Image* dot = InterfaceBuilding::Box("Artwork", signIn->Owner(), {0, 0}, {18, 18})

@@ -65,6 +65,7 @@ MenuScreenController::~MenuScreenController() = default;
 void MenuScreenController::OnStart() {
     if (ScreenFade* fade = fadeOverlay.Get())
         fade->SetAlpha(1);
+    ShowObject(serviceButtons.Get(), SocialManager::Instance() != nullptr);
     Run(GlobalInit());
 }
 

@@ -74,6 +74,9 @@ public:
     float fadeDuration = 0.25f;
 
     fw::Ref<fw::GameObject> purgeSaveMessage;
+    // The games service's sign-in and achievements buttons, hidden when the
+    // app runs without a service.
+    fw::Ref<fw::GameObject> serviceButtons;
     // Why the content was refused, when it was.
     fw::Ref<fw::Text> contentProblems;
     fw::Ref<fw::Text> VersionNumber;

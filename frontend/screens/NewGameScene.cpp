@@ -27,7 +27,7 @@ constexpr float SlotSpacing = 40;
 constexpr fw::Vec2 ArrowSize{64, 150};
 constexpr fw::Vec2 FootButton{280, 68};
 // The starting cards are shown smaller than on the table.
-constexpr float CardScale = 0.8f;
+constexpr float CardScale = 0.75f;
 constexpr fw::Vec2 CardRow{660, 170};
 constexpr fw::Colour SlotColour = fw::Colour::FromBytes(28, 36, 50);
 
@@ -38,27 +38,35 @@ void Bind(NewGameScreenController& screen, fw::Button* button, Handler handler) 
     screen.clicks.Bind(button, [controller, handler] { (controller->*handler)(); });
 }
 
-// A slot is a toggle whose frame lights while it is on, over the legacy's
-// art.
+// A slot is a toggle whose lit frame shows round the legacy's art while it
+// is on.
 void BuildSlot(fw::GameObject& row, fw::ToggleGroup& group, int index, NewGameScreenController& screen) {
-    const float x = (static_cast<float>(index) - 1.0f) * (SlotSize.x + SlotSpacing);
-    fw::Image* frame = InterfaceBuilding::Panel("Legacy_" + std::to_string(index), row, {x, 0},
-                                                SlotSize + fw::Vec2{12, 12}, SlotColour, 12);
-    fw::Image* lit = InterfaceBuilding::Panel("Selected", frame->Owner(), {0, 0}, SlotSize + fw::Vec2{12, 12},
-                                              ScreenParts::Lamp, 12);
+    constexpr fw::Vec2 Frame = SlotSize + fw::Vec2{16, 16};
+    fw::GameObject& slot =
+        InterfaceBuilding::Box("Legacy_" + std::to_string(index), row, {0, 0}, Frame)->Owner();
+    fw::Image* lit = InterfaceBuilding::Panel("Selected", slot, {0, 0}, Frame, ScreenParts::Lamp, 14);
     lit->raycastTarget = false;
-    fw::Image* art = InterfaceBuilding::Picture("Artwork", frame->Owner(), {0, 0}, SlotSize, nullptr);
+    fw::Image* well = InterfaceBuilding::Panel("Well", slot, {0, 0}, SlotSize, SlotColour, 10);
+    fw::Image* art =
+        InterfaceBuilding::Picture("Artwork", slot, {0, 0}, SlotSize - fw::Vec2{12, 12}, nullptr);
     art->raycastTarget = false;
-    auto* toggle = frame->Owner().AddComponent<fw::Toggle>();
-    toggle->targetGraphic = frame;
+    auto* toggle = slot.AddComponent<fw::Toggle>();
+    toggle->targetGraphic = well;
     toggle->checkmark = lit;
     toggle->SetGroup(&group);
     screen.legacyButtons.emplace_back(toggle);
     screen.legacyArtwork.emplace_back(art);
 }
 
+// The slots of the legacies on offer stay centred between the arrows.
 void BuildSlots(fw::GameObject& canvas, NewGameScreenController& screen) {
-    fw::GameObject& row = InterfaceBuilding::Box("Legacies", canvas, {0, 200}, {660, 170})->Owner();
+    fw::GameObject& row = InterfaceBuilding::Box("Legacies", canvas, {0, 200}, {540, 170})->Owner();
+    auto* layout = row.AddComponent<fw::HorizontalLayoutGroup>();
+    layout->spacing = SlotSpacing;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childAlignH = fw::HorizontalAlign::Center;
+    layout->childAlignV = fw::VerticalAlign::Middle;
     auto* group = row.AddComponent<fw::ToggleGroup>();
     group->allowSwitchOff = true;
     for (int i = 0; i < NewGameScene::LegacySlots; ++i)
@@ -82,15 +90,15 @@ void BuildInfo(fw::GameObject& canvas, NewGameScreenController& screen) {
     fw::Text* title = ScreenParts::Label("Title", info, {0, 140}, {660, 44}, "", 30);
     title->SetColour(ScreenParts::Lamp);
     screen.title = title;
-    screen.description = ScreenParts::Label("Description", info, {0, 80}, {660, 80}, "", 21);
-    fw::Text* because = ScreenParts::Label("AvailableBecause", info, {0, 27}, {660, 30}, "", 18);
+    screen.description = ScreenParts::Label("Description", info, {0, 82}, {660, 76}, "", 21);
+    fw::Text* because = ScreenParts::Label("AvailableBecause", info, {0, 23}, {660, 42}, "", 18);
     because->SetColour(ScreenParts::QuietInk);
     because->SetItalic(true);
     screen.availableBecause = because;
-    ScreenParts::Label("StartingCards", info, {0, -5}, {660, 28}, "UI_NEWGAME_STARTINGCARDS", 18)
+    ScreenParts::Label("StartingCards", info, {0, -14}, {660, 26}, "UI_NEWGAME_STARTINGCARDS", 18)
         ->SetColour(ScreenParts::QuietInk);
 
-    fw::UiRect* cards = InterfaceBuilding::Box("Elements", info, {0, -95}, CardRow / CardScale);
+    fw::UiRect* cards = InterfaceBuilding::Box("Elements", info, {0, -100}, CardRow / CardScale);
     cards->SetLocalScale({CardScale, CardScale, 1});
     auto* layout = cards->Owner().AddComponent<fw::HorizontalLayoutGroup>();
     layout->spacing = 10;

@@ -118,8 +118,10 @@ void NewGameScreenController::ShowSlots() {
                     SelectLegacy(index);
             }));
         }
-        if (fw::Image* artwork = legacyArtwork[i].Get(); artwork != nullptr && offered)
+        if (fw::Image* artwork = legacyArtwork[i].Get(); artwork != nullptr && offered) {
             artwork->SetSprite(ResourcesManager::GetSpriteForLegacy(_legacies[i]->Image));
+            artwork->SetColour(fw::Colour::White());
+        }
     }
 }
 
