@@ -23,7 +23,7 @@ namespace kestal {
 namespace {
 
 constexpr fw::Vec2 SlotSize{150, 150};
-constexpr float SlotSpacing = 40;
+constexpr float SlotSpacing = 24;
 constexpr fw::Vec2 ArrowSize{64, 150};
 constexpr fw::Vec2 FootButton{280, 68};
 // The starting cards are shown smaller than on the table.
@@ -60,7 +60,7 @@ void BuildSlot(fw::GameObject& row, fw::ToggleGroup& group, int index, NewGameSc
 
 // The slots of the legacies on offer stay centred between the arrows.
 void BuildSlots(fw::GameObject& canvas, NewGameScreenController& screen) {
-    fw::GameObject& row = InterfaceBuilding::Box("Legacies", canvas, {0, 200}, {540, 170})->Owner();
+    fw::GameObject& row = InterfaceBuilding::Box("Legacies", canvas, {0, 200}, {560, 170})->Owner();
     auto* layout = row.AddComponent<fw::HorizontalLayoutGroup>();
     layout->spacing = SlotSpacing;
     layout->childControlWidth = false;

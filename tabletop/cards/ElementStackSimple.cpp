@@ -1,8 +1,10 @@
 #include "tabletop/cards/ElementStackSimple.h"
 
 #include "content/compendium/ICompendium.h"
+#include "content/language/LanguageTable.h"
 #include "content/services/Registry.h"
 #include "framework/GameObject.h"
+#include "framework/gfx/FontAsset.h"
 #include "framework/ui/Image.h"
 #include "framework/ui/Text.h"
 #include "viewkit/ResourcesManager.h"
@@ -17,8 +19,12 @@ void ElementStackSimple::Populate(const std::string& elementId, int quantity) {
     _element = std::move(element);
     _quantity = quantity;
     Owner().SetName("Card_" + elementId);
-    if (text)
+    // The label is in the culture's script, whose font may not be the
+    // template's.
+    if (text) {
+        text->SetFont(fw::FontAsset::ForCulture(LanguageTable::TargetCulture()));
         text->SetText(_element->Label);
+    }
     if (stackBadge)
         stackBadge->SetActive(quantity > 1);
     if (stackCountText)

@@ -5,11 +5,13 @@
 #include "content/model/MetaInfo.h"
 #include "content/services/KestalUtility.h"
 #include "content/services/Registry.h"
+#include "framework/Assets.h"
 #include "framework/GameObject.h"
 #include "framework/StoredSettings.h"
 #include "framework/anim/ClipPlayer.h"
 #include "frontend/menu/MenuDlcEntry.h"
 #include "frontend/menu/MenuScreenController.h"
+#include "platform/service/AchievementsScreen.h"
 #include "platform/social/PopUp.h"
 #include "platform/social/SocialManager.h"
 #include "saves/CrossSceneState.h"
@@ -239,6 +241,27 @@ TEST_F(MenuWithServiceSceneTest, EscapeWithNothingOpenAsksTheQuitQuestion) {
     EXPECT_TRUE(question == nullptr || !question->Owner().IsActiveInHierarchy());
 }
 
+// The service's buttons follow sign-in: signed out, the sign-in button
+// shows and the achievements button does nothing; signed in through it,
+// the achievements button opens the service's screen.
+TEST_F(MenuWithServiceSceneTest, TheServiceButtonsSignInAndOpenTheAchievements) {
+    MenuScreenController& menu = OpenMenu();
+    ASSERT_TRUE(Shown("SignIn"));
+    EXPECT_FALSE(Shown("Achievements"));
+    menu.ShowAchievements();
+    driver.Frames(5);
+    EXPECT_EQ(fw::GameObject::FindComponent<AchievementsScreen>(), nullptr);
+
+    driver.Tap("SignIn");
+    driver.Frames(10);
+    ASSERT_TRUE(SocialManager::Instance()->authenticated);
+    EXPECT_TRUE(Shown("Achievements"));
+    EXPECT_FALSE(Shown("SignIn"));
+    driver.Tap("Achievements");
+    driver.Frames(5);
+    EXPECT_NE(fw::GameObject::FindComponent<AchievementsScreen>(), nullptr);
+}
+
 TEST_F(MenuSceneTest, ANewLanguageReimportsTheContentAndShowsItsTexts) {
     MenuScreenController& menu = OpenMenu();
     const std::shared_ptr<ICompendium> before = Registry().Retrieve<ICompendium>();
@@ -273,6 +296,23 @@ TEST_F(MenuSceneTest, TheCurrentLanguageOnlyClosesTheOverlayAndAnUnknownOneIsRef
         EXPECT_EQ(LanguageTable::TargetCulture(), "en");
         EXPECT_EQ(Registry().Retrieve<ICompendium>(), before);
     }
+}
+
+// Content with problems is never handed to a game: the menu says why and
+// offers nothing to begin.
+TEST_F(MenuSceneTest, RefusedContentIsShownAndNoGameCanBegin) {
+    fw::Assets::SetRoot(std::filesystem::path(KESTAL_SOURCE_DIR) / "tests/content/import/fixtures/faulty");
+    Start(SceneNumber::MenuScene);
+    for (int step = 0; step < 30 && !Menu()->canTakeInput; ++step)
+        driver.Frames(6);
+    ASSERT_TRUE(Menu()->canTakeInput);
+    EXPECT_TRUE(Menu()->ContentRefused());
+    EXPECT_TRUE(Shown("ContentProblems"));
+    EXPECT_FALSE(Interactable("NewGame"));
+    EXPECT_EQ(Registry().TryRetrieve<ICompendium>(), nullptr);
+    Menu()->StartGame();
+    driver.Frames(30);
+    EXPECT_TRUE(InScene(SceneNumber::MenuScene));
 }
 
 // The games service tells the menu a cloud copy came: the buttons follow
