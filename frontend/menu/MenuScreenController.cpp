@@ -15,10 +15,12 @@
 #include "framework/GameLog.h"
 #include "framework/GameObject.h"
 #include "framework/Input.h"
+#include "framework/NumberText.h"
 #include "framework/SceneNumber.h"
 #include "framework/Scenes.h"
 #include "framework/StoredSettings.h"
 #include "framework/TextUtilities.h"
+#include "framework/Time.h"
 #include "framework/anim/ClipPlayer.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Text.h"
@@ -83,19 +85,22 @@ fw::Task MenuScreenController::GlobalInit() {
     UpdateAndShowMenu();
 }
 
+// A re-import (a new language) always hands input back at its end, even
+// when there was nothing to import, so the menu never stays locked.
 fw::Task MenuScreenController::InitialiseContent(bool updateCompendium) {
     co_await fw::NextFrame();
     const std::string culture = ScreenContent::Culture();
-    if (cultureContentLoaded == culture)
-        co_return;
-    if (updateCompendium || !ScreenContent::Registered()) {
-        co_await ScreenContent::ImportAndRegister(culture, _importHost, _contentProblems);
-        _contentRefused = !_contentProblems.empty();
+    if (cultureContentLoaded != culture) {
+        if (updateCompendium || !ScreenContent::Registered()) {
+            co_await ScreenContent::ImportAndRegister(culture, _importHost, _contentProblems);
+            _contentRefused = !_contentProblems.empty();
+        }
+        co_await fw::RealSeconds(0.1f);
+        cultureContentLoaded = culture;
+        ShowContentProblems();
     }
-    co_await fw::RealSeconds(0.1f);
-    cultureContentLoaded = culture;
-    ShowContentProblems();
     if (updateCompendium) {
+        MakeSaveManager();
         canTakeInput = true;
         if (CanvasGroupFader* dimming = modal.Get())
             dimming->Hide();
@@ -183,6 +188,10 @@ void MenuScreenController::UpdateAndShowMenu() {
         fade->Fade(1, 0, fadeDuration);
     LoadingAnimation::FinishIfAny();
     canTakeInput = true;
+    fw::GameLog::Log("The menu is ready, " +
+                         fw::FormatFixed(static_cast<float>(fw::Time::RealSinceStart()), 2) +
+                         " s after the start",
+                     fw::MessageLevel::Info);
     if (SocialManager* social = SocialManager::Instance())
         social->ShowRatingPrompt("Menu");
 }
