@@ -166,8 +166,9 @@ TEST_F(EndAndLegacySceneTest, OnlyTheLegacyOfTheEndingSaysWhyInEveryScript) {
         EXPECT_EQ(TextOf("AvailableBecause"), LanguageTable::GetOrEmpty("LEGACY_BECAUSE_PREFIX") +
                                                   fw::ToUpperCase(title) +
                                                   LanguageTable::GetOrEmpty("LEGACY_BECAUSE_POSTFIX"));
-        if (culture == "ru")
+        if (culture == "ru") {
             EXPECT_NE(TextOf("AvailableBecause").find("СБЕРЕЖЁННЫЙ СВЕТ"), std::string::npos);
+        }
         driver.SavePicture("legacy-choice-" + culture);
         Select(1);
         EXPECT_EQ(TextOf("AvailableBecause"), "");

@@ -19,6 +19,7 @@
 #include "saves/GameDataImporter.h"
 #include "saves/GameSaveManager.h"
 #include "tests/frontend/FrontEndScene.h"
+#include "tests/support/CompendiumBuilder.h"
 #include "viewkit/CanvasGroupFader.h"
 
 #include <filesystem>
@@ -313,6 +314,18 @@ TEST_F(MenuSceneTest, RefusedContentIsShownAndNoGameCanBegin) {
     Menu()->StartGame();
     driver.Frames(30);
     EXPECT_TRUE(InScene(SceneNumber::MenuScene));
+}
+
+TEST_F(MenuSceneTest, ContentWithoutLegaciesCannotBeginAGame) {
+    CompendiumBuilder content;
+    content.AddEnding("gone");
+    Registry().Register<ICompendium>(content.Build());
+    MenuScreenController& menu = OpenMenu();
+    EXPECT_FALSE(Interactable("NewGame"));
+    menu.StartGame();
+    driver.Frames(30);
+    EXPECT_TRUE(InScene(SceneNumber::MenuScene));
+    EXPECT_TRUE(log.HasError("There is no legacy to begin a game with"));
 }
 
 // The games service tells the menu a cloud copy came: the buttons follow
