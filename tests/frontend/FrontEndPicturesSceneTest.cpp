@@ -67,8 +67,8 @@ TEST_P(FrontEndPicturesSceneTest, EveryScreenInTheCulture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cultures, FrontEndPicturesSceneTest, ::testing::Values("en", "ru", "zh-hans"),
-                         [](const auto& info) {
-                             return std::string(info.param) == "zh-hans" ? "zh" : info.param;
+                         [](const auto& testInfo) {
+                             return std::string(testInfo.param) == "zh-hans" ? "zh" : testInfo.param;
                          });
 
 } // namespace
