@@ -3,6 +3,7 @@
 #include "content/language/LanguageTable.h"
 #include "framework/GameObject.h"
 #include "framework/gfx/FontAsset.h"
+#include "framework/ui/Button.h"
 #include "framework/ui/Image.h"
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
@@ -81,6 +82,27 @@ fw::Text* Caption(const std::string& name, fw::GameObject& parent, const Placeme
         settings.maxSize = style.fontSize;
     });
     return text;
+}
+
+fw::Button* TapZone(const std::string& name, fw::GameObject& parent, const Placement& placement) {
+    fw::Image* area = Picture(name, parent, placement, fw::Colour::Clear(), 0, true);
+    auto* button = area->Owner().AddComponent<fw::Button>();
+    button->targetGraphic = area;
+    return button;
+}
+
+fw::Button* GlyphButton(const std::string& name, const std::string& glyph, fw::GameObject& parent,
+                        const Placement& placement, float fontSize, fw::Colour colour) {
+    fw::Button* button = TapZone(name, parent, placement);
+    fw::Text* label = Caption("Glyph", button->Owner(), Placement::Filling(),
+                              {.fontSize = fontSize,
+                               .colour = colour,
+                               .horizontal = fw::HorizontalAlign::Center,
+                               .bold = true,
+                               .wrap = false});
+    label->SetText(glyph);
+    button->targetGraphic = label;
+    return button;
 }
 
 } // namespace kestal

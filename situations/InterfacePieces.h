@@ -11,6 +11,7 @@
 namespace kestal {
 
 namespace fw {
+class Button;
 struct FontAsset;
 class GameObject;
 class Image;
@@ -67,5 +68,11 @@ fw::Image* Picture(const std::string& name, fw::GameObject& parent, const Placem
 // A text that lets the pointer through.
 fw::Text* Caption(const std::string& name, fw::GameObject& parent, const Placement& placement,
                   const CaptionStyle& style);
+// An invisible button over a part of the parent.
+fw::Button* TapZone(const std::string& name, fw::GameObject& parent, const Placement& placement);
+// A button drawn as one bold glyph (an arrow, a cross), which greys out with
+// the button.
+fw::Button* GlyphButton(const std::string& name, const std::string& glyph, fw::GameObject& parent,
+                        const Placement& placement, float fontSize, fw::Colour colour);
 
 } // namespace kestal

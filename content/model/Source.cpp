@@ -23,6 +23,18 @@ std::shared_ptr<Source> Source::Fresh() {
     return SharedFresh();
 }
 
+const char* Source::TypeName(const std::shared_ptr<Source>& source) {
+    switch (source ? source->SourceType : kestal::SourceType::Existing) {
+    case kestal::SourceType::Fresh:
+        return "Fresh";
+    case kestal::SourceType::Transformed:
+        return "Transformed";
+    case kestal::SourceType::Existing:
+        break;
+    }
+    return "Existing";
+}
+
 void Source::ResetForTests() {
     SharedExisting() = std::make_shared<Source>(kestal::SourceType::Existing);
     SharedFresh() = std::make_shared<Source>(kestal::SourceType::Fresh);

@@ -16,6 +16,8 @@ public:
     static std::shared_ptr<Source> Existing();
     static std::shared_ptr<Source> Fresh();
     static void ResetForTests();
+    // "Existing", "Fresh" or "Transformed"; "Existing" for no source.
+    static const char* TypeName(const std::shared_ptr<Source>& source);
 
     kestal::SourceType SourceType = kestal::SourceType::Existing;
 };

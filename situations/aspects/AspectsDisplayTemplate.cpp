@@ -23,26 +23,9 @@ namespace {
 constexpr fw::Vec2 MiddleLeft{0, 0.5f};
 constexpr fw::Vec2 MiddleRight{1, 0.5f};
 
-// An invisible button over a part of the strip.
-fw::Button* TapZone(const char* name, fw::GameObject& strip, const Placement& placement) {
-    fw::Image* area = Picture(name, strip, placement, fw::Colour::Clear(), 0, true);
-    auto* button = area->Owner().AddComponent<fw::Button>();
-    button->targetGraphic = area;
-    return button;
-}
-
 fw::Button* Arrow(const char* name, const char* glyph, fw::GameObject& strip, fw::Vec2 side) {
-    fw::Button* button = TapZone(name, strip, Placement::At(side, {}, AspectsDisplayTemplate::ArrowSize));
-    fw::Text* label = Caption("Glyph", button->Owner(), Placement::Filling(),
-                              {.fontSize = AspectsDisplayTemplate::ArrowFontSize,
-                               .colour = AspectsDisplayTemplate::ArrowColour,
-                               .horizontal = fw::HorizontalAlign::Center,
-                               .bold = true,
-                               .wrap = false});
-    label->SetText(glyph);
-    // The arrow greys out with its button.
-    button->targetGraphic = label;
-    return button;
+    return GlyphButton(name, glyph, strip, Placement::At(side, {}, AspectsDisplayTemplate::ArrowSize),
+                       AspectsDisplayTemplate::ArrowFontSize, AspectsDisplayTemplate::ArrowColour);
 }
 
 } // namespace

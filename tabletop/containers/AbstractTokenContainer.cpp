@@ -9,21 +9,6 @@
 #include <stdexcept>
 
 namespace kestal {
-namespace {
-
-const char* SourceTypeName(const std::shared_ptr<Source>& source) {
-    switch (source ? source->SourceType : SourceType::Existing) {
-    case SourceType::Fresh:
-        return "Fresh";
-    case SourceType::Transformed:
-        return "Transformed";
-    case SourceType::Existing:
-        break;
-    }
-    return "Existing";
-}
-
-} // namespace
 
 ElementStacksManager& AbstractTokenContainer::GetElementStacksManager() {
     if (!_elementStacksManager)
@@ -47,7 +32,7 @@ AbstractTokenContainer::ProvisionElementStack(const std::string& elementId, int 
     ElementStackToken* card = PrefabFactory::CreateToken<ElementStackToken>(Owner(), locatorId);
     if (card == nullptr)
         throw std::runtime_error("Can't create elementId" + elementId + " from " +
-                                 SourceTypeName(stackSource) +
+                                 Source::TypeName(stackSource) +
                                  (locatorId.empty() ? "" : " with " + locatorId));
     card->Populate(elementId, quantity, std::move(stackSource));
     std::shared_ptr<IElementStack> stack = card->SharedStack();

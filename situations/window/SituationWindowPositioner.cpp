@@ -1,0 +1,137 @@
+#include "situations/window/SituationWindowPositioner.h"
+
+#include "framework/Display.h"
+#include "framework/GameObject.h"
+#include "framework/ui/CanvasGroup.h"
+#include "framework/ui/PointerEventData.h"
+#include "framework/ui/UiRect.h"
+#include "tabletop/tokens/DraggableToken.h"
+
+#include <algorithm>
+
+namespace kestal {
+
+namespace {
+
+constexpr const char* EndDragTimer = "EndWindowDrag";
+
+// How far a span must move to lie inside another; a span longer than the
+// other keeps its start (the window's left or top edge) inside.
+float ShiftInto(float start, float end, float areaStart, float areaEnd, bool keepEnd) {
+    if (end - start > areaEnd - areaStart) {
+        return keepEnd ? areaEnd - end : areaStart - start;
+    }
+    if (start < areaStart) {
+        return areaStart - start;
+    }
+    if (end > areaEnd) {
+        return areaEnd - end;
+    }
+    return 0;
+}
+
+} // namespace
+
+void SituationWindowPositioner::OnCreate() {
+    rectTrans = Get<fw::UiRect>();
+    canvasGroup = Get<fw::CanvasGroup>();
+}
+
+void SituationWindowPositioner::Initialise(fw::UiRect& windowLevel) {
+    token = &windowLevel;
+}
+
+void SituationWindowPositioner::OnBeginDrag(fw::PointerEventData& event) {
+    if (!canDrag || !event.IsLeftOrTouch() || DraggableToken::itemBeingDragged || windowBeingDragged) {
+        return;
+    }
+    const std::optional<fw::Vec3> grip = WorldPointUnder(event.pressPosition);
+    if (!grip || !rectTrans) {
+        return;
+    }
+    windowBeingDragged = this;
+    if (fw::CanvasGroup* group = canvasGroup.Get()) {
+        group->blocksRaycasts = false;
+    }
+    dragOffset = rectTrans->WorldPosition() - *grip;
+}
+
+void SituationWindowPositioner::OnDrag(fw::PointerEventData& event) {
+    if (!IsDragged()) {
+        return;
+    }
+    if (!canDrag) {
+        EndDrag();
+        return;
+    }
+    if (const std::optional<fw::Vec3> point = WorldPointUnder(event.position)) {
+        const fw::Vec3 current = rectTrans->WorldPosition();
+        rectTrans->SetWorldPosition({point->x + dragOffset.x, point->y + dragOffset.y, current.z});
+    }
+}
+
+void SituationWindowPositioner::OnEndDrag(fw::PointerEventData&) {
+    if (!IsDragged()) {
+        return;
+    }
+    KeepInsideSafeArea();
+    // After every drop handler of this release has run.
+    Schedule(EndDragTimer, 0, [this] { EndDrag(); });
+}
+
+void SituationWindowPositioner::OnDisable() {
+    if (IsDragged()) {
+        EndDrag();
+    }
+}
+
+void SituationWindowPositioner::EndDrag() {
+    Cancel(EndDragTimer);
+    if (IsDragged()) {
+        windowBeingDragged.Reset();
+    }
+    // An invisible window goes on letting the pointer through.
+    if (fw::CanvasGroup* group = canvasGroup.Get()) {
+        group->blocksRaycasts = group->Alpha() > 0;
+    }
+}
+
+void SituationWindowPositioner::KeepInsideSafeArea() {
+    if (!rectTrans) {
+        return;
+    }
+    const fw::SafeArea safe = fw::Display::Safe();
+    const fw::Rect frame = ScreenFrame();
+    const fw::Vec2 shift{ShiftInto(frame.x, frame.x + frame.width, static_cast<float>(safe.x),
+                                   static_cast<float>(safe.x + safe.width), false),
+                         ShiftInto(frame.y, frame.y + frame.height, static_cast<float>(safe.y),
+                                   static_cast<float>(safe.y + safe.height), true)};
+    if (shift == fw::Vec2{}) {
+        return;
+    }
+    const fw::Vec3 world = rectTrans->WorldPosition();
+    if (const std::optional<fw::Vec3> moved = WorldPointUnder(rectTrans->WorldToScreen(world) + shift)) {
+        rectTrans->SetWorldPosition({moved->x, moved->y, world.z});
+    }
+}
+
+std::optional<fw::Vec3> SituationWindowPositioner::WorldPointUnder(fw::Vec2 screen) const {
+    if (!rectTrans) {
+        return std::nullopt;
+    }
+    const fw::UiRect* parent = rectTrans->ParentRect();
+    return (parent ? parent : rectTrans.Get())->ScreenToWorldOnPlane(screen);
+}
+
+fw::Rect SituationWindowPositioner::ScreenFrame() const {
+    fw::Vec2 low{1e9f, 1e9f};
+    fw::Vec2 high{-1e9f, -1e9f};
+    for (const fw::Vec3& corner : rectTrans->WorldCorners()) {
+        const fw::Vec2 screen = rectTrans->WorldToScreen(corner);
+        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+    }
+    return fw::Rect::MinMax(low, high);
+}
+
+} // namespace kestal

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "framework/Component.h"
+#include "framework/Ref.h"
+#include "framework/gfx/Rect.h"
+#include "framework/gfx/Vec3.h"
+#include "framework/ui/PointerHandlers.h"
+
+#include <optional>
+
+namespace kestal {
+
+namespace fw {
+class CanvasGroup;
+class UiRect;
+} // namespace fw
+
+// Drags a situation window by its frame: one window at a time, never while
+// a card or a verb token is being dragged. At the end of a drag a window
+// left partly off the screen is brought back inside the safe area, so no
+// window is ever lost under a cut-out or past the screen's edge.
+class SituationWindowPositioner : public fw::Component,
+                                  public fw::IBeginDragHandler,
+                                  public fw::IDragHandler,
+                                  public fw::IEndDragHandler {
+public:
+    // The one window being dragged; empty when none is.
+    static inline fw::Ref<SituationWindowPositioner> windowBeingDragged;
+
+    bool canDrag = true;
+    // The window level the situation builder placed the window in.
+    fw::Ref<fw::UiRect> token;
+
+    void Initialise(fw::UiRect& windowLevel);
+    // Moves the window by as little as brings its frame inside the safe
+    // area (its top-left corner first when it is larger than the area).
+    void KeepInsideSafeArea();
+    bool IsDragged() const { return windowBeingDragged.Get() == this; }
+
+    void OnBeginDrag(fw::PointerEventData& event) override;
+    void OnDrag(fw::PointerEventData& event) override;
+    void OnEndDrag(fw::PointerEventData& event) override;
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+
+private:
+    // The world point under a screen point, on the plane the window lies in.
+    std::optional<fw::Vec3> WorldPointUnder(fw::Vec2 screen) const;
+    // The window's frame on the screen, in pixels.
+    fw::Rect ScreenFrame() const;
+    void EndDrag();
+
+    fw::Ref<fw::UiRect> rectTrans;
+    fw::Ref<fw::CanvasGroup> canvasGroup;
+    fw::Vec3 dragOffset;
+};
+
+} // namespace kestal
