@@ -91,6 +91,21 @@ fw::Button* TapZone(const std::string& name, fw::GameObject& parent, const Place
     return button;
 }
 
+fw::Button* LabelledButton(const std::string& name, fw::GameObject& parent, const Placement& placement,
+                           fw::Colour colour, int radius, const CaptionStyle& style) {
+    fw::Image* plate = Picture(name, parent, placement, colour, radius, true);
+    auto* button = plate->Owner().AddComponent<fw::Button>();
+    button->targetGraphic = plate;
+    fw::Text* label = Caption("Label", plate->Owner(), Placement::Filling(8, 4, 8, 4), style);
+    label->SetFont(CultureFont(LanguageManager::eFontStyle::Button));
+    return button;
+}
+
+fw::Text* ButtonLabel(const fw::Button& button) {
+    fw::GameObject* label = button.Owner().FindChild("Label");
+    return label != nullptr ? label->Get<fw::Text>() : nullptr;
+}
+
 fw::Button* GlyphButton(const std::string& name, const std::string& glyph, fw::GameObject& parent,
                         const Placement& placement, float fontSize, fw::Colour colour) {
     fw::Button* button = TapZone(name, parent, placement);

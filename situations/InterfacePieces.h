@@ -70,6 +70,12 @@ fw::Text* Caption(const std::string& name, fw::GameObject& parent, const Placeme
                   const CaptionStyle& style);
 // An invisible button over a part of the parent.
 fw::Button* TapZone(const std::string& name, fw::GameObject& parent, const Placement& placement);
+// A plate of a colour that is a button, with its label ("Label") set in the
+// culture's button face, inset from the plate's edges.
+fw::Button* LabelledButton(const std::string& name, fw::GameObject& parent, const Placement& placement,
+                           fw::Colour colour, int radius, const CaptionStyle& style);
+// The label of a button LabelledButton made.
+fw::Text* ButtonLabel(const fw::Button& button);
 // A button drawn as one bold glyph (an arrow, a cross), which greys out with
 // the button.
 fw::Button* GlyphButton(const std::string& name, const std::string& glyph, fw::GameObject& parent,

@@ -93,25 +93,21 @@ NotificationWindow* NotifierTemplate::BuildKeptWindow(const char* name, fw::Game
         return window;
     }
     fw::GameObject* slide = root->FindChild("Slide");
-    fw::Image* plate = Picture("ContinueButton", *slide,
-                               {.anchorMin = {1, 0},
-                                .anchorMax = {1, 0},
-                                .pivot = {1, 0},
-                                .position = {-Margin, Margin},
-                                .size = ContinueButtonSize},
-                               ButtonColour, CornerRadius, true);
-    auto* button = plate->Owner().AddComponent<fw::Button>();
-    button->targetGraphic = plate;
     // Until the localised text widgets arrive, the label takes the culture
     // it was built in.
-    fw::Text* label = Caption("Label", plate->Owner(), Placement::Filling(8, 4, 8, 4),
-                              {.fontSize = DescriptionFontSize,
-                               .colour = TitleColour,
-                               .horizontal = fw::HorizontalAlign::Center,
-                               .wrap = false,
-                               .minFontSize = DescriptionMinFontSize});
-    label->SetText(LanguageTable::GetOrEmpty(ContinueLabel));
-    label->SetFont(CultureFont(LanguageManager::eFontStyle::Button));
+    fw::Button* button = LabelledButton("ContinueButton", *slide,
+                                        {.anchorMin = {1, 0},
+                                         .anchorMax = {1, 0},
+                                         .pivot = {1, 0},
+                                         .position = {-Margin, Margin},
+                                         .size = ContinueButtonSize},
+                                        ButtonColour, CornerRadius,
+                                        {.fontSize = DescriptionFontSize,
+                                         .colour = TitleColour,
+                                         .horizontal = fw::HorizontalAlign::Center,
+                                         .wrap = false,
+                                         .minFontSize = DescriptionMinFontSize});
+    ButtonLabel(*button)->SetText(LanguageTable::GetOrEmpty(ContinueLabel));
     return window;
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/gfx/Colour.h"
+#include "framework/gfx/Vec2.h"
+
+namespace kestal {
+
+namespace fw {
+class GameObject;
+} // namespace fw
+
+// The situation window's object template ("SituationWindow"), built in code
+// in the units of the table's interface canvas: a panel that is its own drag
+// handle, the verb's art beside a title that wraps and then shrinks, a close
+// control in the corner, the notes pager, the aspects strip, the three
+// bodies (the starting slots, the running recipe, the results with their
+// collect button), the hidden storage and the start button. Every control
+// is at least a thumb's size on the device's screen.
+//
+// The slot managers join the starting and ongoing bodies ("StartingSlots",
+// "Ongoing") and are wired into the window by whoever builds them.
+class SituationWindowTemplate {
+public:
+    static constexpr float Width = 640.0f;
+    static constexpr float Margin = 20.0f;
+    static constexpr int CornerRadius = 16;
+    static constexpr fw::Vec2 ArtSize{104.0f, 104.0f};
+    static constexpr fw::Vec2 CloseSize{64.0f, 64.0f};
+    static constexpr float TitleFontSize = 34.0f;
+    static constexpr float TitleMinFontSize = 18.0f;
+    static constexpr float NotesTop = 140.0f;
+    static constexpr float NotesHeight = 220.0f;
+    static constexpr float StripTop = 372.0f;
+    static constexpr float BodiesTop = 446.0f;
+    static constexpr float BodiesHeight = 190.0f;
+    static constexpr fw::Vec2 ActionSize{320.0f, 76.0f};
+    static constexpr float ActionFontSize = 28.0f;
+    static constexpr float ActionMinFontSize = 16.0f;
+    // The results row; its width less its margins is the room of the fan.
+    static constexpr float ResultsRowWidth = 500.0f;
+    static constexpr float ResultsRowShift = -60.0f;
+
+    static constexpr fw::Colour Background = fw::Colour::FromBytes(22, 27, 34, 246);
+    static constexpr fw::Colour Edge = fw::Colour::FromBytes(60, 72, 84);
+    static constexpr fw::Colour TitleColour = fw::Colour::FromBytes(240, 232, 214);
+    static constexpr fw::Colour ActionColour = fw::Colour::FromBytes(28, 67, 98);
+    static constexpr fw::Colour ActionInk = fw::Colour::FromBytes(240, 232, 214);
+    static constexpr fw::Colour CloseInk = fw::Colour::FromBytes(196, 204, 212);
+
+    // Registers the window's template.
+    static void Register();
+
+private:
+    static void Build(fw::GameObject& root);
+};
+
+} // namespace kestal

@@ -1,0 +1,416 @@
+#include "content/compendium/Compendium.h"
+#include "content/language/LanguageTable.h"
+#include "content/model/CreatedVerb.h"
+#include "content/services/Registry.h"
+#include "engine/Character.h"
+#include "engine/Heart.h"
+#include "engine/SituationController.h"
+#include "engine/SituationCreationCommand.h"
+#include "engine/TableServices.h"
+#include "framework/Blueprints.h"
+#include "framework/GameObject.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/CanvasGroup.h"
+#include "framework/ui/Text.h"
+#include "framework/ui/UiRect.h"
+#include "situations/InterfacePieces.h"
+#include "situations/notes/PaginatedText.h"
+#include "situations/results/SituationResults.h"
+#include "situations/window/SituationWindow.h"
+#include "situations/window/SituationWindowTemplate.h"
+#include "tabletop/cards/ElementStackToken.h"
+#include "tabletop/containers/TabletopTokenContainer.h"
+#include "tabletop/tokens/DraggableToken.h"
+#include "tests/situations/InterfaceSceneTest.h"
+#include "tests/situations/WindowStandIns.h"
+#include "tests/support/CardTable.h"
+#include "tests/support/ScriptedDice.h"
+#include "tests/support/VerbTokenDouble.h"
+
+#include <algorithm>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace kestal {
+namespace {
+
+using ::testing::Contains;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::SizeIs;
+using Pointer = test::SceneDriver::Pointer;
+
+// A situation of the shipped "work" verb on the table, with its window on
+// the interface canvas: the real window template, and stand-ins for the
+// slot bodies the window hosts.
+class SituationWindowSceneTest : public test::InterfaceSceneTest {
+protected:
+    explicit SituationWindowSceneTest(const std::string& culture = "en")
+        : table(ShippedContent(culture), culture) {
+        UseCulture(culture);
+        Registry().Register<ICompendium>(table.compendium);
+        Registry().Register<Character>(character);
+        SituationWindowTemplate::Register();
+        // The interface over the table, as the game scene stacks them.
+        MakeCanvas();
+        Picture("Dim", *canvas, Placement::Filling(), fw::Colour::FromBytes(8, 10, 12, 90));
+    }
+    ~SituationWindowSceneTest() override {
+        if (situation) {
+            situation->Retire();
+        }
+    }
+
+    // The situation and its window, as the situation builder makes them.
+    void MakeSituation(std::shared_ptr<IVerb> verb = nullptr) {
+        verb = verb ? verb : table.compendium->GetVerbById("work");
+        token = &test::VerbTokenDouble::Create(table.Table().Owner(), verb->Id(), {-420, 160});
+        fw::GameObject* object = fw::Blueprints::Spawn(SituationWindow::TemplateName, canvas);
+        object->SetActive(false);
+        window = object->Get<SituationWindow>();
+        starting = window->startingBody->AddComponent<test::StandInStartingSlots>();
+        starting->AddSlot(table.compendium->GetVerbById("work")->PrimarySlotSpecification());
+        window->startingSlots = starting;
+        running = window->ongoingBody->AddComponent<test::StandInOngoingSlots>();
+        running->countdown =
+            Caption("Countdown", *window->ongoingBody, Placement::Centred({60, 0}, {200, 60}),
+                    {.fontSize = 40, .horizontal = fw::HorizontalAlign::Center});
+        window->ongoing = running;
+        situation = std::make_shared<SituationController>(services);
+        situation->Initialise(SituationCreationCommand(verb, nullptr, SituationState::Unstarted),
+                              token->Shared(),
+                              std::static_pointer_cast<SituationWindow>(window->shared_from_this()), *heart);
+        driver.Frame();
+    }
+
+    // A new card of the element in the starting slot, as a drop puts it.
+    ElementStackToken& Slot(const std::string& elementId) {
+        ElementStackToken& card = table.Place(elementId, 1, {0, -250});
+        starting->slots.front()->AcceptStack(card.SharedStack(), Context(Context::ActionSource::PlayerDrag));
+        situation->StartingSlotsUpdated();
+        return card;
+    }
+    void Open() {
+        situation->OpenWindow();
+        driver.Frames(40);
+    }
+    // Game time passing for the situations, in coarse beats.
+    void Run(float seconds) {
+        for (float done = 0; done < seconds; done += 5) {
+            heart->AdvanceTime(std::min(5.0f, seconds - done));
+        }
+        driver.Frame();
+    }
+
+    std::string Page() const { return window->PaginatedNotes->Text()->GetText(); }
+    std::string StartLabel() const { return window->startButtonText->GetText(); }
+    bool Shown(const fw::Ref<fw::GameObject>& part) const { return part->IsActiveInHierarchy(); }
+    bool StartShown() const { return window->startButton->Owner().IsActiveInHierarchy(); }
+    bool StartWorks() const { return window->startButton->Interactable(); }
+    long Played(const std::string& sound) const { return std::ranges::count(table.sounds->played, sound); }
+    float Alpha() const { return window->Owner().Get<fw::CanvasGroup>()->Alpha(); }
+    // The bodies shown, as "starting", "ongoing" or "results".
+    std::string Body() const {
+        std::string shown;
+        for (const auto& [name, body] :
+             {std::pair{"starting", window->startingBody}, std::pair{"ongoing", window->ongoingBody},
+              std::pair{"results", window->resultsBody}}) {
+            if (body->IsActiveSelf()) {
+                shown += shown.empty() ? name : std::string("+") + name;
+            }
+        }
+        return shown;
+    }
+
+    test::CardTable table;
+    std::shared_ptr<Character> character =
+        std::make_shared<Character>(table.compendium->GetAllLegacies().front());
+    test::ScriptedDice dice;
+    TableServices services{table.compendium.get(),      character.get(),        &dice,
+                           table.tabletopManager.get(), table.situations.get(), table.stackManagers.get(),
+                           table.notifier.get()};
+    std::shared_ptr<Heart> heart = std::make_shared<Heart>(services);
+    std::shared_ptr<SituationController> situation;
+    test::VerbTokenDouble* token = nullptr;
+    SituationWindow* window = nullptr;
+    test::StandInStartingSlots* starting = nullptr;
+    test::StandInOngoingSlots* running = nullptr;
+};
+
+TEST_F(SituationWindowSceneTest, OpensAndClosesWithItsFadesAndSendsLeftCardsBack) {
+    MakeSituation();
+    EXPECT_EQ(window->Owner().Name(), "Window_work");
+    EXPECT_FALSE(window->IsOpen());
+
+    situation->OpenWindow();
+    EXPECT_EQ(Played("SituationWindowShow"), 1);
+    driver.Frames(29, 0.5);
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+    EXPECT_EQ(window->Title(), table.compendium->GetVerbById("work")->Label());
+    EXPECT_EQ(Page(), table.compendium->GetVerbById("work")->Description());
+    EXPECT_EQ(Body(), "starting");
+    EXPECT_TRUE(StartShown());
+    EXPECT_FALSE(StartWorks());
+    EXPECT_EQ(StartLabel(), LanguageTable::GetOrEmpty("VERB_START_MOBILE"));
+
+    ElementStackToken& health = Slot("health");
+    driver.Tap("Window_work/Close", Pointer::Finger());
+    EXPECT_FALSE(situation->IsOpen);
+    EXPECT_EQ(Played("SituationWindowHide"), 1);
+    driver.Frames(16, 0.25);
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_THAT(table.CardsOnTable("health"), Contains(&health));
+    EXPECT_THAT(window->GetStartingStacks(), IsEmpty());
+}
+
+// The token toggles on the situation's own flag, so a second tap during
+// the fade-out opens the window again instead of closing it twice.
+TEST_F(SituationWindowSceneTest, OpeningDuringTheFadeOutKeepsTheWindowOpen) {
+    MakeSituation();
+    Open();
+    situation->CloseWindow(false);
+    driver.Frames(5);
+    situation->OpenWindow();
+    driver.Frames(60);
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+    // Still open while fading, so the reopening is not a second opening.
+    EXPECT_EQ(Played("SituationWindowShow"), 1);
+}
+
+TEST_F(SituationWindowSceneTest, TextsAndTheStartButtonFollowWhatTheCardsWouldStart) {
+    MakeSituation();
+    Open();
+    const std::string hint = LanguageTable::GetOrEmpty("UI_HINT");
+    struct Case {
+        const char* card;
+        std::string title;
+        std::string page;
+        bool startWorks;
+    };
+    const auto recipe = [&](const char* id) { return table.compendium->GetRecipeById(id); };
+    const auto& verb = *table.compendium->GetVerbById("work");
+    for (const Case& slotted :
+         {Case{"health", recipe("work_haul")->Label, recipe("work_haul")->StartDescription, true},
+          Case{"fatigue", hint + " " + recipe("work_hint_fatigue")->Label,
+               "<i>" + recipe("work_hint_fatigue")->StartDescription + "</i>", false},
+          Case{"funds", verb.Label(), verb.Description(), false}}) {
+        SCOPED_TRACE(slotted.card);
+        const long available = Played("SituationAvailable");
+        ElementStackToken& card = Slot(slotted.card);
+        driver.Frames(60);
+        EXPECT_EQ(window->Title(), slotted.title);
+        EXPECT_EQ(Page(), slotted.page);
+        EXPECT_EQ(StartWorks(), slotted.startWorks);
+        EXPECT_EQ(StartLabel(), LanguageTable::GetOrEmpty("VERB_START_MOBILE"));
+        EXPECT_EQ(Played("SituationAvailable") - available,
+                  slotted.startWorks || slotted.card == std::string("fatigue"));
+        card.ReturnToTabletop(Context(Context::ActionSource::PlayerDrag));
+        situation->StartingSlotsUpdated();
+    }
+    // A found recipe sets the running countdown ahead of its start.
+    Slot("health");
+    EXPECT_FLOAT_EQ(running->duration, 30.0f);
+    EXPECT_FLOAT_EQ(running->timeRemaining, 30.0f);
+}
+
+TEST_F(SituationWindowSceneTest, StartingStoresTheCardsAndShowsTheRunningRecipe) {
+    MakeSituation();
+    Open();
+    ElementStackToken& health = Slot("health");
+    driver.Tap("Window_work/StartButton", Pointer::Finger());
+    driver.Frame();
+
+    EXPECT_EQ(Body(), "ongoing");
+    EXPECT_TRUE(StartShown());
+    EXPECT_FALSE(StartWorks());
+    EXPECT_EQ(StartLabel(), LanguageTable::GetOrEmpty("VERB_RUNNING"));
+    ASSERT_THAT(window->GetStoredStacks(), SizeIs(1));
+    EXPECT_EQ(window->GetStoredStacks().front().get(), static_cast<IElementStack*>(&health));
+    EXPECT_FALSE(health.IsFront());
+    EXPECT_THAT(window->GetStartingStacks(), IsEmpty());
+    EXPECT_GE(starting->childSlotSweeps, 1);
+    EXPECT_EQ(running->storedShown, 1);
+    EXPECT_FLOAT_EQ(running->duration, 30.0f);
+
+    Run(15);
+    EXPECT_FLOAT_EQ(running->timeRemaining, 15.0f);
+    // Closing a running window leaves its stored cards where they are.
+    situation->CloseWindow(true);
+    EXPECT_THAT(window->GetStoredStacks(), SizeIs(1));
+}
+
+TEST_F(SituationWindowSceneTest, ACompletedRecipeShowsItsResultsAndOnlyTheCollectAction) {
+    MakeSituation();
+    Open();
+    Slot("health");
+    window->HandleStartButton();
+    Run(45);
+    driver.Frames(60);
+
+    EXPECT_EQ(Body(), "results");
+    EXPECT_FALSE(StartShown());
+    EXPECT_EQ(window->dumpResultsButtonText->GetText(), LanguageTable::GetOrEmpty("VERB_COLLECT_MOBILE"));
+    const ElementStacks output = window->GetOutputStacks();
+    ASSERT_THAT(output, Not(IsEmpty()));
+    for (const auto& stack : output) {
+        EXPECT_EQ(stack->IsFront(), stack->StackSource()->SourceType != SourceType::Fresh)
+            << stack->EntityId();
+    }
+    EXPECT_EQ(window->GetNotes().back()->Description(),
+              table.compendium->GetRecipeById("work_haul")->Description);
+    EXPECT_EQ(Page(), table.compendium->GetRecipeById("work_haul")->Description);
+}
+
+TEST_F(SituationWindowSceneTest, CollectingPutsEveryResultOnTheTableOpenOrClosed) {
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        MakeSituation();
+        Open();
+        Slot("health");
+        window->HandleStartButton();
+        Run(45);
+        if (!open) {
+            situation->CloseWindow(true);
+        }
+        const ElementStacks output = window->GetOutputStacks();
+        ASSERT_THAT(output, Not(IsEmpty()));
+        // A result the player is still holding leaves the hand for the table.
+        if (open) {
+            driver.DragAndHold(&dynamic_cast<ElementStackToken&>(*output.front()).Owner(), fw::Vec2{640, 120},
+                               Pointer::Finger());
+            ASSERT_TRUE(DraggableToken::itemBeingDragged);
+        }
+        situation->DumpAllResults();
+        driver.Release(Pointer::Finger());
+        driver.Frame();
+
+        EXPECT_THAT(window->GetOutputStacks(), IsEmpty());
+        // (A card may join a stack of its kind already on the table.)
+        for (const auto& stack : output) {
+            EXPECT_THAT(table.CardsOnTable(stack->EntityId()), Not(IsEmpty())) << stack->EntityId();
+        }
+        EXPECT_FALSE(DraggableToken::itemBeingDragged);
+        EXPECT_EQ(Played("SituationCollectAll"), open ? 1 : 2);
+        EXPECT_EQ(Body(), "starting");
+        EXPECT_TRUE(situation->IsUnstarted());
+        situation->Retire();
+        situation.reset();
+    }
+}
+
+TEST_F(SituationWindowSceneTest, TakingTheLastResultByHandResetsTheOpenWindow) {
+    MakeSituation();
+    Open();
+    Slot("health");
+    window->HandleStartButton();
+    Run(45);
+    for (const auto& stack : window->GetOutputStacks()) {
+        EXPECT_EQ(Body(), "results");
+        dynamic_cast<ElementStackToken&>(*stack).ReturnToTabletop(Context(Context::ActionSource::PlayerDrag));
+    }
+    EXPECT_EQ(Body(), "starting");
+    EXPECT_EQ(window->Title(), table.compendium->GetVerbById("work")->Label());
+}
+
+TEST_F(SituationWindowSceneTest, CollectingNothingStillResets) {
+    MakeSituation();
+    Open();
+    window->SetComplete();
+    EXPECT_EQ(window->dumpResultsButtonText->GetText(), LanguageTable::GetOrEmpty("VERB_ACCEPT_MOBILE"));
+    driver.Tap("Window_work/Results/CollectButton", Pointer::Finger());
+    EXPECT_EQ(Played("UIButtonClick"), 1);
+    EXPECT_EQ(Body(), "starting");
+}
+
+// A transient verb's collect retires its situation: the window goes once,
+// and the second reset finds a retired situation.
+TEST_F(SituationWindowSceneTest, ATransientVerbsCollectRetiresItsWindowOnce) {
+    MakeSituation(std::make_shared<CreatedVerb>("work", "A Second Shift", "The foreman waves you over."));
+    Open();
+    Slot("health");
+    window->HandleStartButton();
+    Run(45);
+    ASSERT_EQ(Body(), "results");
+    const int cards = static_cast<int>(window->GetOutputStacks().size());
+    window->DumpAllResultingCardsToDesktop();
+    driver.Frame();
+    EXPECT_TRUE(situation->IsRetired());
+    EXPECT_EQ(driver.Window("work"), nullptr);
+    EXPECT_EQ(Played("SituationCollectAll"), cards > 0 ? 1 : 0);
+    situation.reset();
+}
+
+TEST_F(SituationWindowSceneTest, DumpsFollowTheClock) {
+    MakeSituation();
+    Open();
+    ElementStackToken& health = Slot("health");
+    window->DumpAllOngoingCardsToDesktop();
+    EXPECT_THAT(window->GetStartingStacks(), SizeIs(1));
+    window->DumpAllStartingCardsToDesktop();
+    EXPECT_THAT(table.CardsOnTable("health"), Contains(&health));
+
+    Slot("health");
+    window->HandleStartButton();
+    window->DumpAllStartingCardsToDesktop();
+    EXPECT_THAT(window->GetStoredStacks(), SizeIs(1));
+}
+
+TEST_F(SituationWindowSceneTest, OnlyTheShownBodysSlotsLightForADraggedCard) {
+    MakeSituation();
+    Open();
+    ElementStackToken& health = table.Place("health", 1, {0, -250});
+    ElementStackToken& funds = table.Place("funds", 1, {100, -250});
+    situation->ShowDestinationsForStack(health, true);
+    EXPECT_TRUE(starting->slots.front()->glowing);
+    situation->ShowDestinationsForStack(health, false);
+    EXPECT_FALSE(starting->slots.front()->glowing);
+    situation->ShowDestinationsForStack(funds, true);
+    EXPECT_FALSE(starting->slots.front()->glowing);
+
+    Slot("health");
+    window->HandleStartButton();
+    situation->ShowDestinationsForStack(health, true);
+    EXPECT_FALSE(starting->slots.front()->glowing);
+}
+
+TEST_F(SituationWindowSceneTest, TheNarrowSizeSetsTheHeightAndASizeChangeRegrids) {
+    MakeSituation();
+    auto& rect = *window->Owner().Get<fw::UiRect>();
+    rect.SetSizeWithCurrentAnchors(fw::UiRect::Axis::Vertical, 900);
+    window->SetWindowSize(true);
+    EXPECT_FLOAT_EQ(rect.Size().y, 900);
+    EXPECT_EQ(starting->regrids, 1);
+    window->SetWindowSize(true);
+    EXPECT_EQ(starting->regrids, 1);
+    window->SetWindowSize(false);
+    EXPECT_FLOAT_EQ(rect.Size().y, SituationWindow::NarrowHeight);
+    EXPECT_EQ(starting->regrids, 2);
+}
+
+// Dragged partly off the screen, the window comes back inside the safe
+// area when the finger lifts, so its frame and close control stay in reach.
+TEST_F(SituationWindowSceneTest, AWindowDraggedOffTheScreenComesBackInside) {
+    MakeSituation();
+    Open();
+    const auto grip = [&] {
+        const fw::Rect frame = *driver.ScreenRect(window->Owner());
+        return fw::Vec2{frame.x + 8, frame.y + 8};
+    };
+    for (const fw::Vec2 to : {fw::Vec2{-200, 900}, fw::Vec2{1500, -300}}) {
+        SCOPED_TRACE(to.x);
+        driver.Drag(grip(), to, Pointer::Finger());
+        driver.Frame();
+        const fw::Rect frame = *driver.ScreenRect(window->Owner());
+        EXPECT_GE(frame.x, -0.5f);
+        EXPECT_GE(frame.y, -0.5f);
+        EXPECT_LE(frame.x + frame.width, static_cast<float>(driver.Screen().width) + 0.5f);
+        EXPECT_LE(frame.y + frame.height, static_cast<float>(driver.Screen().height) + 0.5f);
+        // The window catches the pointer again once the drag is over.
+        EXPECT_TRUE(window->Owner().Get<fw::CanvasGroup>()->blocksRaycasts);
+    }
+}
+
+} // namespace
+} // namespace kestal
