@@ -182,6 +182,7 @@ void SituationWindow::SetUnstarted() {
         output->DoReset();
     }
     ShowBody(startingBody.Get());
+    ClearAspects();
     DisplayUnstarted();
 }
 
@@ -200,9 +201,7 @@ void SituationWindow::SetOngoing(const Recipe& recipe) {
 
 void SituationWindow::SetComplete() {
     ShowBody(resultsBody.Get());
-    if (AspectsDisplay* strip = aspectsDisplay.Get()) {
-        strip->ClearCurrentlyDisplayedAspects();
-    }
+    ClearAspects();
     if (SituationResults* output = results.Get()) {
         output->UpdateDumpButtonText();
     }
@@ -287,6 +286,13 @@ void SituationWindow::ReceiveTextNote(const INotification& notification) {
 std::vector<std::shared_ptr<ISituationNote>> SituationWindow::GetNotes() const {
     return PaginatedNotes ? PaginatedNotes->GetCurrentTexts()
                           : std::vector<std::shared_ptr<ISituationNote>>{};
+}
+
+// No frames, and no pages left to turn to.
+void SituationWindow::ClearAspects() {
+    if (AspectsDisplay* strip = aspectsDisplay.Get()) {
+        strip->DisplayAspects(nullptr);
+    }
 }
 
 void SituationWindow::DisplayAspects(const IAspectsDictionary& aspects) {

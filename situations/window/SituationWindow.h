@@ -149,6 +149,7 @@ private:
     void DisplayUnstarted();
     // The verb's title and description, with the start button off.
     void DisplayVerbTexts();
+    void ClearAspects();
     void DisplayButtonState(bool interactable, const std::string& text = {});
     // Shows one body (or none) and the action that goes with it.
     void ShowBody(fw::GameObject* shown);

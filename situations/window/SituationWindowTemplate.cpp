@@ -97,6 +97,8 @@ void SituationWindowTemplate::Build(fw::GameObject& root) {
     window->aspectsDisplay = AspectsDisplayTemplate::BuildStrip(
         root, Placement::At(TopMiddle, {0, -StripTop},
                             {AspectsDisplayTemplate::StripWidth, AspectsDisplayTemplate::FrameHeight}));
+    // No cards, no strip: its arrows alone would only look broken.
+    window->aspectsDisplay->hideIfEmpty = true;
 
     window->startingBody = Piece("StartingSlots", root, Band(BodiesTop, BodiesHeight));
     window->ongoingBody = Piece("Ongoing", root, Band(BodiesTop, BodiesHeight));

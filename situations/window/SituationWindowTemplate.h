@@ -40,8 +40,7 @@ public:
     static constexpr float ResultsRowWidth = 500.0f;
     static constexpr float ResultsRowShift = -60.0f;
 
-    static constexpr fw::Colour Background = fw::Colour::FromBytes(22, 27, 34, 246);
-    static constexpr fw::Colour Edge = fw::Colour::FromBytes(60, 72, 84);
+    static constexpr fw::Colour Background = fw::Colour::FromBytes(22, 27, 34);
     static constexpr fw::Colour TitleColour = fw::Colour::FromBytes(240, 232, 214);
     static constexpr fw::Colour ActionColour = fw::Colour::FromBytes(28, 67, 98);
     static constexpr fw::Colour ActionInk = fw::Colour::FromBytes(240, 232, 214);

@@ -414,3 +414,48 @@ TEST_F(SituationWindowSceneTest, AWindowDraggedOffTheScreenComesBackInside) {
 
 } // namespace
 } // namespace kestal
+
+namespace kestal {
+namespace {
+
+// The window in each of its states, in a culture, at both phone shapes.
+class SituationWindowPicturesSceneTest : public SituationWindowSceneTest,
+                                         public ::testing::WithParamInterface<const char*> {
+protected:
+    SituationWindowPicturesSceneTest() : SituationWindowSceneTest(GetParam()) {}
+
+    void Pictures(const std::string& state) {
+        for (const test::SceneDriver::ScreenSize screen : test::SceneDriver::PhoneScreens()) {
+            driver.Resize(screen);
+            driver.Frames(2);
+            driver.SavePicture("situation-window-" + state + "-" + GetParam());
+        }
+    }
+};
+
+TEST_P(SituationWindowPicturesSceneTest, EachStateReadsOnAPhone) {
+    MakeSituation();
+    Open();
+    Pictures("empty");
+    ElementStackToken& weary = Slot("fatigue");
+    driver.Frames(60);
+    Pictures("hint");
+    weary.ReturnToTabletop(Context(Context::ActionSource::PlayerDrag));
+    Slot("health");
+    driver.Frames(60);
+    Pictures("with-cards");
+    window->HandleStartButton();
+    Run(15);
+    driver.Frames(60);
+    Pictures("running");
+    Run(30);
+    driver.Frames(60);
+    Pictures("complete");
+    EXPECT_EQ(Body(), "results");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cultures, SituationWindowPicturesSceneTest,
+                         ::testing::Values("en", "ru", "zh-hans"));
+
+} // namespace
+} // namespace kestal

@@ -5,6 +5,7 @@
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
 #include "situations/InterfacePieces.h"
+#include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/tokens/DraggableToken.h"
 #include "viewkit/UIStyle.h"
 
@@ -69,6 +70,9 @@ bool StandInSlot::Retire() {
 void StandInSlot::DisplayHere(DraggableToken& token, Context context, bool allowUpdate) {
     AbstractTokenContainer::DisplayHere(token, context, allowUpdate);
     token.RectTransform().SetLocalScale({CardScale, CardScale, 1});
+    if (auto* card = dynamic_cast<ElementStackToken*>(&token)) {
+        card->ShowCardShadow(false);
+    }
 }
 
 template <typename Body> RecipeSlots StandInSlotsBody<Body>::GetAllSlots() const {
