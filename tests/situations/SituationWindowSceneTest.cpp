@@ -26,6 +26,7 @@
 #include "tests/support/CardTable.h"
 #include "tests/support/ScriptedDice.h"
 #include "tests/support/VerbTokenDouble.h"
+#include "viewkit/CanvasGroupFader.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -162,6 +163,18 @@ TEST_F(SituationWindowSceneTest, OpensAndClosesWithItsFadesAndSendsLeftCardsBack
     EXPECT_FALSE(window->IsOpen());
     EXPECT_THAT(table.CardsOnTable("health"), Contains(&health));
     EXPECT_THAT(window->GetStartingStacks(), IsEmpty());
+    // Faded out, it no longer stands between the finger and the table.
+    const fw::GameObject* under = driver.ObjectAt(fw::Vec2{640, 360});
+    EXPECT_TRUE(under == nullptr || !under->IsChildOf(window->Owner()));
+}
+
+// A window with no fade-in still opens.
+TEST_F(SituationWindowSceneTest, AnInstantShowSwitchesTheWindowOn) {
+    MakeSituation();
+    window->canvasGroupFader->durationTurnOn = 0;
+    situation->OpenWindow();
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
 }
 
 // The token toggles on the situation's own flag, so a second tap during
