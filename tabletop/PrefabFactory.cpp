@@ -29,7 +29,14 @@ std::string PrefabFactory::CheckRegistered(std::string_view typeName) {
 
 fw::GameObject* PrefabFactory::Instantiate(const std::string& templateName, fw::GameObject& parent) {
     try {
-        fw::GameObject* made = fw::Blueprints::Spawn(templateName, &parent, false);
+        // An object made under a switched-off one (the storage of a closed
+        // window, where a running recipe makes its cards) would not wake until
+        // that one is switched on, and a token not yet awake has no rectangle:
+        // it is made awake at the scene's root, then moved.
+        const bool asleep = !parent.IsActiveInHierarchy();
+        fw::GameObject* made = fw::Blueprints::Spawn(templateName, asleep ? nullptr : &parent, false);
+        if (made && asleep)
+            made->SetParent(&parent, false);
         if (auto* rect = made ? made->Get<fw::UiRect>() : nullptr)
             rect->SetLocalScale({1, 1, 1});
         return made;

@@ -12,6 +12,11 @@ public:
     static constexpr const char* SaveLocation = "slot_storage";
 
     void Initialise() override { CreateStacksManager(ElementStacksManager::STORAGE); }
+    // The saved place of a stored card names the storage, not a place on the
+    // table, so it is not applied.
+    std::shared_ptr<IElementStack> ProvisionElementStack(const std::string& elementId, int quantity,
+                                                         std::shared_ptr<Source> stackSource,
+                                                         const std::string& locatorId) override;
     // Face down, as the recipe holds it.
     void DisplayHere(std::shared_ptr<IElementStack> stack, Context context, bool allowUpdate) override;
     using AbstractTokenContainer::DisplayHere;

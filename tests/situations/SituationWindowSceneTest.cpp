@@ -1,6 +1,7 @@
 #include "content/compendium/Compendium.h"
 #include "content/language/LanguageTable.h"
 #include "content/model/CreatedVerb.h"
+#include "content/model/MetaInfo.h"
 #include "content/services/Registry.h"
 #include "engine/Character.h"
 #include "engine/Heart.h"
@@ -13,6 +14,10 @@
 #include "framework/ui/CanvasGroup.h"
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
+#include "saves/GameDataExporter.h"
+#include "saves/GameDataImporter.h"
+#include "saves/GameSaveManager.h"
+#include "seams/ISituationFactory.h"
 #include "situations/InterfacePieces.h"
 #include "situations/notes/PaginatedText.h"
 #include "situations/results/SituationResults.h"
@@ -29,9 +34,12 @@
 #include "viewkit/CanvasGroupFader.h"
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 
 namespace kestal {
 namespace {
@@ -66,6 +74,11 @@ protected:
     // The situation and its window, as the situation builder makes them.
     void MakeSituation(std::shared_ptr<IVerb> verb = nullptr) {
         verb = verb ? verb : table.compendium->GetVerbById("work");
+        Make(SituationCreationCommand(verb, nullptr, SituationState::Unstarted));
+        driver.Frame();
+    }
+    std::shared_ptr<SituationController> Make(const SituationCreationCommand& command) {
+        const std::shared_ptr<IVerb> verb = command.GetBasicOrCreatedVerb();
         token = &test::VerbTokenDouble::Create(table.Table().Owner(), verb->Id(), {-420, 160});
         fw::GameObject* object = fw::Blueprints::Spawn(SituationWindow::TemplateName, canvas);
         object->SetActive(false);
@@ -79,10 +92,9 @@ protected:
                     {.fontSize = 40, .horizontal = fw::HorizontalAlign::Center});
         window->ongoing = running;
         situation = std::make_shared<SituationController>(services);
-        situation->Initialise(SituationCreationCommand(verb, nullptr, SituationState::Unstarted),
-                              token->Shared(),
+        situation->Initialise(command, token->Shared(),
                               std::static_pointer_cast<SituationWindow>(window->shared_from_this()), *heart);
-        driver.Frame();
+        return situation;
     }
 
     // A new card of the element in the starting slot, as a drop puts it.
@@ -283,10 +295,11 @@ TEST_F(SituationWindowSceneTest, CollectingPutsEveryResultOnTheTableOpenOrClosed
         Open();
         Slot("health");
         window->HandleStartButton();
-        Run(45);
+        // Closed, the recipe still makes its cards in the window's storage.
         if (!open) {
             situation->CloseWindow(true);
         }
+        Run(45);
         const ElementStacks output = window->GetOutputStacks();
         ASSERT_THAT(output, Not(IsEmpty()));
         // A result the player is still holding leaves the hand for the table.
@@ -422,6 +435,89 @@ TEST_F(SituationWindowSceneTest, AWindowDraggedOffTheScreenComesBackInside) {
         EXPECT_LE(frame.y + frame.height, static_cast<float>(driver.Screen().height) + 0.5f);
         // The window catches the pointer again once the drag is over.
         EXPECT_TRUE(window->Owner().Get<fw::CanvasGroup>()->blocksRaycasts);
+    }
+}
+
+// Makes the situations of a loaded game as the game scene will: a token on
+// the table and a real window.
+class WindowSituationFactory : public ISituationFactory {
+public:
+    using Maker = std::function<std::shared_ptr<SituationController>(const SituationCreationCommand&)>;
+    explicit WindowSituationFactory(Maker make) : _make(std::move(make)) {}
+    std::shared_ptr<SituationController> CreateSituation(const SituationCreationCommand& command,
+                                                         const std::optional<std::string>&) override {
+        return _make(command);
+    }
+
+private:
+    Maker _make;
+};
+
+class SituationWindowSaveSceneTest : public SituationWindowSceneTest {
+protected:
+    SituationWindowSaveSceneTest() {
+        Registry().Register<MetaInfo>(std::make_shared<MetaInfo>(VersionNumber("2026.12.a.7")));
+        Registry().Register<ISituationFactory>(std::make_shared<WindowSituationFactory>(
+            [this](const SituationCreationCommand& command) { return Make(command); }));
+    }
+
+    GameSaveManager Saves() const {
+        return GameSaveManager(std::make_shared<GameDataImporter>(table.compendium),
+                               std::make_shared<GameDataExporter>(), nullptr);
+    }
+    void Save() {
+        GameSaveManager saves = Saves();
+        GameSaveManager::SaveTask task = saves.SaveActiveGameAsync(table.Table(), character, 0, false);
+        for (int step = 0; step < 10000 && task.Next() && !task.Value(); ++step) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(task.Value(), std::optional<bool>(true));
+    }
+    // The played table goes, and the save comes back on the empty table.
+    void Reload() {
+        situation->Retire();
+        for (const auto& stack : table.Table().GetElementStacksManager().GetStacks()) {
+            stack->Retire(CardVFX::None);
+        }
+        driver.Frame();
+        GameSaveManager saves = Saves();
+        const std::optional<SaveCopy> save = saves.ChooseSaveToLoad(0);
+        ASSERT_TRUE(save);
+        saves.ImportHashedSaveToState(table.Table(), *character, *save);
+        driver.Frame();
+    }
+    // What a player sees of the situation, and what it holds. (Not which
+    // results are still face down: a save keeps no card's freshness.)
+    std::string Seen() const {
+        std::string seen = std::string(SituationStateName(situation->SituationClock().State())) + " " +
+                           std::to_string(situation->SituationClock().TimeRemaining()) + " " + Body() +
+                           " | " + window->Title() + " |";
+        for (const auto& note : window->GetNotes()) {
+            seen += " " + note->Description() + " /";
+        }
+        for (const auto& [kind, stacks] : {std::pair{"stored", window->GetStoredStacks()},
+                                           std::pair{"output", window->GetOutputStacks()}}) {
+            seen += std::string(" ") + kind + ":";
+            for (const auto& stack : stacks) {
+                seen += " " + stack->EntityId();
+            }
+        }
+        return seen;
+    }
+};
+
+TEST_F(SituationWindowSaveSceneTest, ASaveMidRecipeOrAfterItLoadsTheSameWindow) {
+    for (const float played : {15.0f, 45.0f}) {
+        SCOPED_TRACE(played);
+        MakeSituation();
+        Open();
+        Slot("health");
+        window->HandleStartButton();
+        Run(played);
+        const std::string before = Seen();
+        Save();
+        Reload();
+        EXPECT_EQ(Seen(), before);
     }
 }
 
