@@ -381,6 +381,23 @@ TEST_F(SituationWindowSceneTest, DumpsFollowTheClock) {
     window->HandleStartButton();
     window->DumpAllStartingCardsToDesktop();
     EXPECT_THAT(window->GetStoredStacks(), SizeIs(1));
+
+    // While it runs, the player takes back what an ongoing slot holds, but
+    // not what a greedy slot took.
+    const auto ongoingSlot = [&](const char* id, bool greedy, const char* card) -> ElementStackToken& {
+        auto specification = std::make_shared<SlotSpecification>(id);
+        specification->Greedy = greedy;
+        test::StandInSlot& slot = test::StandInSlot::Create(*window->ongoingBody, specification, {0, 0});
+        running->slots.emplace_back(&slot);
+        ElementStackToken& held = table.Place(card, 1, {0, -250});
+        slot.AcceptStack(held.SharedStack(), Context(Context::ActionSource::PlayerDrag));
+        return held;
+    };
+    ElementStackToken& offered = ongoingSlot("offering", false, "passion");
+    ElementStackToken& taken = ongoingSlot("hunger", true, "reason");
+    window->DumpAllOngoingCardsToDesktop();
+    EXPECT_THAT(table.CardsOnTable("passion"), Contains(&offered));
+    EXPECT_THAT(window->GetOngoingStacks(), ::testing::ElementsAre(taken.SharedStack()));
 }
 
 TEST_F(SituationWindowSceneTest, OnlyTheShownBodysSlotsLightForADraggedCard) {
