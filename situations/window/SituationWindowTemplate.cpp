@@ -102,7 +102,7 @@ void SituationWindowTemplate::Build(fw::GameObject& root) {
 
     window->startingBody = Piece("StartingSlots", root, Band(BodiesTop, BodiesHeight));
     window->ongoingBody = Piece("Ongoing", root, Band(BodiesTop, BodiesHeight));
-    fw::GameObject* output = Piece("Results", root, Band(BodiesTop, BodiesHeight + ActionSize.y + Margin, 0));
+    fw::GameObject* output = Piece("Results", root, Placement::Filling(0, BodiesTop, 0, 0));
     window->resultsBody = output;
     // The fan runs from the row's anchor to the right, so the row stands a
     // little left of the middle.
