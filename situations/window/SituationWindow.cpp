@@ -16,8 +16,8 @@
 #include "situations/notes/PaginatedText.h"
 #include "situations/results/SituationResults.h"
 #include "situations/results/SituationStorage.h"
-#include "situations/window/IOngoingSlots.h"
-#include "situations/window/IStartingSlots.h"
+#include "situations/slots/OngoingSlotManager.h"
+#include "situations/slots/StartingSlotsManager.h"
 #include "situations/window/SituationWindowPositioner.h"
 #include "tabletop/tokens/DraggableToken.h"
 #include "viewkit/CanvasGroupFader.h"
@@ -37,21 +37,21 @@ constexpr const char* CollectSound = "SituationCollectAll";
 constexpr const char* RetireSound = "SituationTokenRetire";
 constexpr const char* ClickSound = "UIButtonClick";
 
-ElementStacks StacksOf(const IWindowSlots* slots) {
+ElementStacks StacksOf(const AbstractSlotsManager* slots) {
     return slots ? slots->GetStacksInSlots() : ElementStacks{};
 }
 
-RecipeSlots SlotsOf(const IWindowSlots* slots) {
+RecipeSlots SlotsOf(const AbstractSlotsManager* slots) {
     return slots ? slots->GetAllSlots() : RecipeSlots{};
 }
 
-AspectsDictionary AspectsOf(const IWindowSlots* slots, bool showElementAspects) {
+AspectsDictionary AspectsOf(const AbstractSlotsManager* slots, bool showElementAspects) {
     return slots ? slots->GetAspectsFromSlottedCards(showElementAspects) : AspectsDictionary{};
 }
 
-void SetActive(const fw::Ref<fw::GameObject>& object, bool active) {
-    if (fw::GameObject* body = object.Get()) {
-        body->SetActive(active);
+void SetActive(fw::Component* body, bool active) {
+    if (body != nullptr) {
+        body->Owner().SetActive(active);
     }
 }
 
@@ -65,10 +65,10 @@ void SituationWindow::Initialise(std::shared_ptr<IVerb> verb, SituationControlle
     _heart = &heart;
     Owner().SetName(ObjectPrefix + _verb->Id());
     DisplayIcon(_verb->Id());
-    if (IStartingSlots* slots = startingSlots.Get()) {
+    if (StartingSlotsManager* slots = startingSlots.Get()) {
         slots->Initialise(controller);
     }
-    if (IOngoingSlots* slots = ongoing.Get()) {
+    if (OngoingSlotManager* slots = ongoing.Get()) {
         slots->Initialise(controller);
     }
     if (SituationResults* output = results.Get()) {
@@ -127,7 +127,7 @@ void SituationWindow::Show(TablePosition3) {
     if (SituationResults* output = results.Get()) {
         output->UpdateDumpButtonText();
     }
-    if (IStartingSlots* slots = startingSlots.Get()) {
+    if (StartingSlotsManager* slots = startingSlots.Get()) {
         slots->ArrangeSlots();
     }
     if (PaginatedText* notes = PaginatedNotes.Get()) {
@@ -160,38 +160,40 @@ void SituationWindow::HandleStartButton() {
 
 // --- Panels ---------------------------------------------------------------------
 
-void SituationWindow::ShowBody(fw::GameObject* shown) {
-    SetActive(startingBody, shown == startingBody.Get());
-    SetActive(ongoingBody, shown == ongoingBody.Get());
-    SetActive(resultsBody, shown == resultsBody.Get());
+void SituationWindow::ShowBody(Body shown) {
+    SetActive(startingSlots.Get(), shown == Body::Starting);
+    SetActive(ongoing.Get(), shown == Body::Ongoing);
+    if (fw::GameObject* output = resultsBody.Get()) {
+        output->SetActive(shown == Body::Results);
+    }
     // The start button belongs to the starting and running states; the
     // collect button, in the results body, to the complete one.
     if (fw::Button* start = startButton.Get()) {
-        start->Owner().SetActive(shown != resultsBody.Get());
+        start->Owner().SetActive(shown != Body::Results);
     }
 }
 
 void SituationWindow::SetUnstarted() {
-    if (IStartingSlots* slots = startingSlots.Get()) {
+    if (StartingSlotsManager* slots = startingSlots.Get()) {
         slots->DoReset();
     }
-    if (IOngoingSlots* slots = ongoing.Get()) {
+    if (OngoingSlotManager* slots = ongoing.Get()) {
         slots->DoReset();
     }
     if (SituationResults* output = results.Get()) {
         output->DoReset();
     }
-    ShowBody(startingBody.Get());
+    ShowBody(Body::Starting);
     ClearAspects();
     DisplayUnstarted();
 }
 
 void SituationWindow::SetOngoing(const Recipe& recipe) {
-    if (IOngoingSlots* slots = ongoing.Get()) {
+    if (OngoingSlotManager* slots = ongoing.Get()) {
         slots->SetupSlot(recipe);
         slots->ShowDeckEffects(recipe.DeckEffects);
     }
-    ShowBody(ongoingBody.Get());
+    ShowBody(Body::Ongoing);
     DisplayButtonState(false, buttonBusy);
     SetWindowSize(false);
     if (Heart* heart = _heart.Get()) {
@@ -200,7 +202,7 @@ void SituationWindow::SetOngoing(const Recipe& recipe) {
 }
 
 void SituationWindow::SetComplete() {
-    ShowBody(resultsBody.Get());
+    ShowBody(Body::Results);
     ClearAspects();
     if (SituationResults* output = results.Get()) {
         output->UpdateDumpButtonText();
@@ -303,7 +305,7 @@ void SituationWindow::DisplayAspects(const IAspectsDictionary& aspects) {
 
 void SituationWindow::DisplayTimeRemaining(float duration, float timeRemaining,
                                            EndingFlavour signalEndingFlavour) {
-    if (IOngoingSlots* slots = ongoing.Get()) {
+    if (OngoingSlotManager* slots = ongoing.Get()) {
         slots->UpdateTime(duration, timeRemaining, signalEndingFlavour);
     }
 }
@@ -452,13 +454,13 @@ void SituationWindow::SetOutput(const ElementStacks& stacks) {
 void SituationWindow::StoreStacks(const ElementStacks& stacks) {
     const Context storing(Context::ActionSource::SituationStoreStacks);
     GetStorageStacksManager().AcceptStacks(stacks, storing);
-    if (IStartingSlots* slots = startingSlots.Get()) {
+    if (StartingSlotsManager* slots = startingSlots.Get()) {
         slots->RemoveAnyChildSlotsWithEmptyParent(storing);
     }
 }
 
 void SituationWindow::DisplayStoredElements() {
-    if (IOngoingSlots* slots = ongoing.Get()) {
+    if (OngoingSlotManager* slots = ongoing.Get()) {
         slots->ShowStoredAspects(GetStoredStacks());
     }
 }
@@ -479,20 +481,20 @@ SituationWindow::ReprovisionExistingElementStackInStorage(const ElementStackSpec
 }
 
 void SituationWindow::SetSlotConsumptions() {
-    if (IStartingSlots* slots = startingSlots.Get()) {
+    if (StartingSlotsManager* slots = startingSlots.Get()) {
         slots->SetSlotConsumptions();
     }
-    if (IOngoingSlots* slots = ongoing.Get()) {
+    if (OngoingSlotManager* slots = ongoing.Get()) {
         slots->SetSlotConsumptions();
     }
 }
 
 void SituationWindow::ShowDestinationsForStack(const IElementStack& stack, bool show) {
-    if (IStartingSlots* slots = startingSlots.Get(); slots && startingBody && startingBody->IsActiveSelf()) {
-        slots->ShowDestinationsForStack(&stack, show);
-    }
-    if (IOngoingSlots* slots = ongoing.Get(); slots && ongoingBody && ongoingBody->IsActiveSelf()) {
-        slots->ShowDestinationsForStack(&stack, show);
+    for (AbstractSlotsManager* slots : {static_cast<AbstractSlotsManager*>(startingSlots.Get()),
+                                        static_cast<AbstractSlotsManager*>(ongoing.Get())}) {
+        if (slots != nullptr && slots->Owner().IsActiveSelf()) {
+            slots->ShowDestinationsForStack(&stack, show);
+        }
     }
 }
 
@@ -519,12 +521,12 @@ void SituationWindow::SetWindowSize(bool wide) {
         fw::UiRect& rect = *Owner().Get<fw::UiRect>();
         rect.SetSizeWithCurrentAnchors(fw::UiRect::Axis::Vertical, NarrowHeight);
     }
-    IStartingSlots* slots = startingSlots.Get();
+    StartingSlotsManager* slots = startingSlots.Get();
     if (wide != _windowIsWide) {
         if (slots) {
             slots->SetGridNumPerRow();
         }
-        if (IOngoingSlots* running = ongoing.Get()) {
+        if (OngoingSlotManager* running = ongoing.Get()) {
             running->SetSlotToPos();
         }
     }
@@ -541,7 +543,7 @@ void SituationWindow::ScaleWindow(float size, float fontSize) {
     if (PaginatedText* notes = PaginatedNotes.Get(); notes && notes->Text()) {
         notes->Text()->EditSettings([fontSize](fw::TextSettings& settings) { settings.maxSize = fontSize; });
     }
-    if (IStartingSlots* slots = startingSlots.Get()) {
+    if (StartingSlotsManager* slots = startingSlots.Get()) {
         slots->ArrangeSlots();
     }
 }

@@ -22,13 +22,13 @@ class UiRect;
 class AspectsDisplay;
 class CanvasGroupFader;
 class Heart;
-class IOngoingSlots;
-class IStartingSlots;
+class OngoingSlotManager;
 class PaginatedText;
 class SituationController;
 class SituationResults;
 class SituationStorage;
 class SituationWindowPositioner;
+class StartingSlotsManager;
 enum class SituationState;
 
 // The window of one situation: the verb's art and a title, the notes pager,
@@ -54,11 +54,9 @@ public:
     fw::Ref<fw::Image> artwork;
     fw::Ref<fw::Text> title;
     fw::Ref<PaginatedText> PaginatedNotes;
-    fw::Ref<fw::GameObject> startingBody;
-    fw::Ref<fw::GameObject> ongoingBody;
+    fw::Ref<StartingSlotsManager> startingSlots;
+    fw::Ref<OngoingSlotManager> ongoing;
     fw::Ref<fw::GameObject> resultsBody;
-    fw::Ref<IStartingSlots> startingSlots;
-    fw::Ref<IOngoingSlots> ongoing;
     fw::Ref<SituationResults> results;
     fw::Ref<fw::Button> dumpResultsButton;
     fw::Ref<fw::Text> dumpResultsButtonText;
@@ -151,8 +149,9 @@ private:
     void DisplayVerbTexts();
     void ClearAspects();
     void DisplayButtonState(bool interactable, const std::string& text = {});
-    // Shows one body (or none) and the action that goes with it.
-    void ShowBody(fw::GameObject* shown);
+    enum class Body { Starting, Ongoing, Results };
+    // Shows one body and the action that goes with it.
+    void ShowBody(Body shown);
     std::string RefinedStartText(const Recipe& recipe) const;
     void DumpToDesktop(const ElementStacks& stacks, Context context);
     std::shared_ptr<SituationController> Controller() const { return _controller.lock(); }

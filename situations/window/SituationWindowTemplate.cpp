@@ -16,6 +16,9 @@
 #include "situations/results/SituationResults.h"
 #include "situations/results/SituationResultsPositioning.h"
 #include "situations/results/SituationStorage.h"
+#include "situations/slots/OngoingSlotManager.h"
+#include "situations/slots/SlotsTemplate.h"
+#include "situations/slots/StartingSlotsManager.h"
 #include "situations/window/SituationWindow.h"
 #include "situations/window/SituationWindowPositioner.h"
 #include "viewkit/CanvasGroupFader.h"
@@ -100,8 +103,8 @@ void SituationWindowTemplate::Build(fw::GameObject& root) {
     // No cards, no strip: its arrows alone would only look broken.
     window->aspectsDisplay->hideIfEmpty = true;
 
-    window->startingBody = Piece("StartingSlots", root, Band(BodiesTop, BodiesHeight));
-    window->ongoingBody = Piece("Ongoing", root, Band(BodiesTop, BodiesHeight));
+    window->startingSlots = SlotsTemplate::BuildStartingSlots(root, Band(BodiesTop, BodiesHeight));
+    window->ongoing = SlotsTemplate::BuildOngoingSlots(root, Band(BodiesTop, BodiesHeight));
     fw::GameObject* output = Piece("Results", root, Placement::Filling(0, BodiesTop, 0, 0));
     window->resultsBody = output;
     // The fan runs from the row's anchor to the right, so the row stands a

@@ -15,10 +15,8 @@ class GameObject;
 // control in the corner, the notes pager, the aspects strip, the three
 // bodies (the starting slots, the running recipe, the results with their
 // collect button), the hidden storage and the start button. Every control
-// is at least a thumb's size on the device's screen.
-//
-// The slot managers join the starting and ongoing bodies ("StartingSlots",
-// "Ongoing") and are wired into the window by whoever builds them.
+// is at least a thumb's size on the device's screen. The slot areas are the
+// slots' own (`SlotsTemplate`, whose slot template must be registered too).
 class SituationWindowTemplate {
 public:
     static constexpr float Width = 640.0f;

@@ -1,5 +1,6 @@
 #include "content/compendium/Compendium.h"
 #include "content/language/LanguageTable.h"
+#include "content/language/TimeStrings.h"
 #include "content/model/CreatedVerb.h"
 #include "content/model/MetaInfo.h"
 #include "content/services/Registry.h"
@@ -12,6 +13,7 @@
 #include "framework/GameObject.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/CanvasGroup.h"
+#include "framework/ui/Image.h"
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
 #include "saves/GameDataExporter.h"
@@ -21,13 +23,16 @@
 #include "situations/InterfacePieces.h"
 #include "situations/notes/PaginatedText.h"
 #include "situations/results/SituationResults.h"
+#include "situations/slots/OngoingSlotManager.h"
+#include "situations/slots/RecipeSlot.h"
+#include "situations/slots/SlotsTemplate.h"
+#include "situations/slots/StartingSlotsManager.h"
 #include "situations/window/SituationWindow.h"
 #include "situations/window/SituationWindowTemplate.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
 #include "tabletop/tokens/DraggableToken.h"
 #include "tests/situations/InterfaceSceneTest.h"
-#include "tests/situations/WindowStandIns.h"
 #include "tests/support/CardTable.h"
 #include "tests/support/ScriptedDice.h"
 #include "tests/support/VerbTokenDouble.h"
@@ -60,6 +65,7 @@ protected:
         UseCulture(culture);
         Registry().Register<ICompendium>(table.compendium);
         Registry().Register<Character>(character);
+        SlotsTemplate::Register();
         SituationWindowTemplate::Register();
         // The interface over the table, as the game scene stacks them.
         MakeCanvas();
@@ -83,14 +89,6 @@ protected:
         fw::GameObject* object = fw::Blueprints::Spawn(SituationWindow::TemplateName, canvas);
         object->SetActive(false);
         window = object->Get<SituationWindow>();
-        starting = window->startingBody->AddComponent<test::StandInStartingSlots>();
-        starting->AddSlot(table.compendium->GetVerbById("work")->PrimarySlotSpecification());
-        window->startingSlots = starting;
-        running = window->ongoingBody->AddComponent<test::StandInOngoingSlots>();
-        running->countdown =
-            Caption("Countdown", *window->ongoingBody, Placement::Centred({60, 0}, {200, 60}),
-                    {.fontSize = 40, .horizontal = fw::HorizontalAlign::Center});
-        window->ongoing = running;
         situation = std::make_shared<SituationController>(services);
         situation->Initialise(command, token->Shared(),
                               std::static_pointer_cast<SituationWindow>(window->shared_from_this()), *heart);
@@ -100,8 +98,7 @@ protected:
     // A new card of the element in the starting slot, as a drop puts it.
     ElementStackToken& Slot(const std::string& elementId) {
         ElementStackToken& card = table.Place(elementId, 1, {0, -250});
-        starting->slots.front()->AcceptStack(card.SharedStack(), Context(Context::ActionSource::PlayerDrag));
-        situation->StartingSlotsUpdated();
+        window->GetPrimarySlot()->AcceptStack(card.SharedStack(), Context(Context::ActionSource::PlayerDrag));
         return card;
     }
     void Open() {
@@ -116,6 +113,7 @@ protected:
         driver.Frame();
     }
 
+    std::string Countdown() const { return window->ongoing->countdownText->GetText(); }
     std::string Page() const { return window->PaginatedNotes->Text()->GetText(); }
     std::string StartLabel() const { return window->startButtonText->GetText(); }
     bool Shown(const fw::Ref<fw::GameObject>& part) const { return part->IsActiveInHierarchy(); }
@@ -126,9 +124,9 @@ protected:
     // The bodies shown, as "starting", "ongoing" or "results".
     std::string Body() const {
         std::string shown;
-        for (const auto& [name, body] :
-             {std::pair{"starting", window->startingBody}, std::pair{"ongoing", window->ongoingBody},
-              std::pair{"results", window->resultsBody}}) {
+        for (const auto& [name, body] : {std::pair{"starting", &window->startingSlots->Owner()},
+                                         std::pair{"ongoing", &window->ongoing->Owner()},
+                                         std::pair{"results", window->resultsBody.Get()}}) {
             if (body->IsActiveSelf()) {
                 shown += shown.empty() ? name : std::string("+") + name;
             }
@@ -147,8 +145,6 @@ protected:
     std::shared_ptr<SituationController> situation;
     test::VerbTokenDouble* token = nullptr;
     SituationWindow* window = nullptr;
-    test::StandInStartingSlots* starting = nullptr;
-    test::StandInOngoingSlots* running = nullptr;
 };
 
 TEST_F(SituationWindowSceneTest, OpensAndClosesWithItsFadesAndSendsLeftCardsBack) {
@@ -232,12 +228,10 @@ TEST_F(SituationWindowSceneTest, TextsAndTheStartButtonFollowWhatTheCardsWouldSt
         EXPECT_EQ(Played("SituationAvailable") - available,
                   slotted.startWorks || slotted.card == std::string("fatigue"));
         card.ReturnToTabletop(Context(Context::ActionSource::PlayerDrag));
-        situation->StartingSlotsUpdated();
     }
     // A found recipe sets the running countdown ahead of its start.
     Slot("health");
-    EXPECT_FLOAT_EQ(running->duration, 30.0f);
-    EXPECT_FLOAT_EQ(running->timeRemaining, 30.0f);
+    EXPECT_EQ(Countdown(), TimeStrings::MakeTimeString(30));
 }
 
 TEST_F(SituationWindowSceneTest, StartingStoresTheCardsAndShowsTheRunningRecipe) {
@@ -255,12 +249,11 @@ TEST_F(SituationWindowSceneTest, StartingStoresTheCardsAndShowsTheRunningRecipe)
     EXPECT_EQ(window->GetStoredStacks().front().get(), static_cast<IElementStack*>(&health));
     EXPECT_FALSE(health.IsFront());
     EXPECT_THAT(window->GetStartingStacks(), IsEmpty());
-    EXPECT_GE(starting->childSlotSweeps, 1);
-    EXPECT_EQ(running->storedShown, 1);
-    EXPECT_FLOAT_EQ(running->duration, 30.0f);
+    EXPECT_EQ(Countdown(), TimeStrings::MakeTimeString(30));
 
     Run(15);
-    EXPECT_FLOAT_EQ(running->timeRemaining, 15.0f);
+    EXPECT_EQ(Countdown(), TimeStrings::MakeTimeString(15));
+    EXPECT_NEAR(window->ongoing->countdownBar->FillAmount(), 0.5f, 0.01f);
     // Closing a running window leaves its stored cards where they are.
     situation->CloseWindow(true);
     EXPECT_THAT(window->GetStoredStacks(), SizeIs(1));
@@ -381,23 +374,32 @@ TEST_F(SituationWindowSceneTest, DumpsFollowTheClock) {
     window->HandleStartButton();
     window->DumpAllStartingCardsToDesktop();
     EXPECT_THAT(window->GetStoredStacks(), SizeIs(1));
+}
 
-    // While it runs, the player takes back what an ongoing slot holds, but
-    // not what a greedy slot took.
-    const auto ongoingSlot = [&](const char* id, bool greedy, const char* card) -> ElementStackToken& {
-        auto specification = std::make_shared<SlotSpecification>(id);
-        specification->Greedy = greedy;
-        test::StandInSlot& slot = test::StandInSlot::Create(*window->ongoingBody, specification, {0, 0});
-        running->slots.emplace_back(&slot);
-        ElementStackToken& held = table.Place(card, 1, {0, -250});
-        slot.AcceptStack(held.SharedStack(), Context(Context::ActionSource::PlayerDrag));
-        return held;
-    };
-    ElementStackToken& offered = ongoingSlot("offering", false, "passion");
-    ElementStackToken& taken = ongoingSlot("hunger", true, "reason");
-    window->DumpAllOngoingCardsToDesktop();
-    EXPECT_THAT(table.CardsOnTable("passion"), Contains(&offered));
-    EXPECT_THAT(window->GetOngoingStacks(), ::testing::ElementsAre(taken.SharedStack()));
+// While a recipe runs, the player takes back what its slot holds, but not
+// what a greedy slot took.
+TEST_F(SituationWindowSceneTest, DumpingARunningRecipeLeavesTheGreedySlotsCard) {
+    const auto& hungry = *table.compendium->GetRecipeById("tide_turn");
+    ASSERT_TRUE(hungry.SlotSpecifications.front()->Greedy);
+    for (const bool greedy : {true, false}) {
+        SCOPED_TRACE(greedy);
+        auto recipe = std::make_shared<Recipe>(hungry);
+        auto slot = std::make_shared<SlotSpecification>(*hungry.SlotSpecifications.front());
+        slot->Greedy = greedy;
+        recipe->SlotSpecifications = {slot};
+        Make(SituationCreationCommand(table.compendium->GetVerbById("work"), recipe,
+                                      SituationState::FreshlyStarted));
+        Open();
+        ElementStackToken& funds = table.Place("funds", 1, {0, -250});
+        ASSERT_THAT(window->GetOngoingSlots(), SizeIs(1));
+        window->GetOngoingSlots().front()->AcceptStack(funds.SharedStack(),
+                                                       Context(Context::ActionSource::PlayerDrag));
+        window->DumpAllOngoingCardsToDesktop();
+        EXPECT_EQ(window->GetOngoingStacks().size(), greedy ? 1u : 0u);
+        EXPECT_EQ(table.CardsOnTable("funds").size(), greedy ? 0u : 1u);
+        situation->Retire();
+        situation.reset();
+    }
 }
 
 TEST_F(SituationWindowSceneTest, OnlyTheShownBodysSlotsLightForADraggedCard) {
@@ -406,30 +408,28 @@ TEST_F(SituationWindowSceneTest, OnlyTheShownBodysSlotsLightForADraggedCard) {
     ElementStackToken& health = table.Place("health", 1, {0, -250});
     ElementStackToken& funds = table.Place("funds", 1, {100, -250});
     situation->ShowDestinationsForStack(health, true);
-    EXPECT_TRUE(starting->slots.front()->glowing);
+    EXPECT_TRUE(window->startingSlots->PrimarySlot()->LastGlowState());
     situation->ShowDestinationsForStack(health, false);
-    EXPECT_FALSE(starting->slots.front()->glowing);
+    EXPECT_FALSE(window->startingSlots->PrimarySlot()->LastGlowState());
     situation->ShowDestinationsForStack(funds, true);
-    EXPECT_FALSE(starting->slots.front()->glowing);
+    EXPECT_FALSE(window->startingSlots->PrimarySlot()->LastGlowState());
 
     Slot("health");
     window->HandleStartButton();
     situation->ShowDestinationsForStack(health, true);
-    EXPECT_FALSE(starting->slots.front()->glowing);
+    EXPECT_FALSE(window->startingSlots->PrimarySlot()->LastGlowState());
 }
 
-TEST_F(SituationWindowSceneTest, TheNarrowSizeSetsTheHeightAndASizeChangeRegrids) {
+TEST_F(SituationWindowSceneTest, OnlyTheNarrowSizeSetsTheHeight) {
     MakeSituation();
     auto& rect = *window->Owner().Get<fw::UiRect>();
     rect.SetSizeWithCurrentAnchors(fw::UiRect::Axis::Vertical, 900);
     window->SetWindowSize(true);
     EXPECT_FLOAT_EQ(rect.Size().y, 900);
-    EXPECT_EQ(starting->regrids, 1);
-    window->SetWindowSize(true);
-    EXPECT_EQ(starting->regrids, 1);
+    EXPECT_TRUE(window->WindowIsWide());
     window->SetWindowSize(false);
     EXPECT_FLOAT_EQ(rect.Size().y, SituationWindow::NarrowHeight);
-    EXPECT_EQ(starting->regrids, 2);
+    EXPECT_FALSE(window->WindowIsWide());
 }
 
 // Dragged partly off the screen, the window comes back inside the safe
