@@ -27,15 +27,18 @@
 #include "situations/slots/RecipeSlot.h"
 #include "situations/slots/SlotsTemplate.h"
 #include "situations/slots/StartingSlotsManager.h"
+#include "situations/token/SituationToken.h"
+#include "situations/token/SituationTokenTemplate.h"
 #include "situations/window/SituationWindow.h"
 #include "situations/window/SituationWindowTemplate.h"
+#include "tabletop/PrefabFactory.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
+#include "tabletop/effects/TokenEffectTemplates.h"
 #include "tabletop/tokens/DraggableToken.h"
 #include "tests/situations/InterfaceSceneTest.h"
 #include "tests/support/CardTable.h"
 #include "tests/support/ScriptedDice.h"
-#include "tests/support/VerbTokenDouble.h"
 #include "viewkit/CanvasGroupFader.h"
 
 #include <algorithm>
@@ -65,6 +68,8 @@ protected:
         UseCulture(culture);
         Registry().Register<ICompendium>(table.compendium);
         Registry().Register<Character>(character);
+        SituationTokenTemplate::Register();
+        TokenEffectTemplates::Register();
         SlotsTemplate::Register();
         SituationWindowTemplate::Register();
         // The interface over the table, as the game scene stacks them.
@@ -85,7 +90,9 @@ protected:
     }
     std::shared_ptr<SituationController> Make(const SituationCreationCommand& command) {
         const std::shared_ptr<IVerb> verb = command.GetBasicOrCreatedVerb();
-        token = &test::VerbTokenDouble::Create(table.Table().Owner(), verb->Id(), {-420, 160});
+        token = PrefabFactory::CreateToken<SituationToken>(table.Table().Owner());
+        token->RectTransform().SetAnchoredPosition(TokenPlace);
+        token->lastTablePos = TokenPlace;
         fw::GameObject* object = fw::Blueprints::Spawn(SituationWindow::TemplateName, canvas);
         object->SetActive(false);
         window = object->Get<SituationWindow>();
@@ -143,7 +150,8 @@ protected:
                            table.notifier.get()};
     std::shared_ptr<Heart> heart = std::make_shared<Heart>(services);
     std::shared_ptr<SituationController> situation;
-    test::VerbTokenDouble* token = nullptr;
+    static constexpr fw::Vec2 TokenPlace{-420, 160};
+    SituationToken* token = nullptr;
     SituationWindow* window = nullptr;
 };
 
@@ -187,6 +195,40 @@ TEST_F(SituationWindowSceneTest, AnInstantShowSwitchesTheWindowOn) {
 
 // The token toggles on the situation's own flag, so a second tap during
 // the fade-out opens the window again instead of closing it twice.
+// The round a player makes by finger: the token opens the window, a card
+// dragged from the table goes into the slot, Begin starts the recipe, time
+// runs it, and Collect All puts its results on the table.
+TEST_F(SituationWindowSceneTest, APlayerRunsARecipeByHandFromTheTokenToTheCollect) {
+    MakeSituation();
+    ElementStackToken& health = table.Place("health", 1, {-420, -150});
+    driver.Frame();
+    driver.Tap("Verb_work", Pointer::Finger());
+    driver.Frames(40);
+    ASSERT_TRUE(window->IsOpen());
+
+    driver.Drag(&health.Owner(), &window->startingSlots->PrimarySlot()->Owner(), Pointer::Finger());
+    driver.Frames(30);
+    ASSERT_THAT(window->GetStartingStacks(), SizeIs(1));
+    EXPECT_TRUE(StartWorks());
+    driver.Tap("Window_work/StartButton", Pointer::Finger());
+    driver.Frame();
+    EXPECT_EQ(Body(), "ongoing");
+
+    Run(45);
+    driver.Frames(30);
+    ASSERT_EQ(Body(), "results");
+    const ElementStacks output = window->GetOutputStacks();
+    ASSERT_THAT(output, Not(IsEmpty()));
+    driver.Tap("Window_work/Results/CollectButton", Pointer::Finger());
+    driver.Frames(30);
+    for (const auto& stack : output) {
+        EXPECT_THAT(table.CardsOnTable(stack->EntityId()), Not(IsEmpty())) << stack->EntityId();
+    }
+    EXPECT_EQ(Played("SituationCollectAll"), 1);
+    EXPECT_EQ(Body(), "starting");
+    EXPECT_TRUE(situation->IsUnstarted());
+}
+
 TEST_F(SituationWindowSceneTest, OpeningDuringTheFadeOutKeepsTheWindowOpen) {
     MakeSituation();
     Open();
