@@ -18,7 +18,6 @@
 #include "situations/results/SituationStorage.h"
 #include "situations/slots/OngoingSlotManager.h"
 #include "situations/slots/StartingSlotsManager.h"
-#include "situations/window/SituationWindowPositioner.h"
 #include "tabletop/tokens/DraggableToken.h"
 #include "viewkit/CanvasGroupFader.h"
 #include "viewkit/ResourcesManager.h"
