@@ -92,17 +92,39 @@ void Painter::Submit(SDL_Texture* texture, const std::vector<Vertex>& vertices,
     if (colour.a <= 0.0f) {
         return;
     }
-    const SDL_Color c = ToSdl(colour);
-    std::vector<SDL_Vertex> out;
-    out.reserve(vertices.size());
-    const float height = static_cast<float>(_height);
+    Mesh mesh{{}, indices};
+    mesh.vertices.reserve(vertices.size());
     for (const Vertex& v : vertices) {
-        out.push_back(
-            SDL_Vertex{SDL_FPoint{v.position.x, height - v.position.y}, c, SDL_FPoint{v.uv.x, v.uv.y}});
+        mesh.vertices.push_back({v.position, v.uv, colour});
     }
-    SDL_RenderGeometry(_renderer, texture, out.data(), static_cast<int>(out.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-    _triangles += static_cast<int>(indices.size() / 3);
+    Render(texture, mesh);
+}
+
+void Painter::DrawMesh(const Sprite* sprite, const Mesh& mesh) {
+    Flush();
+    SDL_Texture* texture = sprite ? TextureOf(*sprite) : nullptr;
+    if (sprite && !texture) {
+        return;
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
+    Render(texture, mesh);
+}
+
+void Painter::Render(SDL_Texture* texture, const Mesh& mesh) {
+    std::vector<SDL_Vertex> out;
+    out.reserve(mesh.vertices.size());
+    const float height = static_cast<float>(_height);
+    for (const MeshVertex& v : mesh.vertices) {
+        out.push_back(SDL_Vertex{SDL_FPoint{v.position.x, height - v.position.y}, ToSdl(v.colour),
+                                 SDL_FPoint{v.uv.x, v.uv.y}});
+    }
+    SDL_RenderGeometry(_renderer, texture, out.data(), static_cast<int>(out.size()), mesh.indices.data(),
+                       static_cast<int>(mesh.indices.size()));
+    _triangles += static_cast<int>(mesh.indices.size() / 3);
 }
 
 void Painter::FillQuad(const Quad& quad, const Colour& colour) {

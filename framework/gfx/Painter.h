@@ -2,6 +2,7 @@
 
 #include "framework/gfx/Colour.h"
 #include "framework/gfx/LayerAtlas.h"
+#include "framework/gfx/Mesh.h"
 #include "framework/gfx/OcclusionGrid.h"
 #include "framework/gfx/Rect.h"
 #include "framework/gfx/Sprite.h"
@@ -51,6 +52,9 @@ public:
     // The whole sprite stretched over the quad; an opaque sprite drawn
     // without transparency is copied rather than blended.
     void DrawSprite(const Sprite& sprite, const Quad& quad, const Colour& colour);
+    // Triangles with a colour per vertex, in output pixels (y up), textured
+    // by the sprite or plain without one.
+    void DrawMesh(const Sprite* sprite, const Mesh& mesh);
     // A pie of the sprite from 12 o'clock clockwise (fill 0..1).
     void DrawRadial(const Sprite& sprite, const Quad& quad, const Colour& colour, float fill);
     // An upright quad moved onto whole pixels, so that what is drawn on it
@@ -131,6 +135,8 @@ private:
     };
     void Submit(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                 const Colour& colour);
+    // Sends the triangles, turned from y up to the renderer's y down.
+    void Render(SDL_Texture* texture, const Mesh& mesh);
     void ApplyClip() const;
     // Points the renderer at a layer's slot (or at the output without one).
     void Target(const LayerAtlas::Layer* layer);

@@ -66,6 +66,8 @@ public:
     // The area it may draw on, in the object's own space: its rectangle,
     // or more where it draws past it (text running over its box).
     virtual Rect DrawnBounds();
+    // For a mesh effect whose settings changed: the graphic looks different.
+    void SetVerticesDirty() const { Changed(); }
 
     void OnEnable() override { Changed(); }
     void OnDisable() override { Changed(); }

@@ -1,9 +1,58 @@
 #include "framework/ui/Image.h"
 
 #include "framework/GameObject.h"
+#include "framework/ui/MeshEffect.h"
 #include "framework/ui/UiRect.h"
 
+#include <algorithm>
+#include <array>
+
 namespace kestal::fw {
+
+namespace {
+
+// A quad of the rectangle in the graphic's own space, the whole texture on it.
+Mesh QuadMesh(const Rect& local, const Colour& colour) {
+    return {{{{local.x, local.y}, {0, 1}, colour},
+             {{local.x, local.y + local.height}, {0, 0}, colour},
+             {{local.x + local.width, local.y + local.height}, {1, 0}, colour},
+             {{local.x + local.width, local.y}, {1, 1}, colour}},
+            {0, 1, 2, 0, 2, 3}};
+}
+
+// The nine cells of a sliced sprite: borders of their pixel size times the
+// border scale (shrinking together when the rectangle is smaller than
+// both), the middle stretched.
+Mesh SlicedMesh(const Rect& local, const Sprite& sprite, float borderScale, const Colour& colour) {
+    const Sprite::Borders& border = sprite.Border();
+    const Vec2 size = sprite.Size();
+    const float fit =
+        std::min({1.0f, local.width / std::max((border.left + border.right) * borderScale, 1e-3f),
+                  local.height / std::max((border.bottom + border.top) * borderScale, 1e-3f)});
+    const float scale = borderScale * fit;
+    const std::array<float, 4> xs{local.x, local.x + border.left * scale,
+                                  local.x + local.width - border.right * scale, local.x + local.width};
+    const std::array<float, 4> ys{local.y, local.y + border.bottom * scale,
+                                  local.y + local.height - border.top * scale, local.y + local.height};
+    const std::array<float, 4> us{0.0f, border.left / size.x, 1.0f - border.right / size.x, 1.0f};
+    const std::array<float, 4> vs{1.0f, 1.0f - border.bottom / size.y, border.top / size.y, 0.0f};
+    Mesh mesh;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            mesh.vertices.push_back({{xs[column], ys[row]}, {us[column], vs[row]}, colour});
+        }
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int low = row * 4 + column;
+            const int high = low + 4;
+            mesh.indices.insert(mesh.indices.end(), {low, high, high + 1, low, high + 1, low + 1});
+        }
+    }
+    return mesh;
+}
+
+} // namespace
 
 template <typename T> void Image::Assign(T& field, T value) {
     if (field != value) {
@@ -73,6 +122,9 @@ void Image::Draw(const DrawContext& context) {
         return;
     }
     const Rect local = DrawnRect(rect->GetRect());
+    if (_type != Type::Filled && DrawWithEffects(context, local)) {
+        return;
+    }
     const Quad quad = context.ToScreen(local);
     const auto& shown = ActiveSprite();
     Painter& painter = context.painter;
@@ -86,6 +138,35 @@ void Image::Draw(const DrawContext& context) {
     } else {
         painter.DrawSprite(*shown, quad, colour);
     }
+}
+
+bool Image::DrawWithEffects(const DrawContext& context, const Rect& local) {
+    std::vector<MeshEffect*> effects;
+    for (const auto& component : Owner().Components()) {
+        if (auto* effect = dynamic_cast<MeshEffect*>(component.get());
+            effect && effect->IsActiveAndEnabled()) {
+            effects.push_back(effect);
+        }
+    }
+    if (effects.empty()) {
+        return false;
+    }
+    // The effects see the graphic's own colour; a fading group fades what
+    // they made.
+    const Colour own = EffectiveColour(1.0f);
+    const auto& shown = ActiveSprite();
+    Mesh mesh = shown && _type == Type::Sliced && shown->HasBorder()
+                    ? SlicedMesh(local, *shown, _borderScale, own)
+                    : QuadMesh(local, own);
+    for (MeshEffect* effect : effects) {
+        effect->ModifyMesh(mesh);
+    }
+    for (MeshVertex& vertex : mesh.vertices) {
+        vertex.position = context.ToScreen(vertex.position);
+        vertex.colour.a *= context.groupAlpha;
+    }
+    context.painter.DrawMesh(shown.get(), mesh);
+    return true;
 }
 
 } // namespace kestal::fw

@@ -43,6 +43,9 @@ public:
 
 private:
     Rect DrawnRect(const Rect& rect) const;
+    // Draws the image as a mesh the effects on its object rewrote; false,
+    // drawing nothing, when it has none switched on.
+    bool DrawWithEffects(const DrawContext& context, const Rect& local);
     template <typename T> void Assign(T& field, T value);
 
     std::shared_ptr<const Sprite> _sprite;
