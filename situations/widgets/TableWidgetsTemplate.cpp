@@ -2,6 +2,7 @@
 
 #include "framework/Blueprints.h"
 #include "framework/GameObject.h"
+#include "framework/ui/CanvasGroup.h"
 #include "framework/ui/Image.h"
 #include "framework/ui/LayoutElement.h"
 #include "framework/ui/LinearLayoutGroup.h"
@@ -9,7 +10,9 @@
 #include "framework/ui/UiRect.h"
 #include "situations/InterfacePieces.h"
 #include "situations/burner/TabletopImageBurner.h"
+#include "situations/widgets/CardHoverDetail.h"
 #include "situations/widgets/NotificationLog.h"
+#include "tabletop/cards/ElementStackSimple.h"
 #include "viewkit/CanvasGroupFader.h"
 #include "viewkit/localised/Babelfish.h"
 
@@ -50,6 +53,28 @@ NotificationLog* TableWidgetsTemplate::BuildMessageLog(fw::GameObject& canvas) {
         log->textMeshes.emplace_back(text);
     }
     return log;
+}
+
+CardHoverDetail* TableWidgetsTemplate::BuildHoverCard(fw::GameObject& canvas, fw::UiRect* statusBar) {
+    fw::GameObject* card = fw::Blueprints::Spawn(ElementStackSimple::TemplateName, &canvas);
+    if (card == nullptr) {
+        return nullptr;
+    }
+    card->SetName("HoverCard");
+    card->Get<fw::UiRect>()->SetLocalScale({HoverCardScale, HoverCardScale, 1});
+    // It shows what is under the pointer, so the pointer must reach that.
+    auto* group = card->AddComponent<fw::CanvasGroup>();
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    auto* hover = card->AddComponent<CardHoverDetail>();
+    hover->card = card->Get<ElementStackSimple>();
+    // The display-only card's label takes the culture's face.
+    if (fw::Text* label = hover->card->text.Get()) {
+        Babelfish::AddTo(*label, "");
+    }
+    hover->statusBar = statusBar;
+    card->SetActive(false);
+    return hover;
 }
 
 TabletopImageBurner* TableWidgetsTemplate::BuildImageBurner(fw::GameObject& background) {

@@ -7,8 +7,10 @@ namespace kestal {
 
 namespace fw {
 class GameObject;
+class UiRect;
 } // namespace fw
 
+class CardHoverDetail;
 class NotificationLog;
 class TabletopImageBurner;
 
@@ -30,7 +32,14 @@ public:
     static constexpr float LogMinFontSize = 16.0f;
     static constexpr fw::Colour LogInk = fw::Colour::FromBytes(240, 232, 214);
 
+    // The hover card is a display-only card this much larger than on the
+    // table, readable at a glance.
+    static constexpr float HoverCardScale = 1.6f;
+
     static void Register();
+    // The hover card on a new object under the interface canvas, switched
+    // off; the display-only card's template must be registered.
+    static CardHoverDetail* BuildHoverCard(fw::GameObject& canvas, fw::UiRect* statusBar);
     // The log on a new object under the interface canvas.
     static NotificationLog* BuildMessageLog(fw::GameObject& canvas);
     // The burner on a new object under the table's background, so that its
