@@ -1,6 +1,5 @@
 #include "situations/notifier/NotifierTemplate.h"
 
-#include "content/language/LanguageTable.h"
 #include "framework/Blueprints.h"
 #include "framework/GameObject.h"
 #include "framework/World.h"
@@ -16,6 +15,7 @@
 #include "situations/notifier/NotificationWindow.h"
 #include "situations/notifier/Notifier.h"
 #include "viewkit/UIStyle.h"
+#include "viewkit/localised/Babelfish.h"
 
 namespace kestal {
 
@@ -93,8 +93,6 @@ NotificationWindow* NotifierTemplate::BuildKeptWindow(const char* name, fw::Game
         return window;
     }
     fw::GameObject* slide = root->FindChild("Slide");
-    // Until the localised text widgets arrive, the label takes the culture
-    // it was built in.
     fw::Button* button = LabelledButton("ContinueButton", *slide,
                                         {.anchorMin = {1, 0},
                                          .anchorMax = {1, 0},
@@ -107,7 +105,8 @@ NotificationWindow* NotifierTemplate::BuildKeptWindow(const char* name, fw::Game
                                          .horizontal = fw::HorizontalAlign::Center,
                                          .wrap = false,
                                          .minFontSize = DescriptionMinFontSize});
-    ButtonLabel(*button)->SetText(LanguageTable::GetOrEmpty(ContinueLabel));
+    // The window stays in the scene, so its label follows the culture.
+    Babelfish::AddTo(*ButtonLabel(*button), ContinueLabel, LanguageManager::eFontStyle::Button);
     return window;
 }
 

@@ -5,6 +5,7 @@
 #include "content/services/Registry.h"
 #include "framework/GameObject.h"
 #include "framework/gfx/FontAsset.h"
+#include "framework/ui/Button.h"
 #include "framework/ui/Text.h"
 #include "situations/InterfacePieces.h"
 #include "situations/notifier/NotificationWindow.h"
@@ -203,6 +204,17 @@ TEST_F(NotifierSceneTest, ASaveErrorOnTheMapOfDoorsShowsTheSaveDeniedWindowInste
     EXPECT_TRUE(notifier->saveDeniedWindow->Owner().IsActiveInHierarchy());
     EXPECT_EQ(notifier->saveDeniedWindow->Title(), *LanguageTable::Get(Notifier::SaveDeniedTitle));
     EXPECT_FALSE(notifier->saveErrorWindow->Owner().IsActiveSelf());
+}
+
+TEST_F(NotifierSceneTest, TheKeptSaveErrorWindowsButtonSpeaksTheCultureChosenLater) {
+    const fw::Text& label = *notifier->continueBtnSaveError->Owner().GetInChildren<fw::Text>(true);
+    UseCulture("zh-hans");
+    notifier->ShowSaveError(true);
+    EXPECT_EQ(label.GetText(), *LanguageTable::Get("UI_MENU_CONTINUE"));
+    EXPECT_EQ(label.Settings().font,
+              LanguageManager::Instance()->GetFont(LanguageManager::eFontStyle::Button, "zh-hans"));
+    UseCulture("ru");
+    EXPECT_EQ(label.GetText(), *LanguageTable::Get("UI_MENU_CONTINUE"));
 }
 
 TEST_F(NotifierSceneTest, PicturesOfToastsAndTheSaveErrorWindowInThreeCultures) {
