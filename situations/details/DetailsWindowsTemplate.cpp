@@ -21,6 +21,7 @@
 #include "viewkit/UIStyle.h"
 #include "viewkit/localised/Babelfish.h"
 #include "viewkit/localised/BabelfishTemplate.h"
+#include "viewkit/markers/NotifierWindowHolder.h"
 
 namespace kestal {
 
@@ -245,6 +246,8 @@ DetailsWindows* DetailsWindowsTemplate::Build(fw::GameObject& canvas) {
     fw::BuildScope scope;
     fw::GameObject* root = Piece("DetailsWindows", canvas, Placement::Filling());
     auto* windows = root->AddComponent<DetailsWindows>();
+    // The interface scaler sizes the descriptions of what it holds.
+    root->AddComponent<NotifierWindowHolder>();
     TokenDetailsWindow* token = BuildTokenWindow(*root);
     windows->tokenDetails = token;
     windows->aspectDetails = BuildAspectWindow(*root, *token);
