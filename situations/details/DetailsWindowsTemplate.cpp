@@ -109,11 +109,11 @@ void SlotNote(TokenDetailsWindow& window, fw::GameObject& holder, const char* na
     // A light ring keeps the dark icon visible on the dark panel.
     fw::Image* ring = Picture("Ring", icon->Owner(), Placement::Filling(-3, -3, -3, -3), UIStyle::lightBlue);
     ring->SetSprite(fw::Sprite::Ring(0.12f));
+    // A long note takes a second line before it shrinks.
     fw::Text* note = LocalisedCaption("Note", *row, Placement::Filling(T::SlotIconSize + 16, 0, 0, 0),
                                       {.fontSize = T::NoteFontSize,
                                        .colour = UIStyle::textColorLight,
-                                       .wrap = false,
-                                       .minFontSize = T::NoteMinFontSize},
+                                       .minFontSize = T::SlotNoteMinFontSize},
                                       id);
     (greedy ? window.greedyInfo : window.consumesInfo) = row;
     (greedy ? window.greedyIcon : window.consumesIcon) = icon;

@@ -37,7 +37,8 @@ public:
     static constexpr float DescriptionMinFontSize = 15.0f;
     static constexpr float NoteFontSize = 21.0f;
     static constexpr float NoteMinFontSize = 14.0f;
-    static constexpr float NoteHeight = 36.0f;
+    static constexpr float SlotNoteMinFontSize = 12.0f;
+    static constexpr float NoteHeight = 44.0f;
     static constexpr float SlotIconSize = 26.0f;
     static constexpr float AspectIconSize = 56.0f;
     static constexpr float PinSize = 16.0f;
