@@ -73,6 +73,15 @@ protected:
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
         WaitForChange(file);
     }
+    // A new file written in place is seen twice, made and then closed, and a
+    // frame may fall between the two; written beside the tree and moved in,
+    // it arrives whole, as one change.
+    void MoveIn(const fs::path& file, const std::string& text) const {
+        const fs::path outside = resources.Path() / file.filename();
+        std::ofstream(outside, std::ios::binary | std::ios::trunc) << text;
+        fs::rename(outside, file);
+        WaitForChange(file);
+    }
 
     // Frames until the watcher is idle with nothing left to validate.
     void FramesUntilSettled() {
@@ -167,7 +176,7 @@ TEST_F(EditingContentWatcherSceneTest, WatchesASubFolderMadeWhileItRuns) {
     FramesUntilSettled();
     ASSERT_EQ(Validations(), 1);
 
-    Change(drafts / "recipes.json", "{}");
+    MoveIn(drafts / "recipes.json", "{}");
     FramesUntilSettled();
     EXPECT_EQ(Validations(), 2);
 }
