@@ -32,6 +32,12 @@ void AspectsInPlay::NotifyStacksChanged() {
     _extant.reset();
 }
 
+void AspectsInPlay::NotifyStacksChangedIn(const IElementStacksManager& changed) {
+    if (&changed == &_table)
+        _onTable.reset();
+    _extant.reset();
+}
+
 AspectsInContext AspectsInPlay::InContext(std::shared_ptr<const IAspectsDictionary> aspectsInSituation) {
     return AspectsInContext(std::move(aspectsInSituation), OnTable(), Extant());
 }

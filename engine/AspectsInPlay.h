@@ -17,10 +17,13 @@ class StackManagersCatalogue;
 // The aspect totals of the cards on the table and of every card in play (the
 // table's and those in every situation's slots, storage and results), which
 // every situation asks for on every beat. Both are kept until they may have
-// changed: any stack change the stacks catalogue reports makes both stale, a
-// situation joining or leaving the situations catalogue the second. The
-// totals are handed out shared and never changed afterwards; a recount makes
-// new dictionaries, so an AspectsInContext taken earlier keeps what it saw.
+// changed: any stack change the stacks catalogue reports makes the extant
+// totals stale, and the table's too unless the change is known to be in
+// another container (a large table is not recounted for each card a
+// situation takes while a save loads); a situation joining or leaving the
+// situations catalogue makes the extant totals stale. The totals are handed
+// out shared and never changed afterwards; a recount makes new dictionaries,
+// so an AspectsInContext taken earlier keeps what it saw.
 class AspectsInPlay : public IStacksChangeSubscriber {
 public:
     // table holds the cards on the table. All three must outlive this.
@@ -36,6 +39,7 @@ public:
     std::shared_ptr<const AspectsDictionary> Extant();
 
     void NotifyStacksChanged() override;
+    void NotifyStacksChangedIn(const IElementStacksManager& changed) override;
 
     // One stack's share of a total: its own element as the stack counts it
     // (its quantity already), each other aspect once per card.

@@ -194,7 +194,7 @@ void ElementStacksManager::NotifyStacksChanged() {
         throw std::runtime_error("StacksManager is trying to notify the catalogue, but there's no catalogue! "
                                  "- for stacksmanager " +
                                  _name);
-    _catalogue->NotifyStacksChanged();
+    _catalogue->NotifyStacksChanged(this);
 }
 
 } // namespace kestal

@@ -21,10 +21,14 @@ void StackManagersCatalogue::Unsubscribe(IStacksChangeSubscriber* subscriber) {
     std::erase(_subscribers, subscriber);
 }
 
-void StackManagersCatalogue::NotifyStacksChanged() {
+void StackManagersCatalogue::NotifyStacksChanged(const IElementStacksManager* changed) {
     // A listener may subscribe or leave while being told.
-    for (auto* subscriber : std::vector(_subscribers))
-        subscriber->NotifyStacksChanged();
+    for (auto* subscriber : std::vector(_subscribers)) {
+        if (changed)
+            subscriber->NotifyStacksChangedIn(*changed);
+        else
+            subscriber->NotifyStacksChanged();
+    }
 }
 
 } // namespace kestal

@@ -23,7 +23,8 @@ public:
     // A listener subscribed twice is notified once.
     void Subscribe(IStacksChangeSubscriber* subscriber);
     void Unsubscribe(IStacksChangeSubscriber* subscriber);
-    void NotifyStacksChanged();
+    // changed names the container whose stacks changed, when it is known.
+    void NotifyStacksChanged(const IElementStacksManager* changed = nullptr);
 
 private:
     std::vector<IElementStacksManager*> _currentElementStackManagers;

@@ -92,6 +92,17 @@ TEST_F(AspectsInPlayTest, ExtantTotalsFollowCardsIntoAndOutOfSituations) {
     EXPECT_EQ(Extant("lore"), 0);
 }
 
+TEST_F(AspectsInPlayTest, ACardGoingIntoASituationFromElsewhereKeepsTheTableTotals) {
+    PutOnTable("tome", 1);
+    auto study = MakeStarted("read");
+    const auto onTable = inPlay->OnTable();
+    const auto extant = inPlay->Extant();
+    study.controller->StoreStacks({headless->Card("tome")});
+    EXPECT_EQ(inPlay->OnTable(), onTable);
+    EXPECT_NE(inPlay->Extant(), extant);
+    EXPECT_EQ(Extant("lore"), 4);
+}
+
 TEST_F(AspectsInPlayTest, ASituationJoiningOrLeavingWithItsCardsCounts) {
     auto study = MakeStarted("read");
     study.controller->StoreStacks({headless->Card("tome")});
