@@ -107,7 +107,9 @@ GameDataExporter::GetSaveHashTable(const MetaInfo& metaInfo, const Character* ch
     SaveTree htMeta{{SaveConstants::SAVE_VERSIONNUMBER, metaInfo.VersionNumber().ToString()}};
     SaveTree htCharacter = CharacterSaveData(character);
     SaveTree htStacks = stacks ? GetHashTableForStacks(*stacks) : SaveTree::object();
-    SaveTree htSituations = SaveTree::object();
+    // Room first: a member vector that grows copies what it holds (its
+    // entries' keys are const), and these hold whole subtrees.
+    SaveTree htSituations = ObjectWithRoomFor(situations ? situations->size() : 0);
     if (situations)
         for (const std::shared_ptr<SituationController>& situation : *situations) {
             if (!situation || situation->IsRetired())
@@ -116,7 +118,7 @@ GameDataExporter::GetSaveHashTable(const MetaInfo& metaInfo, const Character* ch
             if (!location.empty())
                 htSituations[location] = GetSituationSaveData(*situation);
         }
-    SaveTree htDecks = SaveTree::object();
+    SaveTree htDecks = ObjectWithRoomFor(decks ? decks->size() : 0);
     if (decks)
         for (const std::shared_ptr<IDeckInstance>& deck : *decks)
             if (deck)
@@ -134,11 +136,13 @@ GameDataExporter::GetSaveHashTable(const MetaInfo& metaInfo, const Character* ch
     if (!sound)
         return std::nullopt;
 
-    return SaveTree{{SaveConstants::SAVE_METAINFO, std::move(htMeta)},
-                    {SaveConstants::SAVE_CHARACTER_DETAILS, std::move(htCharacter)},
-                    {SaveConstants::SAVE_ELEMENTSTACKS, std::move(htStacks)},
-                    {SaveConstants::SAVE_SITUATIONS, std::move(htSituations)},
-                    {SaveConstants::SAVE_DECKS, std::move(htDecks)}};
+    SaveTree save = ObjectWithRoomFor(5);
+    AppendMember(save, SaveConstants::SAVE_METAINFO, std::move(htMeta));
+    AppendMember(save, SaveConstants::SAVE_CHARACTER_DETAILS, std::move(htCharacter));
+    AppendMember(save, SaveConstants::SAVE_ELEMENTSTACKS, std::move(htStacks));
+    AppendMember(save, SaveConstants::SAVE_SITUATIONS, std::move(htSituations));
+    AppendMember(save, SaveConstants::SAVE_DECKS, std::move(htDecks));
+    return save;
 }
 
 SaveTree GameDataExporter::GetHashTableForStacks(const std::vector<std::shared_ptr<IElementStack>>& stacks) {
@@ -195,13 +199,17 @@ SaveTree GameDataExporter::GetSituationSaveData(const SituationController& situa
 SaveTree GameDataExporter::ToSaveTree(const JsonValue& value) {
     if (const std::string* text = value.AsString())
         return *text;
-    SaveTree tree = value.IsList() ? SaveTree::array() : SaveTree::object();
-    if (const JsonList* list = value.AsList())
+    if (const JsonList* list = value.AsList()) {
+        SaveTree tree = SaveTree::array();
+        tree.get_ref<SaveTree::array_t&>().reserve(list->size());
         for (const JsonValue& item : *list)
             tree.push_back(ToSaveTree(item));
-    if (const JsonMap* map = value.AsMap())
-        for (const auto& [key, item] : *map)
-            AppendMember(tree, key, ToSaveTree(item));
+        return tree;
+    }
+    const JsonMap* map = value.AsMap();
+    SaveTree tree = ObjectWithRoomFor(map->size());
+    for (const auto& [key, item] : *map)
+        AppendMember(tree, key, ToSaveTree(item));
     return tree;
 }
 
