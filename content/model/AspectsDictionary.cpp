@@ -43,10 +43,15 @@ int AspectsDictionary::SaturatingMultiply(int left, int right) {
 }
 
 void AspectsDictionary::CombineAspects(const OrderedMap<int>& additionalAspects) {
-    // Walk a snapshot: the other map may be this one, and inserting would move
-    // the entries being read.
-    const std::vector<Entry> additions(additionalAspects.begin(), additionalAspects.end());
-    for (const auto& [id, level] : additions) {
+    // A map added to itself is walked as a snapshot, since inserting would
+    // move the entries being read; any other is walked in place, as totals
+    // add up every card on the table this way.
+    if (&additionalAspects == this) {
+        const OrderedMap<int> snapshot(additionalAspects);
+        CombineAspects(snapshot);
+        return;
+    }
+    for (const auto& [id, level] : additionalAspects) {
         if (int* existing = Find(id))
             *existing = SaturatingAdd(*existing, level);
         else
