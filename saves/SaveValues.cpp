@@ -9,19 +9,28 @@
 
 namespace kestal::SaveValues {
 
-std::optional<std::string> StringOf(const JsonMap& map, std::string_view key) {
+namespace {
+
+// The text a number or a flag is read from, without a copy of it.
+const std::string* TextOf(const JsonMap& map, std::string_view key) {
     const JsonValue* value = map.Find(key);
-    const std::string* text = value ? value->AsString() : nullptr;
+    return value ? value->AsString() : nullptr;
+}
+
+} // namespace
+
+std::optional<std::string> StringOf(const JsonMap& map, std::string_view key) {
+    const std::string* text = TextOf(map, key);
     return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
 int IntOf(const JsonMap& map, std::string_view key) {
-    const std::optional<std::string> text = StringOf(map, key);
+    const std::string* text = TextOf(map, key);
     return text ? fw::ParseInt(*text).value_or(0) : 0;
 }
 
 std::optional<float> FloatOf(const JsonMap& map, std::string_view key) {
-    const std::optional<std::string> text = StringOf(map, key);
+    const std::string* text = TextOf(map, key);
     if (!text)
         return std::nullopt;
     const std::optional<float> value = fw::ParseFloat(*text);
@@ -29,7 +38,7 @@ std::optional<float> FloatOf(const JsonMap& map, std::string_view key) {
 }
 
 bool BoolOf(const JsonMap& map, std::string_view key) {
-    const std::optional<std::string> text = StringOf(map, key);
+    const std::string* text = TextOf(map, key);
     return text && std::ranges::equal(*text, std::string_view("true"), [](char read, char expected) {
                return std::tolower(static_cast<unsigned char>(read)) == expected;
            });
