@@ -125,6 +125,7 @@ void GameDataImporter::ImportSituation(SavedSituation saved, ITokenContainer& ta
     command.OverrideTitle = saved.Title;
     command.CompletionCount = saved.CompletionCount;
     std::shared_ptr<SituationController> situation = factory.CreateSituation(command, saved.Location);
+    situation->IsOpen = saved.WindowOpen;
     situation->RestoreWindowPosition = saved.WindowPosition;
 
     for (const std::string& note : saved.Notes)

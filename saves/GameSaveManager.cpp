@@ -15,6 +15,7 @@
 #include "framework/PersistentData.h"
 #include "saves/IGameDataExporter.h"
 #include "saves/IGameDataImporter.h"
+#include "saves/SavedGameReader.h"
 #include "seams/INotifier.h"
 #include "seams/ITokenContainer.h"
 
@@ -35,6 +36,7 @@ struct SaveState {
     bool saveErrorWarningTriggered = false;
     bool savePending = false;
     bool lastState = false;
+    bool activeSavesHeldBack = false;
     // Copies that could not be read or loaded. They may be a player's only
     // record of a run, so the next write that would replace one moves it
     // aside first instead.
@@ -253,14 +255,26 @@ std::optional<SaveCopy> GameSaveManager::ChooseSaveToLoad(int index) {
     return local ? local : cloud;
 }
 
+void GameSaveManager::CheckSaveCanLoad(const SaveCopy& save) {
+    try {
+        SavedGameReader::Read(save.Save);
+    } catch (...) {
+        KeepAside(save.Source, save.Slot);
+        HoldBackActiveSaves();
+        throw;
+    }
+}
+
 void GameSaveManager::ImportHashedSaveToState(ITokenContainer& tabletop, IGameEntityStorage& storage,
                                               const SaveCopy& save) {
     try {
         _dataImporter->ImportSavedGameToState(tabletop, storage, save.Save);
     } catch (...) {
         KeepAside(save.Source, save.Slot);
+        HoldBackActiveSaves();
         throw;
     }
+    AllowActiveSaves();
 }
 
 std::optional<SavedCrossSceneState> GameSaveManager::RetrieveSavedCrossSceneState() {
@@ -326,6 +340,15 @@ GameSaveManager::SaveTask GameSaveManager::WriteActiveSave(ActiveSaveExport expo
         // The save that was in progress when this request came covers it.
         fw::GameLog::Log("waitSave", fw::MessageLevel::Info);
         co_yield Shared().lastState;
+        co_return;
+    }
+
+    if (Shared().activeSavesHeldBack) {
+        // Not a failure of saving: nothing is written, and nothing counts
+        // towards the save-error warning.
+        fw::GameLog::Log("An active save is held back: the saved game failed to load and stays as it was",
+                         fw::MessageLevel::Warning);
+        co_yield false;
         co_return;
     }
 
@@ -448,6 +471,15 @@ void GameSaveManager::ClearSaveErrorWarning() {
 }
 bool GameSaveManager::SavePending() {
     return Shared().savePending;
+}
+bool GameSaveManager::ActiveSavesHeldBack() {
+    return Shared().activeSavesHeldBack;
+}
+void GameSaveManager::HoldBackActiveSaves() {
+    Shared().activeSavesHeldBack = true;
+}
+void GameSaveManager::AllowActiveSaves() {
+    Shared().activeSavesHeldBack = false;
 }
 bool GameSaveManager::LastState() {
     return Shared().lastState;

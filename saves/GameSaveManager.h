@@ -63,8 +63,13 @@ public:
     // holding a map; the cloud only for slot 0) the one with the newer
     // "timestamp", the local one on a tie. Nothing when there is none.
     std::optional<SaveCopy> ChooseSaveToLoad(int index = 0);
+    // Reads the whole of a chosen copy as a load would, without touching the
+    // game, so a load can refuse it before the table is cleared. A copy that
+    // cannot be loaded throws, as a failed import does.
+    void CheckSaveCanLoad(const SaveCopy& save);
     // Rebuilds the game from a chosen copy. A copy that fails to import is
-    // kept aside before any later save may replace it; the error is
+    // kept aside before any later save may replace it, and active saves are
+    // held back until a load succeeds or a new run begins; the error is
     // rethrown for the caller to report.
     void ImportHashedSaveToState(ITokenContainer& tabletop, IGameEntityStorage& storage,
                                  const SaveCopy& save);
@@ -97,6 +102,13 @@ public:
     static bool SaveErrorWarningTriggered();
     static void ClearSaveErrorWarning();
     static bool SavePending();
+    // After a load failed, what is on the table is not the player's game:
+    // saving it would bury the save that failed (and Continue would load
+    // the emptied table). Active saves are refused until a load succeeds or
+    // the player begins a new run, which allows them again.
+    static bool ActiveSavesHeldBack();
+    static void HoldBackActiveSaves();
+    static void AllowActiveSaves();
     // The result of the last save; false before the first.
     static bool LastState();
     static void ResetForTests();

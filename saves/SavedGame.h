@@ -33,6 +33,8 @@ struct SavedSituation {
     std::optional<float> TimeRemaining;
     std::optional<std::string> Title;
     int CompletionCount = 0;
+    // Whether its window was open, and where; an open window opens again there.
+    bool WindowOpen = false;
     TablePosition3 WindowPosition;
     std::vector<std::string> Notes; // in their saved order
     // Slot cards sorted parents first (by depth, saved order kept otherwise).

@@ -104,6 +104,7 @@ SavedSituation ReadSituation(const std::string& location, const JsonMap& situati
     saved.TimeRemaining = FloatOf(situation, SaveConstants::SAVE_TIMEREMAINING);
     saved.Title = StringOf(situation, SaveConstants::SAVE_TITLE);
     saved.CompletionCount = IntOf(situation, SaveConstants::SAVE_COMPLETIONCOUNT);
+    saved.WindowOpen = BoolOf(situation, SaveConstants::SAVE_SITUATION_WINDOW_OPEN);
     saved.WindowPosition = {FloatOf(situation, SaveConstants::SAVE_SITUATION_WINDOW_X).value_or(0),
                             FloatOf(situation, SaveConstants::SAVE_SITUATION_WINDOW_Y).value_or(0),
                             FloatOf(situation, SaveConstants::SAVE_SITUATION_WINDOW_Z).value_or(0)};

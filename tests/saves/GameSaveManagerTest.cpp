@@ -283,7 +283,7 @@ TEST_F(GameSaveManagerTest, AnUnreadableBetweenRunsStateIsNoSaveRatherThanACrash
     EXPECT_EQ(fw::ReadAllText(_folder / "save.txt.bad"), saved);
 }
 
-TEST_F(GameSaveManagerTest, AFailedLoadKeepsTheGoodCopyFromTheNextAutosave) {
+TEST_F(GameSaveManagerTest, AFailedLoadHoldsBackActiveSavesUntilANewRunBegins) {
     const std::string good = SaveText(true, Earlier);
     WriteSlot(0, good);
     std::optional<SaveCopy> chosen = _manager->ChooseSaveToLoad(0);
@@ -294,18 +294,42 @@ TEST_F(GameSaveManagerTest, AFailedLoadKeepsTheGoodCopyFromTheNextAutosave) {
     Character character(nullptr);
     EXPECT_THROW(_manager->ImportHashedSaveToState(*table, character, *chosen), std::runtime_error);
 
+    // The table the failed load left is not the player's game.
     GameSaveManager::SaveTask autosave = _manager->SaveActiveGame(Export("partial"), 0, false);
-    ASSERT_EQ(RunToEnd(autosave), true);
+    EXPECT_EQ(RunToEnd(autosave), false);
+    EXPECT_EQ(ReadSlot(0), good);
+    EXPECT_FALSE(fw::FileExists(_folder / "save.txt.bad"));
+    EXPECT_EQ(GameSaveManager::FailedSaveCount(), 0) << "holding back is no failure of saving";
+
+    // A new run saves again, keeping the copy that failed aside first.
+    GameSaveManager::AllowActiveSaves();
+    GameSaveManager::SaveTask fresh = _manager->SaveActiveGame(Export("fresh"), 0, false);
+    ASSERT_EQ(RunToEnd(fresh), true);
     EXPECT_EQ(fw::ReadAllText(_folder / "save.txt.bad"), good);
 
     // A second failure keeps its own copy rather than overwriting the first.
     chosen = _manager->ChooseSaveToLoad(0);
     ASSERT_TRUE(chosen);
     EXPECT_THROW(_manager->ImportHashedSaveToState(*table, character, *chosen), std::runtime_error);
+    GameSaveManager::AllowActiveSaves();
     GameSaveManager::SaveTask again = _manager->SaveActiveGame(Export("again"), 0, false);
     ASSERT_EQ(RunToEnd(again), true);
     EXPECT_EQ(fw::ReadAllText(_folder / "save.txt.bad"), good);
     EXPECT_TRUE(fw::FileExists(_folder / "save.txt.2.bad"));
+}
+
+TEST_F(GameSaveManagerTest, ASaveThatCannotLoadIsRefusedBeforeAnythingChanges) {
+    const std::string unknownState =
+        R"({"characterDetails": {"name": "x"}, "situations": {"1_1_a": {"verbId": "work", "state": "Dancing"}}})";
+    WriteSlot(0, unknownState);
+    std::optional<SaveCopy> chosen = _manager->ChooseSaveToLoad(0);
+    ASSERT_TRUE(chosen);
+    EXPECT_THROW(_manager->CheckSaveCanLoad(*chosen), std::runtime_error);
+    EXPECT_TRUE(GameSaveManager::ActiveSavesHeldBack());
+
+    GameSaveManager::SaveTask autosave = _manager->SaveActiveGame(Export("empty table"), 0, false);
+    EXPECT_EQ(RunToEnd(autosave), false);
+    EXPECT_EQ(ReadSlot(0), unknownState);
 }
 
 } // namespace

@@ -1,0 +1,189 @@
+#include "game/GameSceneTemplate.h"
+
+#include "content/language/LanguageTable.h"
+#include "framework/Blueprints.h"
+#include "framework/GameObject.h"
+#include "framework/Scene.h"
+#include "framework/SceneNumber.h"
+#include "framework/Scenes.h"
+#include "framework/anim/ClipPlayer.h"
+#include "framework/gfx/Camera.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/CanvasGroup.h"
+#include "framework/ui/Image.h"
+#include "framework/ui/Text.h"
+#include "framework/ui/UiRect.h"
+#include "game/EndGameAnimController.h"
+#include "game/HotkeyWatcher.h"
+#include "game/SpeedController.h"
+#include "game/standins/OptionsPanelStandIn.h"
+#include "situations/InterfacePieces.h"
+#include "situations/notifier/Notifier.h"
+#include "situations/notifier/NotifierTemplate.h"
+#include "situations/statusbar/ElementOverview.h"
+#include "situations/statusbar/StatusBar.h"
+#include "situations/statusbar/StatusBarTemplate.h"
+#include "tabletop/PrefabFactory.h"
+#include "tabletop/cards/CardTemplate.h"
+#include "tabletop/containers/Limbo.h"
+#include "tabletop/containers/TabletopBackground.h"
+#include "tabletop/containers/TabletopTemplate.h"
+#include "tabletop/containers/TabletopTokenContainer.h"
+#include "tabletop/effects/CardEffectTemplates.h"
+#include "viewkit/AutosaveWindow.h"
+#include "viewkit/PauseButton.h"
+#include "viewkit/scaling/CanvasScaleManager.h"
+
+namespace kestal {
+
+namespace {
+
+std::string Label(const char* id) {
+    return LanguageTable::Get(id).value_or(id);
+}
+
+fw::Button* RoundButton(const std::string& name, fw::GameObject& parent, const Placement& placement,
+                        const std::string& glyph) {
+    fw::Image* plate = Picture(name, parent, placement, GameSceneTemplate::Plate,
+                               static_cast<int>(GameSceneTemplate::SpeedButtonSize.x / 2), true);
+    Caption("Glyph", plate->Owner(), Placement::Filling(),
+            {.fontSize = GameSceneTemplate::ButtonFontSize,
+             .colour = GameSceneTemplate::Ink,
+             .horizontal = fw::HorizontalAlign::Center,
+             .bold = true,
+             .wrap = false});
+    plate->Owner().FindChild("Glyph")->Get<fw::Text>()->SetText(glyph);
+    return plate->Owner().AddComponent<fw::Button>();
+}
+
+} // namespace
+
+void GameSceneTemplate::RegisterTemplates() {
+    CardTemplate::Register();
+    TabletopTemplate::Register();
+    CardEffectTemplates::Register();
+    NotifierTemplate::Register();
+}
+
+void GameSceneTemplate::RegisterScene(TabletopManager::SituationFactoryMaker makeSituations) {
+    fw::Scenes::Register(static_cast<int>(fw::SceneNumber::GameScene),
+                         std::string(fw::SceneNameOf(fw::SceneNumber::GameScene)),
+                         [makeSituations](fw::Scene&) { Build(makeSituations); });
+}
+
+TabletopManager* GameSceneTemplate::Build(TabletopManager::SituationFactoryMaker makeSituations) {
+    RegisterTemplates();
+    fw::Camera::Main()->position = {0, 0, -TabletopTemplate::DefaultCameraDistance};
+
+    fw::GameObject* controller = fw::GameObject::Create("TabletopManager");
+    auto* manager = controller->AddComponent<TabletopManager>();
+    manager->makeSituationFactory = std::move(makeSituations);
+
+    fw::GameObject* table = fw::Blueprints::Spawn(TabletopTemplate::TemplateName);
+    auto* tableGroup = table->AddComponent<fw::CanvasGroup>();
+    fw::GameObject* level = table->FindChild("TableLevel");
+    manager->tabletop = level->Get<TabletopTokenContainer>();
+    manager->tabletopBackground = level->FindChild("Background")->Get<TabletopBackground>();
+    manager->draggableHolderRectTransform = table->FindChild("DragLayer")->Get<fw::UiRect>();
+    fw::GameObject::Create("PrefabFactory")->AddComponent<PrefabFactory>()->tabletop = manager->tabletop;
+    manager->limbo = fw::GameObject::Create("Limbo")->AddComponent<Limbo>();
+
+    auto* speed = controller->AddComponent<SpeedController>();
+    manager->speedController = speed;
+    manager->hotkeyWatcher = controller->AddComponent<HotkeyWatcher>();
+    manager->optionsPanel = controller->AddComponent<OptionsPanelStandIn>();
+    auto* ending = controller->AddComponent<EndGameAnimController>();
+    manager->endGameAnimController = ending;
+
+    fw::GameObject* menu = BuildMenuCanvas(*manager);
+    fw::GameObject* map = InterfaceCanvas("MapCanvas", MapSortOrder);
+    map->SetActive(false);
+    BuildFadeCanvas(*manager);
+
+    ending->tabletopManager = manager;
+    ending->speedController = speed;
+    ending->hotkeyWatcher = manager->hotkeyWatcher;
+    ending->tabletop = manager->tabletop;
+    ending->tableCanvas = tableGroup;
+    ending->menuCanvas = menu->Get<fw::CanvasGroup>();
+    ending->tableContent = table->Get<fw::UiRect>();
+    return manager;
+}
+
+fw::GameObject* GameSceneTemplate::InterfaceCanvas(const char* name, int sortOrder) {
+    fw::GameObject* canvas = fw::GameObject::Create(name);
+    canvas->AddComponent<fw::UiRect>();
+    canvas->AddComponent<fw::Canvas>()->sortOrder = sortOrder;
+    auto* scaler = canvas->AddComponent<CanvasScaleManager>();
+    scaler->referenceResolution = ReferenceSize;
+    scaler->matchWidthOrHeight = 1.0f;
+    canvas->AddComponent<fw::CanvasGroup>();
+    return canvas;
+}
+
+fw::GameObject* GameSceneTemplate::BuildMenuCanvas(TabletopManager& manager) {
+    fw::GameObject* canvas = InterfaceCanvas("MenuCanvas", MenuSortOrder);
+    manager.notifier = NotifierTemplate::Build(*canvas);
+    manager.elementOverview = StatusBarTemplate::BuildBar(*canvas);
+    manager.statusBar = StatusBarTemplate::BuildPanel(*canvas);
+    BuildSpeedButtons(*canvas, *manager.speedController);
+    BuildAutosaveNotice(*canvas, manager);
+    BuildProblemLine(*canvas, manager);
+    return canvas;
+}
+
+void GameSceneTemplate::BuildSpeedButtons(fw::GameObject& canvas, SpeedController& speed) {
+    // At the top, between the character panel and the toasts, where a
+    // thumb reaches them with the phone held sideways.
+    const fw::Vec2 top{0.5f, 1.0f};
+    fw::Button* pause = RoundButton(
+        "PauseButton", canvas,
+        Placement::At(top, {-(SpeedButtonSize.x / 2 + Margin / 2), -Margin}, SpeedButtonSize), "II");
+    fw::Button* fast =
+        RoundButton("SpeedButton", canvas,
+                    Placement::At(top, {SpeedButtonSize.x / 2 + Margin / 2, -Margin}, SpeedButtonSize), ">>");
+    auto* pauseLook = pause->Owner().AddComponent<PauseButton>();
+    pauseLook->buttonImage = pause->Owner().Get<fw::Image>();
+    speed.pauseButton = pauseLook;
+    speed.normalSpeedButton = fast->Owner().FindChild("Glyph")->Get<fw::Text>();
+    speed.BindButtons(*pause, *fast);
+}
+
+void GameSceneTemplate::BuildAutosaveNotice(fw::GameObject& canvas, TabletopManager& manager) {
+    const fw::Vec2 top{0.5f, 1.0f};
+    fw::Image* plate =
+        Picture("AutosaveNotice", canvas,
+                Placement::At(top, {0, -(2 * Margin + SpeedButtonSize.y)}, NoticeSize), Plate, 14);
+    fw::Text* caption = Caption("Text", plate->Owner(), Placement::Filling(Margin / 2, 0, Margin / 2, 0),
+                                {.fontSize = NoticeFontSize,
+                                 .colour = Ink,
+                                 .horizontal = fw::HorizontalAlign::Center,
+                                 .wrap = false,
+                                 .minFontSize = NoticeFontSize / 2});
+    caption->SetText(Label("UI_SETTINGS_AUTOSAVE"));
+    auto* notice = plate->Owner().AddComponent<AutosaveWindow>();
+    notice->anim = plate->Owner().AddComponent<fw::ClipPlayer>();
+    plate->Owner().SetActive(false);
+    manager.autosaveNotifier = notice;
+}
+
+void GameSceneTemplate::BuildProblemLine(fw::GameObject& canvas, TabletopManager& manager) {
+    fw::Image* plate =
+        Picture("ProblemLine", canvas, Placement::Spanning({0.1f, 0.4f}, {0.9f, 0.6f}), Plate, 14);
+    manager.problemLine = Caption("Text", plate->Owner(), Placement::Filling(Margin, Margin, Margin, Margin),
+                                  {.fontSize = ProblemFontSize,
+                                   .colour = Ink,
+                                   .horizontal = fw::HorizontalAlign::Center,
+                                   .minFontSize = ProblemFontSize / 2});
+    plate->Owner().SetActive(false);
+}
+
+void GameSceneTemplate::BuildFadeCanvas(TabletopManager& manager) {
+    fw::GameObject* canvas = InterfaceCanvas("FadeCanvas", FadeSortOrder);
+    canvas->Get<fw::CanvasGroup>()->blocksRaycasts = false;
+    fw::Image* overlay = Picture("FadeOverlay", *canvas, Placement::Filling(), fw::Colour{0, 0, 0, 0});
+    manager.endGameAnimController->fadeOverlay = overlay;
+}
+
+} // namespace kestal

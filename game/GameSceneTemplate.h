@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/gfx/Colour.h"
+#include "framework/gfx/Vec2.h"
+#include "game/TabletopManager.h"
+
+namespace kestal {
+
+namespace fw {
+class GameObject;
+} // namespace fw
+
+class SpeedController;
+
+// The game scene built in code: the table seen through the table camera
+// (its container, cloth and drag layer), limbo and the prefab factory; the
+// menu canvas over it, a landscape interface canvas of 1920 x 1080 units
+// matched by height, with the notifier, the status bar and character panel,
+// the autosave notice, the pause and speed buttons and the line that tells
+// why content was refused; the map canvas, empty until the map of doors
+// comes; a canvas of its own for the fade to black; and the controllers on
+// one object.
+class GameSceneTemplate {
+public:
+    static constexpr fw::Vec2 ReferenceSize{1920, 1080};
+    static constexpr int MenuSortOrder = 1;
+    static constexpr int MapSortOrder = 2;
+    static constexpr int FadeSortOrder = 10;
+    static constexpr fw::Vec2 SpeedButtonSize{96.0f, 96.0f};
+    static constexpr fw::Vec2 NoticeSize{300.0f, 64.0f};
+    static constexpr float Margin = 24.0f;
+    static constexpr float ButtonFontSize = 40.0f;
+    static constexpr float NoticeFontSize = 28.0f;
+    static constexpr float ProblemFontSize = 30.0f;
+    static constexpr fw::Colour Plate = fw::Colour::FromBytes(22, 27, 34, 230);
+    static constexpr fw::Colour Ink = fw::Colour::FromBytes(240, 232, 214);
+
+    // The object templates the scene uses: cards, the table, card effects,
+    // toasts.
+    static void RegisterTemplates();
+    // Scene 4, built with situations made by the given maker.
+    static void RegisterScene(TabletopManager::SituationFactoryMaker makeSituations);
+    // The scene's objects in the scene being built; the controller starts
+    // with the scene's next start phase.
+    static TabletopManager* Build(TabletopManager::SituationFactoryMaker makeSituations = {});
+
+private:
+    static fw::GameObject* BuildMenuCanvas(TabletopManager& manager);
+    static void BuildSpeedButtons(fw::GameObject& canvas, SpeedController& speed);
+    static void BuildAutosaveNotice(fw::GameObject& canvas, TabletopManager& manager);
+    static void BuildProblemLine(fw::GameObject& canvas, TabletopManager& manager);
+    static void BuildFadeCanvas(TabletopManager& manager);
+    static fw::GameObject* InterfaceCanvas(const char* name, int sortOrder);
+};
+
+} // namespace kestal

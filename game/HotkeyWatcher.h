@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framework/Component.h"
+#include "framework/Ref.h"
+
+namespace kestal {
+
+class IOptionsPanel;
+class ITabletopManager;
+class SituationController;
+class SituationsCatalogue;
+class SpeedController;
+
+// Turns the keyboard and the named inputs into game commands each frame:
+// normal and fast speed (N, M), "Pause", "Cancel" (the first open window
+// closes, else the settings show or hide), "Start Recipe" and "Collect All"
+// on the first open window while held, and "Stack Cards". Nothing works
+// while the player types into a text field.
+class HotkeyWatcher : public fw::Component {
+public:
+    static constexpr const char* NormalSpeedKey = "N";
+    static constexpr const char* FastSpeedKey = "M";
+    static constexpr const char* PauseButton = "Pause";
+    static constexpr const char* CancelButton = "Cancel";
+    static constexpr const char* StartRecipeAxis = "Start Recipe";
+    static constexpr const char* CollectAllAxis = "Collect All";
+    static constexpr const char* StackCardsButton = "Stack Cards";
+
+    // All must outlive the watcher's scene; the panel may be absent.
+    void Initialise(SpeedController& speedController, IOptionsPanel* optionsPanel,
+                    SituationsCatalogue& situations, ITabletopManager& tabletop);
+    void WatchForGameplayHotkeys();
+    // A text field has the focus: keys are text, not commands.
+    static bool IsInInputField() { return inInputField; }
+    // "Cancel" went down this frame.
+    bool IsPressingAbortHotkey() const;
+
+    static inline bool inInputField = false;
+
+protected:
+    void OnDisable() override { inInputField = false; }
+
+private:
+    static void UpdateInputFieldState();
+    SituationController* FirstOpenSituation() const;
+    static bool AxisAtFullValue(const char* axis);
+
+    fw::Ref<SpeedController> _speedController;
+    IOptionsPanel* _optionsPanel = nullptr;
+    SituationsCatalogue* _situations = nullptr;
+    ITabletopManager* _tabletop = nullptr;
+};
+
+} // namespace kestal

@@ -1,0 +1,166 @@
+#include "tests/game/GameSceneTest.h"
+
+#include "content/language/LanguageManager.h"
+#include "content/language/LanguageTable.h"
+#include "content/services/Registry.h"
+#include "engine/SituationController.h"
+#include "engine/SituationCreationCommand.h"
+#include "engine/SoundEffects.h"
+#include "framework/Assets.h"
+#include "framework/Files.h"
+#include "framework/GameObject.h"
+#include "framework/PersistentData.h"
+#include "framework/SceneNumber.h"
+#include "framework/Scenes.h"
+#include "game/GameSceneTemplate.h"
+#include "game/SaveBlockers.h"
+#include "game/TabletopManager.h"
+#include "saves/GameSaveManager.h"
+#include "situations/notifier/NotificationWindow.h"
+#include "situations/notifier/Notifier.h"
+#include "tabletop/cards/ElementStackToken.h"
+#include "tabletop/containers/TabletopTokenContainer.h"
+#include "tabletop/tokens/DraggableToken.h"
+#include "tests/support/StaticServices.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace kestal::test {
+
+GameSceneTest::StaticServicesReset::StaticServicesReset() {
+    ResetStaticServices();
+    SaveBlockers::ResetForTests();
+    DraggableToken::ResetForTests();
+}
+
+GameSceneTest::StaticServicesReset::~StaticServicesReset() {
+    ResetStaticServices();
+    SaveBlockers::ResetForTests();
+    DraggableToken::ResetForTests();
+}
+
+GameSceneTest::GameSceneTest() {
+    fw::PersistentData::SetFolder(folder.Path());
+    fw::Assets::SetRoot(std::filesystem::path(KESTAL_SOURCE_DIR) / "resources");
+    fw::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>()->Owner().MarkPersistent();
+    LanguageManager::SetLanguage("en");
+    SoundEffects::SetPlayer(sounds);
+
+    content.AddAspect("heat");
+    content.AddElement("ash", {{"heat", 1}});
+    content.AddElement("ember", {{"heat", 2}});
+    content.AddElement("coin");
+    content.AddElement("dropzone");
+    content.AddVerb("work");
+    content.AddVerb("hoard");
+    content.AddVerb("workshop");
+    auto pocket = std::make_shared<SlotSpecification>("pocket");
+    pocket->Required = {{"heat", 1}};
+    pocket->Greedy = true;
+    Recipe& hoard = content.AddRecipe("hoard_long", "hoard");
+    hoard.Warmup = 1000;
+    hoard.SlotSpecifications.push_back(pocket);
+    content.AddRecipe("work_long", "work").Warmup = 1000;
+    content.AddDeck("omens", {"coin", "ash"});
+    Legacy& wanderer = content.AddLegacy("wanderer", "", true);
+    wanderer.Label = "The Wanderer";
+    wanderer.StartDescription = "Ash on the road.";
+    wanderer.StartingVerbId = "work";
+    wanderer.Effects = {{"ash", 2}, {"ember", 1}};
+    content.AddEnding("fin").Anim = "DramaticLightCool";
+
+    GameSceneTemplate::RegisterScene([this](const TableServices& services, Heart& heart) {
+        situations = std::make_shared<FakeSituationFactory>(compendium, services, heart, nullptr);
+        return situations;
+    });
+}
+
+GameSceneTest::~GameSceneTest() {
+    situations.reset();
+}
+
+TabletopManager& GameSceneTest::Start() {
+    compendium = content.Build();
+    if (registerContent)
+        Registry().Register<ICompendium>(compendium);
+    return Reload();
+}
+
+TabletopManager& GameSceneTest::Reload() {
+    fw::Scenes::Load(static_cast<int>(fw::SceneNumber::GameScene));
+    driver.Frames(2);
+    return Manager();
+}
+
+TabletopManager& GameSceneTest::Manager() const {
+    fw::GameObject* object = driver.Find("TabletopManager");
+    if (!object || !object->Get<TabletopManager>())
+        throw std::runtime_error("the game scene is not loaded");
+    return *object->Get<TabletopManager>();
+}
+
+void GameSceneTest::Advance(double seconds) {
+    constexpr double step = 0.25;
+    for (double passed = 0; passed < seconds - 1e-9; passed += step)
+        driver.Frames(1, std::min(step, seconds - passed));
+}
+
+void GameSceneTest::FinishSaves() {
+    constexpr double blink = 1e-4;
+    driver.Frames(2, blink);
+    for (int frame = 0; frame < 5000 && GameSaveManager::SavePending(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        driver.Frames(1, blink);
+    }
+    driver.Frames(2, blink);
+}
+
+std::vector<std::string> GameSceneTest::ToastTitles() const {
+    std::vector<std::string> titles;
+    Notifier* notifier = Manager().notifier.Get();
+    if (!notifier || !notifier->notificationHolder)
+        return titles;
+    for (const auto& child : notifier->notificationHolder->Children())
+        if (auto* toast = child->Get<NotificationWindow>(); toast && !child->IsGone())
+            titles.push_back(toast->Title());
+    return titles;
+}
+
+std::vector<ElementStackToken*> GameSceneTest::Cards(const std::string& elementId) const {
+    std::vector<ElementStackToken*> cards;
+    for (const auto& stack : Manager().tabletop->GetElementStacksManager().GetStacks())
+        if (auto* card = dynamic_cast<ElementStackToken*>(stack.get()); card && card->EntityId() == elementId)
+            cards.push_back(card);
+    return cards;
+}
+
+int GameSceneTest::Quantity(const std::string& elementId) const {
+    int total = 0;
+    for (ElementStackToken* card : Cards(elementId))
+        total += card->Quantity();
+    return total;
+}
+
+std::optional<std::string> GameSceneTest::SaveText() const {
+    return fw::ReadAllText(GameSaveManager::GetGameSaveLocation(0));
+}
+
+void GameSceneTest::WriteSave(const std::string& text) const {
+    ASSERT_TRUE(fw::WriteFileAtomically(GameSaveManager::GetGameSaveLocation(0), text));
+}
+
+const FakeSituationFactory::MadeSituation& GameSceneTest::Situation(const std::string& verbId) const {
+    return situations->Last(verbId);
+}
+
+FakeSituationFactory::MadeSituation GameSceneTest::StartRecipe(const std::string& recipeId) {
+    auto recipe = compendium->GetRecipeById(recipeId);
+    situations->CreateSituation(SituationCreationCommand(compendium->GetVerbById(*recipe->ActionId), recipe,
+                                                         SituationState::FreshlyStarted),
+                                std::nullopt);
+    return situations->Made().back();
+}
+
+} // namespace kestal::test
