@@ -144,7 +144,8 @@ void GameSceneTemplate::BuildSpeedButtons(fw::GameObject& canvas, SpeedControlle
         RoundButton("SpeedButton", canvas,
                     Placement::At(top, {SpeedButtonSize.x / 2 + Margin / 2, -Margin}, SpeedButtonSize), ">>");
     auto* pauseLook = pause->Owner().AddComponent<PauseButton>();
-    pauseLook->buttonImage = pause->Owner().Get<fw::Image>();
+    // The glyphs take the speed colours; the plates stay dark under them.
+    pauseLook->buttonImage = pause->Owner().FindChild("Glyph")->Get<fw::Text>();
     speed.pauseButton = pauseLook;
     speed.normalSpeedButton = fast->Owner().FindChild("Glyph")->Get<fw::Text>();
     speed.BindButtons(*pause, *fast);

@@ -50,7 +50,7 @@ GameSceneTest::GameSceneTest() {
 
     content.AddAspect("heat");
     content.AddElement("ash", {{"heat", 1}});
-    content.AddElement("ember", {{"heat", 2}});
+    content.AddElement("ember");
     content.AddElement("coin");
     content.AddElement("dropzone");
     content.AddVerb("work");
@@ -62,7 +62,9 @@ GameSceneTest::GameSceneTest() {
     Recipe& hoard = content.AddRecipe("hoard_long", "hoard");
     hoard.Warmup = 1000;
     hoard.SlotSpecifications.push_back(pocket);
-    content.AddRecipe("work_long", "work").Warmup = 1000;
+    Recipe& work = content.AddRecipe("work_long", "work");
+    work.Warmup = 1000;
+    work.Craftable = true;
     content.AddDeck("omens", {"coin", "ash"});
     Legacy& wanderer = content.AddLegacy("wanderer", "", true);
     wanderer.Label = "The Wanderer";
