@@ -19,6 +19,7 @@
 #include "framework/ui/EventSystem.h"
 #include "frontend/FrontEndScenes.h"
 #include "frontend/startup/GlobalScenes.h"
+#include "game/GameSceneTemplate.h"
 
 #include <SDL.h>
 #include <cstdio>
@@ -36,6 +37,9 @@ namespace {
 using namespace kestal;
 
 constexpr int headlessDefaultFrames = 180;
+// Phones run the game sideways; a desktop window opens the same way, 16:9.
+constexpr int ScreenWidth = 1280;
+constexpr int ScreenHeight = 720;
 
 struct Options {
     bool headless = false;
@@ -45,11 +49,14 @@ struct Options {
     std::optional<std::string> dataDir;
     std::string resources = KESTAL_RESOURCE_DIR;
     std::string screenshot;
+    // The scene to start in instead of the first, by name or number.
+    std::optional<std::string> scene;
 };
 
-constexpr const char* usage = "usage: kestal [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
-                              "              [--screenshot FILE.png] [--content-watcher]\n"
-                              "       kestal --check-content [--resources DIR]\n";
+constexpr const char* usage =
+    "usage: kestal [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
+    "              [--screenshot FILE.png] [--content-watcher] [--scene NAME|NUMBER]\n"
+    "       kestal --check-content [--resources DIR]\n";
 
 // Nothing but a usage message for anything unexpected.
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -73,16 +80,27 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.resources = argv[++i];
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
+        } else if (arg == "--scene" && hasValue) {
+            options.scene = argv[++i];
         } else {
             return std::nullopt;
         }
     }
     // A check opens nothing, so the options of a run make no sense with it.
     const bool runOptions = options.headless || options.frames || options.dataDir ||
-                            !options.screenshot.empty() || options.contentWatcher;
+                            !options.screenshot.empty() || options.contentWatcher || options.scene;
     if (options.checkContent && runOptions)
         return std::nullopt;
     return options;
+}
+
+// The number of a registered scene named by its name or its number.
+std::optional<int> FirstScene(const Options& options) {
+    if (!options.scene)
+        return 0;
+    if (std::optional<int> number = fw::ParseInt(*options.scene))
+        return fw::Scenes::IsRegistered(*number) ? number : std::nullopt;
+    return fw::Scenes::NumberOf(*options.scene);
 }
 
 // Every culture's import messages go to standard output; any problem fails.
@@ -94,31 +112,32 @@ int CheckContent(const Options& options) {
 
 // Once the backend (and with it the renderer and the mixer) is there: the
 // content watcher when asked for, else the service scenes, which must exist
-// before the logo scene starts signing in, and then scene 0.
-void StartFirstScene(const Options& options) {
+// before the logo scene starts signing in, and then the first scene (scene 0
+// unless --scene names another).
+void StartFirstScene(const Options& options, int firstScene) {
     if (options.contentWatcher && ContentWatcherScene::Open())
         return;
     GlobalScenes::LoadBeforeStart();
-    fw::Scenes::Load(static_cast<int>(fw::SceneNumber::CheckOBBScene));
+    fw::Scenes::Load(firstScene);
 }
 
-bool RunHeadless(const Options& options) {
-    fw::HeadlessBackend backend;
+bool RunHeadless(const Options& options, int firstScene) {
+    fw::HeadlessBackend backend(ScreenWidth, ScreenHeight);
     if (!backend.Ok())
         return false;
-    StartFirstScene(options);
+    StartFirstScene(options, firstScene);
     int count = options.frames.value_or(headlessDefaultFrames);
     for (int frame = 0; frame < count && !fw::Application::QuitRequested(); ++frame)
         backend.Step(1.0 / 60);
     return options.screenshot.empty() || backend.SavePng(options.screenshot);
 }
 
-bool RunWindow(const Options& options) {
+bool RunWindow(const Options& options, int firstScene) {
     fw::SdlBackend backend;
-    if (!backend.Open({}))
+    if (!backend.Open({.width = ScreenWidth, .height = ScreenHeight}))
         return false;
     fw::Audio::UseMixerOrNull();
-    StartFirstScene(options);
+    StartFirstScene(options, firstScene);
     backend.Run(options.frames, options.screenshot);
     return true;
 }
@@ -146,6 +165,17 @@ int main(int argc, char** argv) {
     }
     if (options->checkContent)
         return CheckContent(*options);
+    FrontEndScenes::Register();
+    // The situations' own views are not on the table yet: the game scene
+    // makes no situations until they come.
+    GameSceneTemplate::RegisterScene({});
+    RegisterPlaceholderScenes();
+    const std::optional<int> firstScene = FirstScene(*options);
+    if (!firstScene) {
+        std::fputs(("kestal: no scene " + *options->scene + "\n").c_str(), stderr);
+        std::fputs(usage, stderr);
+        return 2;
+    }
     if (options->dataDir)
         fw::PersistentData::SetFolder(*options->dataDir);
     const bool logFileOpen = fw::OpenLogFile(fw::PersistentData::Folder());
@@ -158,9 +188,7 @@ int main(int argc, char** argv) {
     // Pointer dispatch, canvas drawing, immediate labels and the audio's end
     // of frame all hang off the frame's hooks.
     fw::EventSystem::Install();
-    FrontEndScenes::Register();
-    RegisterPlaceholderScenes();
-    bool ok = options->headless ? RunHeadless(*options) : RunWindow(*options);
+    bool ok = options->headless ? RunHeadless(*options, *firstScene) : RunWindow(*options, *firstScene);
 
     fw::App::Shutdown();
     fw::StoredSettings::Save();

@@ -1,5 +1,6 @@
 #include "game/GameSceneTemplate.h"
 
+#include "content/language/LanguageManager.h"
 #include "content/language/LanguageTable.h"
 #include "framework/Blueprints.h"
 #include "framework/GameObject.h"
@@ -74,6 +75,14 @@ void GameSceneTemplate::RegisterScene(TabletopManager::SituationFactoryMaker mak
 
 TabletopManager* GameSceneTemplate::Build(TabletopManager::SituationFactoryMaker makeSituations) {
     RegisterTemplates();
+    // Entered straight from the command line, no earlier scene chose the
+    // language.
+    if (!LanguageManager::Instance()) {
+        fw::GameObject* language = fw::GameObject::Create("LanguageManager");
+        language->AddComponent<LanguageManager>();
+        language->MarkPersistent();
+        LanguageManager::StartUp();
+    }
     fw::Camera::Main()->position = {0, 0, -TabletopTemplate::DefaultCameraDistance};
 
     fw::GameObject* controller = fw::GameObject::Create("TabletopManager");
@@ -162,6 +171,7 @@ void GameSceneTemplate::BuildAutosaveNotice(fw::GameObject& canvas, TabletopMana
                                  .horizontal = fw::HorizontalAlign::Center,
                                  .wrap = false,
                                  .minFontSize = NoticeFontSize / 2});
+    caption->SetFont(CultureFont());
     caption->SetText(Label("UI_SETTINGS_AUTOSAVE"));
     auto* notice = plate->Owner().AddComponent<AutosaveWindow>();
     notice->anim = plate->Owner().AddComponent<fw::ClipPlayer>();
@@ -177,6 +187,7 @@ void GameSceneTemplate::BuildProblemLine(fw::GameObject& canvas, TabletopManager
                                    .colour = Ink,
                                    .horizontal = fw::HorizontalAlign::Center,
                                    .minFontSize = ProblemFontSize / 2});
+    manager.problemLine->SetFont(CultureFont());
     plate->Owner().SetActive(false);
 }
 

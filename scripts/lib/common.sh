@@ -31,12 +31,17 @@ kestal_install_debian() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# kestal_build <preset> [extra cmake arguments...]
+# kestal_build <preset> [--target NAME] [extra cmake arguments...]
 kestal_build() {
     local preset="$1"
     shift
+    local targets=()
+    if [ "${1:-}" = "--target" ]; then
+        targets=(--target "$2")
+        shift 2
+    fi
     local extra=()
     [ -n "${CI:-}" ] && extra+=(-DKESTAL_WERROR=ON)
     cmake --preset "$preset" "${extra[@]}" "$@" >/dev/null
-    cmake --build --preset "$preset" -j "$(nproc)"
+    cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
 }

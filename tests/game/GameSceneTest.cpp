@@ -12,6 +12,7 @@
 #include "framework/PersistentData.h"
 #include "framework/SceneNumber.h"
 #include "framework/Scenes.h"
+#include "framework/Time.h"
 #include "game/GameSceneTemplate.h"
 #include "game/SaveBlockers.h"
 #include "game/TabletopManager.h"
@@ -104,9 +105,13 @@ TabletopManager& GameSceneTest::Manager() const {
 }
 
 void GameSceneTest::Advance(double seconds) {
-    constexpr double step = 0.25;
-    for (double passed = 0; passed < seconds - 1e-9; passed += step)
-        driver.Frames(1, std::min(step, seconds - passed));
+    // The longest frame the clock lets pass in one; only the last is drawn.
+    constexpr double step = fw::Time::MaxDelta;
+    const int whole = static_cast<int>(seconds / step);
+    if (whole > 0)
+        driver.Frames(whole, step);
+    if (const double rest = seconds - whole * step; rest > 1e-9)
+        driver.Frames(1, rest);
 }
 
 void GameSceneTest::FinishSaves() {

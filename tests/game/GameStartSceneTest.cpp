@@ -6,10 +6,13 @@
 #include "framework/Assets.h"
 #include "framework/Files.h"
 #include "framework/GameObject.h"
+#include "framework/SceneNumber.h"
+#include "framework/Scenes.h"
 #include "framework/ui/Text.h"
 #include "game/TabletopManager.h"
 #include "saves/CrossSceneState.h"
 #include "saves/GameSaveManager.h"
+#include "saves/ICloudSaveStore.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
 #include "tests/game/GameSceneTest.h"
@@ -25,8 +28,32 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
 
+// The mobile games service's copy, kept in memory.
+struct MemoryCloud : ICloudSaveStore {
+    std::string ReadCloudSavedGame() override { return text; }
+    void WriteCloudSavedGame(std::string_view saved) override { text = saved; }
+    std::string text;
+};
+
+std::string SaveWithEmbers(int embers, const std::string& timestamp) {
+    return R"({"characterDetails": {"name": "Saved", "activeLegacy": "wanderer"}, "timestamp": ")" +
+           timestamp + R"(", "elementStacks": {"0_0_a": {"elementId": "ember", "quantity": )" +
+           std::to_string(embers) + "}}}";
+}
+
 class GameStartSceneTest : public GameSceneTest {
 protected:
+    // The scene loaded with a cloud copy beside the local save.
+    TabletopManager& StartWithCloud(std::shared_ptr<MemoryCloud> cloud) {
+        compendium = content.Build();
+        Registry().Register<ICompendium>(compendium);
+        fw::Scenes::Load(static_cast<int>(fw::SceneNumber::GameScene));
+        driver.Frame();
+        Manager().cloud = std::move(cloud);
+        driver.Frame();
+        return Manager();
+    }
+
     // Plays until the autosave has written the game.
     void PlayUntilSaved() {
         Manager().ForceAutosave();
@@ -140,6 +167,28 @@ TEST_F(GameStartSceneTest, AnUnreadableSaveStartsANewRunAndIsKeptAsideBeforeItsF
     FinishSaves();
     EXPECT_EQ(fw::ReadAllText(folder.Path() / "save.txt.bad"), "{\"elementStacks\": {\"0_0_x\": ");
 }
+
+struct CopiesCase {
+    const char* local;
+    const char* cloud;
+    int embers;
+};
+
+class SaveCopiesSceneTest : public GameStartSceneTest, public ::testing::WithParamInterface<CopiesCase> {};
+
+TEST_P(SaveCopiesSceneTest, TheNewerCopyIsLoadedAndATieGoesToTheLocalOne) {
+    WriteSave(SaveWithEmbers(3, GetParam().local));
+    auto cloud = std::make_shared<MemoryCloud>();
+    cloud->text = SaveWithEmbers(5, GetParam().cloud);
+    TabletopManager& manager = StartWithCloud(cloud);
+    EXPECT_EQ(Quantity("ember"), GetParam().embers);
+    EXPECT_TRUE(manager.GetPausedState());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stamps, SaveCopiesSceneTest,
+                         ::testing::Values(CopiesCase{"2026/03/01 10:00:00", "2026/03/01 10:05:00", 5},
+                                           CopiesCase{"2026/03/01 10:00:00", "2026/03/01 10:00:00", 3},
+                                           CopiesCase{"2026/03/01 10:00:00", "2026/03/01 09:55:00", 3}));
 
 TEST_F(GameStartSceneTest, RefusedContentLeavesAnInertSceneThatSaysWhy) {
     registerContent = false;
