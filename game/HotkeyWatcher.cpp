@@ -35,9 +35,9 @@ void HotkeyWatcher::WatchForGameplayHotkeys() {
         _speedController->SetNormalSpeed();
     if (fw::Input::KeyPressed(FastSpeedKey))
         _speedController->SetFastForward();
-    if (fw::NamedInputs::ButtonDown(PauseButton))
+    if (fw::NamedInputs::ButtonDown(PauseInput))
         _speedController->TogglePause();
-    if (fw::NamedInputs::ButtonDown(CancelButton)) {
+    if (fw::NamedInputs::ButtonDown(CancelInput)) {
         if (SituationController* open = FirstOpenSituation())
             open->CloseWindow(false);
         else if (_optionsPanel)
@@ -55,12 +55,12 @@ void HotkeyWatcher::WatchForGameplayHotkeys() {
     if (AxisAtFullValue(CollectAllAxis))
         if (SituationController* open = FirstOpenSituation())
             open->DumpAllResults();
-    if (fw::NamedInputs::ButtonDown(StackCardsButton) && _tabletop)
+    if (fw::NamedInputs::ButtonDown(StackCardsInput) && _tabletop)
         _tabletop->GroupAllStacks();
 }
 
 bool HotkeyWatcher::IsPressingAbortHotkey() const {
-    return fw::NamedInputs::ButtonDown(CancelButton);
+    return fw::NamedInputs::ButtonDown(CancelInput);
 }
 
 void HotkeyWatcher::UpdateInputFieldState() {

@@ -20,11 +20,11 @@ class HotkeyWatcher : public fw::Component {
 public:
     static constexpr const char* NormalSpeedKey = "N";
     static constexpr const char* FastSpeedKey = "M";
-    static constexpr const char* PauseButton = "Pause";
-    static constexpr const char* CancelButton = "Cancel";
+    static constexpr const char* PauseInput = "Pause";
+    static constexpr const char* CancelInput = "Cancel";
     static constexpr const char* StartRecipeAxis = "Start Recipe";
     static constexpr const char* CollectAllAxis = "Collect All";
-    static constexpr const char* StackCardsButton = "Stack Cards";
+    static constexpr const char* StackCardsInput = "Stack Cards";
 
     // All must outlive the watcher's scene; the panel may be absent.
     void Initialise(SpeedController& speedController, IOptionsPanel* optionsPanel,

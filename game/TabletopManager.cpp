@@ -196,11 +196,10 @@ void TabletopManager::InitialiseContainers() {
         limbo->Initialise();
     _aspectsInPlay =
         std::make_unique<AspectsInPlay>(tabletop->GetElementStacksManager(), *_stackManagers, *_situations);
-    _greedySlots =
-        std::make_unique<GreedySlotChoice>(tabletop->GetElementStacksManager(), *_situations, *_random,
-                                           GreedySlotChoice::Busy{.card = [this](const IElementStack& card) {
-                                               return IsBusyForGreedySlot(card);
-                                           }});
+    _greedySlots = std::make_unique<GreedySlotChoice>(
+        tabletop->GetElementStacksManager(), *_situations, *_random,
+        GreedySlotChoice::Busy{
+            .card = [this](const IElementStack& card) { return IsBusyForGreedySlot(card); }, .slot = {}});
     if (elementOverview) {
         elementOverview->Initialise(_character->ActiveLegacy(), _stackManagers, _compendium);
         if (fw::StoredSettings::GetInt(ElementOverview::HiddenSetting) == 1)
