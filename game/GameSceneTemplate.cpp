@@ -18,7 +18,7 @@
 #include "game/EndGameAnimController.h"
 #include "game/HotkeyWatcher.h"
 #include "game/SpeedController.h"
-#include "game/standins/OptionsPanelStandIn.h"
+#include "game/standins/TableOptionsStandIn.h"
 #include "situations/InterfacePieces.h"
 #include "situations/notifier/Notifier.h"
 #include "situations/notifier/NotifierTemplate.h"
@@ -101,7 +101,7 @@ TabletopManager* GameSceneTemplate::Build(TabletopManager::SituationFactoryMaker
     auto* speed = controller->AddComponent<SpeedController>();
     manager->speedController = speed;
     manager->hotkeyWatcher = controller->AddComponent<HotkeyWatcher>();
-    manager->optionsPanel = controller->AddComponent<OptionsPanelStandIn>();
+    manager->optionsPanel = controller->AddComponent<TableOptionsStandIn>();
     auto* ending = controller->AddComponent<EndGameAnimController>();
     manager->endGameAnimController = ending;
 

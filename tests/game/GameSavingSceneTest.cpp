@@ -4,7 +4,7 @@
 #include "game/SaveBlockers.h"
 #include "game/SpeedController.h"
 #include "game/TabletopManager.h"
-#include "game/standins/OptionsPanelStandIn.h"
+#include "game/standins/TableOptionsStandIn.h"
 #include "saves/GameSaveManager.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/tokens/DraggableToken.h"
@@ -80,7 +80,7 @@ TEST_F(GameSavingSceneTest, TheLastIntervalStepTurnsAutosaveOff) {
 }
 
 TEST_F(GameSavingSceneTest, TheStoredIntervalIsAppliedAtStartUp) {
-    fw::StoredSettings::SetFloat(OptionsPanelStandIn::AutosaveIntervalSetting, 11);
+    fw::StoredSettings::SetFloat(TableOptionsStandIn::AutosaveIntervalSetting, 11);
     EXPECT_EQ(Start().AutosaveInterval(), TabletopManager::AutosaveOff);
 }
 

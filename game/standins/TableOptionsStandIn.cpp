@@ -1,4 +1,4 @@
-#include "game/standins/OptionsPanelStandIn.h"
+#include "game/standins/TableOptionsStandIn.h"
 
 #include "content/services/Registry.h"
 #include "framework/StoredSettings.h"
@@ -7,13 +7,13 @@
 
 namespace kestal {
 
-void OptionsPanelStandIn::ToggleVisibility() {
+void TableOptionsStandIn::ToggleVisibility() {
     _visible = !_visible;
     if (_speedController)
         _speedController->LockToPause(_visible);
 }
 
-void OptionsPanelStandIn::InitPreferences(SpeedController* speedController, bool isInGame) {
+void TableOptionsStandIn::InitPreferences(SpeedController* speedController, bool isInGame) {
     _speedController = speedController;
     if (!isInGame)
         return;

@@ -12,7 +12,7 @@ class ITabletopManager;
 // the stored game settings the table reads (autosave interval, snap grid)
 // and keeps a shown flag that locks the game in pause, as the panel does.
 // It draws nothing.
-class OptionsPanelStandIn : public fw::Component, public IOptionsPanel {
+class TableOptionsStandIn : public fw::Component, public IOptionsPanel {
 public:
     static constexpr const char* AutosaveIntervalSetting = "AutosaveInterval";
     static constexpr float DefaultAutosaveMinutes = 5;
