@@ -33,6 +33,12 @@ public:
     virtual void SetDefunct(bool defunct) = 0;
     virtual bool Retire() = 0;
     virtual bool IsPrimarySlot() const = 0;
+    // A card is flying into the slot: nothing else is sent there meanwhile.
+    virtual bool IsBeingAnimatedInto() const { return _beingAnimatedInto; }
+    virtual void SetBeingAnimatedInto(bool flying) { _beingAnimatedInto = flying; }
+
+private:
+    bool _beingAnimatedInto = false;
 };
 
 } // namespace kestal

@@ -3,6 +3,7 @@
 #include "content/model/EndingFlavour.h"
 #include "content/model/IVerb.h"
 #include "content/model/SlotSpecification.h"
+#include "framework/gfx/Vec3.h"
 #include "seams/IElementStack.h"
 #include "seams/TokenGlowColor.h"
 #include "seams/ViewTypes.h"
@@ -44,6 +45,8 @@ public:
     virtual std::shared_ptr<SlotSpecification> GetPrimarySlotSpecificationForVerb() const = 0;
     virtual void DisplayBaseIcon(const IVerb& verb) = 0;
     virtual void DisplayOverrideIcon(const std::string& icon) = 0;
+    // Where a card flying into the ongoing slot lands, in the table's space.
+    virtual fw::Vec3 GetOngoingSlotPosition() const = 0;
 
     // The token as the scene sees it, for what the rules place at the token
     // (image burns, the map visit). Null for a token that is no scene object.

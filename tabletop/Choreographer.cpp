@@ -1,54 +1,55 @@
 #include "tabletop/Choreographer.h"
 
+#include "content/services/Registry.h"
+#include "engine/SituationController.h"
+#include "engine/SituationCreationCommand.h"
+#include "engine/SituationsCatalogue.h"
+#include "framework/GameLog.h"
 #include "framework/GameObject.h"
 #include "framework/ui/UiRect.h"
 #include "seams/ISituationAnchor.h"
+#include "seams/ISituationFactory.h"
+#include "tabletop/TableOccupancy.h"
+#include "tabletop/animation/TokenAnimation.h"
+#include "tabletop/animation/TokenAnimationToSlot.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
+#include "viewkit/GridSnapping.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
+#include <exception>
 #include <stdexcept>
-#include <vector>
 
 namespace kestal {
 namespace {
 
-fw::Rect CenteredRect(fw::Vec2 centre, fw::Vec2 size) {
-    return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+// The places every token that counts takes, as one search sees the table.
+TableOccupancy TakenPlaces(const TabletopTokenContainer& table, const DraggableToken& ignoreToken) {
+    std::vector<fw::Rect> taken;
+    for (const DraggableToken* other : table.GetTokens())
+        if (!Choreographer::CanTokenBeIgnored(*other, ignoreToken))
+            taken.push_back(Choreographer::GetCenterPosRect(*other));
+    return TableOccupancy(taken);
 }
 
-// Grid offsets around the wanted point, nearest ring first; within a ring
-// rows alternate below and above, and columns right and left (or run only
-// to the right).
-std::vector<fw::Vec2> SearchOffsets(bool stackBothSides) {
-    struct Candidate {
-        int ring;
-        fw::Vec2 offset;
-    };
-    std::vector<Candidate> candidates;
-    const int rows = 2 * Choreographer::maxGridIterations + 1;
-    for (int row = 0; row < rows; ++row) {
-        const int dy = (row % 2 == 1 ? -1 : 1) * ((row + 1) / 2);
-        for (int column = 0; column < rows; ++column) {
-            const int dx = stackBothSides ? (column % 2 == 1 ? 1 : -1) * ((column + 1) / 2) : column + 1;
-            const int ring = std::max(std::abs(dx), std::abs(dy));
-            if (ring > 0)
-                candidates.push_back({ring, fw::Vec2(static_cast<float>(dx), static_cast<float>(dy))});
-        }
-    }
-    std::stable_sort(
-        candidates.begin(), candidates.end(),
-        [](const Candidate& nearer, const Candidate& farther) { return nearer.ring < farther.ring; });
-    std::vector<fw::Vec2> offsets;
-    for (const Candidate& candidate : candidates)
-        offsets.push_back(candidate.offset);
-    return offsets;
+bool IsLegal(const fw::Rect& table, const TableOccupancy& taken, const fw::Rect& rect) {
+    return table.Contains(rect.Center()) && !taken.Overlaps(rect);
 }
+
+std::string PointText(fw::Vec2 point) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(point.x),
+                  static_cast<double>(point.y));
+    return text;
+}
+
+const Context NoContext(Context::ActionSource::Unknown);
 
 } // namespace
 
-Choreographer::Choreographer(TabletopTokenContainer& tabletop) : _tabletop(&tabletop) {}
+Choreographer::Choreographer(TabletopTokenContainer& tabletop, ISituationFactory* situationBuilder)
+    : _tabletop(&tabletop), _situationBuilder(situationBuilder) {}
 
 TabletopTokenContainer& Choreographer::Tabletop() const {
     TabletopTokenContainer* table = _tabletop.Get();
@@ -57,55 +58,14 @@ TabletopTokenContainer& Choreographer::Tabletop() const {
     return *table;
 }
 
-void Choreographer::ArrangeTokenOnTable(ElementStackToken& card, Context context) {
-    ArrangeTokenOnTable(card, context, card.lastTablePos, false, true);
+// --- Placing -------------------------------------------------------------------------
+
+fw::Rect Choreographer::GetCenterPosRect(fw::Vec2 centre, fw::Vec2 size) {
+    return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
 }
 
-// A verb token nobody kept goes back near where it was picked up, as a card
-// does, rather than to the middle of the table, where the player would have
-// to look for it.
-void Choreographer::ArrangeTokenOnTable(ISituationAnchor& verbToken, Context context) {
-    DraggableToken* token = verbToken.AsDraggableToken();
-    if (token == nullptr)
-        return;
-    TabletopTokenContainer& table = Tabletop();
-    const fw::Vec2 lastPlace = token->lastTablePos.value_or(fw::Vec2{});
-    token->Owner().SetParent(&table.Owner(), false);
-    token->RectTransform().SetAnchoredPosition(GetFreeTokenPosition(*token, lastPlace, true));
-    table.DisplayHere(*token, context, true);
-}
-
-void Choreographer::ArrangeTokenOnTable(ElementStackToken& card, Context context, std::optional<fw::Vec2> pos,
-                                        bool pushOthers, bool stackBothSides) {
-    Tabletop().GetElementStacksManager().AcceptStack(card.SharedStack(), context);
-    const fw::Rect table = Tabletop().GetRect();
-    const fw::Vec2 place =
-        pos && pushOthers ? fw::Vec2{std::clamp(pos->x, table.x + TableInset, table.Max().x - TableInset),
-                                     std::clamp(pos->y, table.y + TableInset, table.Max().y - TableInset)}
-                          : GetFreeTokenPosition(card, pos.value_or(fw::Vec2{}), stackBothSides);
-    fw::UiRect& rect = card.RectTransform();
-    rect.SetAnchoredPosition(place);
-    card.lastTablePos = place;
-    rect.SetRotation(0.0f);
-    card.DisplayAtTableLevel();
-    card.FlipToFaceUp(true);
-    card.SnapToGrid();
-}
-
-fw::Vec2 Choreographer::GetFreeTokenPosition(const DraggableToken& token, fw::Vec2 centerPos,
-                                             bool stackBothSides) const {
-    const fw::Rect table = Tabletop().GetRect();
-    const fw::Vec2 size = token.RectTransform().Size();
-    const fw::Vec2 clamped{std::clamp(centerPos.x, table.x + TableInset, table.Max().x - TableInset),
-                           std::clamp(centerPos.y, table.y + TableInset, table.Max().y - TableInset)};
-    if (IsLegalPosition(CenteredRect(clamped, size), token))
-        return clamped;
-    for (const fw::Vec2 offset : SearchOffsets(stackBothSides)) {
-        const fw::Vec2 point = clamped + offset.Scaled(GridStep);
-        if (IsLegalPosition(CenteredRect(point, size), token))
-            return point;
-    }
-    return clamped;
+fw::Rect Choreographer::GetCenterPosRect(const DraggableToken& token) {
+    return GetCenterPosRect(token.RectTransform().AnchoredPosition(), token.RectTransform().Size());
 }
 
 bool Choreographer::CanTokenBeIgnored(const DraggableToken& token, const DraggableToken& ignoreToken) {
@@ -114,22 +74,266 @@ bool Choreographer::CanTokenBeIgnored(const DraggableToken& token, const Draggab
 }
 
 bool Choreographer::IsLegalPosition(const fw::Rect& rect, const DraggableToken& ignoreToken) const {
-    if (!Tabletop().GetRect().Contains(rect.Center()))
-        return false;
-    for (const DraggableToken* other : Tabletop().GetTokens()) {
-        if (CanTokenBeIgnored(*other, ignoreToken))
-            continue;
-        const fw::Rect occupied =
-            CenteredRect(other->RectTransform().AnchoredPosition(), other->RectTransform().Size());
-        if (rect.Overlaps(occupied))
-            return false;
+    return IsLegal(Tabletop().GetRect(), TakenPlaces(Tabletop(), ignoreToken), rect);
+}
+
+fw::Vec2 Choreographer::ClampInsideTable(fw::Vec2 point) const {
+    const fw::Rect table = Tabletop().GetRect();
+    return {std::clamp(point.x, table.x + TableInset, table.Max().x - TableInset),
+            std::clamp(point.y, table.y + TableInset, table.Max().y - TableInset)};
+}
+
+std::vector<fw::Vec2> Choreographer::GetTestPoints(fw::Vec3 pos, int startIteration, int maxIteration,
+                                                   bool stackBothSides, bool, int, int) {
+    const int lines = 2 * maxIteration + 1;
+    const int innerBlock = 2 * startIteration - 1;
+    std::vector<fw::Vec2> points;
+    points.reserve(
+        static_cast<std::size_t>(std::max(0, lines * lines - std::max(0, innerBlock * innerBlock))));
+    for (int row = 1; row <= lines; ++row) {
+        const int dy = row % 2 == 1 ? row / 2 : -(row / 2);
+        for (int column = 1; column <= lines; ++column) {
+            if (row <= innerBlock && column <= innerBlock)
+                continue;
+            const int dx = !stackBothSides ? column : column % 2 == 0 ? column / 2 : -(column / 2);
+            const fw::Vec3 point{pos.x + static_cast<float>(dx) * GridStep.x,
+                                 pos.y + static_cast<float>(dy) * GridStep.y, pos.z};
+            points.push_back(GridSnapping::SnapToGrid(point, true).XY());
+        }
     }
-    return true;
+    return points;
+}
+
+fw::Vec2 Choreographer::GetFreeTokenPosition(const DraggableToken& token, fw::Vec2 centerPos,
+                                             int startIteration, bool stackBothSides, bool, int, int) const {
+    const fw::Rect table = Tabletop().GetRect();
+    const TableOccupancy taken = TakenPlaces(Tabletop(), token);
+    const fw::Vec2 size = token.RectTransform().Size();
+    const fw::Vec2 wanted = GridSnapping::SnapToGrid(fw::Vec3(ClampInsideTable(centerPos), 0), true).XY();
+    if (IsLegal(table, taken, GetCenterPosRect(wanted, size)))
+        return wanted;
+    const int firstRing = std::max(startIteration, 1);
+    for (const fw::Vec2 point :
+         GetTestPoints(fw::Vec3(wanted, 0), firstRing, maxGridIterations, stackBothSides))
+        if (IsLegal(table, taken, GetCenterPosRect(point, size)))
+            return point;
+
+    // The last resort: room for a smaller footprint, just off the lower left.
+    const fw::Vec2 footprint = size * SecondChanceShare;
+    if (IsLegal(table, taken, GetCenterPosRect(wanted - size / 2, footprint)))
+        return wanted + size;
+    for (const fw::Vec2 point :
+         GetTestPoints(fw::Vec3(wanted - size * 0.3f, 0), firstRing, maxGridIterations, true))
+        if (IsLegal(table, taken, GetCenterPosRect(point, footprint)))
+            return point;
+
+    fw::GameLog::Log("Choreographer: No legal tabletop position found for " + token.EntityId() + " (" +
+                         PointText(wanted + size) + ")!",
+                     fw::MessageLevel::Warning);
+    return {};
+}
+
+void Choreographer::ArrangeTokenOnTable(ElementStackToken& card, Context context) {
+    ArrangeTokenOnTable(card, context, card.lastTablePos, false, true);
+}
+
+void Choreographer::ArrangeTokenOnTable(ElementStackToken& card, Context context, std::optional<fw::Vec2> pos,
+                                        bool pushOthers, bool stackBothSides) {
+    Tabletop().GetElementStacksManager().AcceptStack(card.SharedStack(), context);
+    const fw::Vec2 place = pos && pushOthers ? ClampInsideTable(*pos)
+                                             : GetFreeTokenPosition(card, pos.value_or(fw::Vec2{}), -1,
+                                                                    stackBothSides, false, 3, 10);
+    fw::UiRect& rect = card.RectTransform();
+    rect.SetAnchoredPosition(place);
+    card.lastTablePos = place;
+    rect.SetRotation(0.0f);
+    card.DisplayAtTableLevel();
+    card.FlipToFaceUp(true);
+    card.SnapToGrid();
+    if (pushOthers)
+        MoveAllTokensOverlappingWith(card);
+}
+
+// A verb token nobody kept goes back near where it was picked up, as a card
+// does, rather than to the middle of the table, where the player would have
+// to look for it; a new one goes near the table's origin.
+void Choreographer::ArrangeTokenOnTable(ISituationAnchor& verbToken, Context context) {
+    DraggableToken* token = verbToken.AsDraggableToken();
+    if (token == nullptr)
+        return;
+    TabletopTokenContainer& table = Tabletop();
+    const fw::Vec2 lastPlace = token->lastTablePos.value_or(fw::Vec2{});
+    token->Owner().SetParent(&table.Owner(), false);
+    token->RectTransform().SetAnchoredPosition(
+        GetFreeTokenPosition(*token, lastPlace, -1, true, false, 3, 10));
+    table.DisplaySituationTokenOnTable(*token, context);
+}
+
+// --- Moving --------------------------------------------------------------------------
+
+void Choreographer::MoveAllTokensOverlappingWith(DraggableToken& pushingToken) {
+    if (pushingToken.NoPush)
+        return;
+    const fw::Rect whole = GetCenterPosRect(pushingToken);
+    const fw::Rect pushing{whole.x, whole.y, whole.width * PushShare, whole.height * PushShare};
+    for (DraggableToken* token : Tabletop().GetTokens()) {
+        if (CanTokenBeIgnored(*token, pushingToken) || !pushing.Overlaps(GetCenterPosRect(*token)))
+            continue;
+        const fw::Vec3 from = token->RectTransform().AnchoredPosition3D();
+        const fw::Vec2 to = GetFreeTokenPosition(*token, from.XY(), -1, true, false, 3, 10);
+        AnimateTokenTo(*token, PushSeconds, from, fw::Vec3(to, 0), 1.0f, 1.0f);
+    }
+}
+
+void Choreographer::AnimateTokenTo(DraggableToken& token, float duration, fw::Vec3 startPos, fw::Vec3 endPos,
+                                   float startScale, float endScale) {
+    auto* flight = token.Owner().AddComponent<TokenAnimation>();
+    flight->onAnimDone = [this](ISituationAnchor& verbToken) { SituationAnimDone(verbToken); };
+    flight->SetPositions(startPos, endPos, 0.0f);
+    flight->SetScaling(startScale, endScale, 1.0f);
+    flight->StartAnim(duration);
+}
+
+void Choreographer::SituationAnimDone(ISituationAnchor& verbToken) {
+    if (DraggableToken* token = verbToken.AsDraggableToken())
+        Tabletop().DisplaySituationTokenOnTable(*token, Context(Context::ActionSource::AnimEnd));
 }
 
 fw::Vec2 Choreographer::GetTablePosForWorldPos(fw::Vec3 world) const {
     const fw::UiRect& table = *Tabletop().Get<fw::UiRect>();
     return table.ScreenToLocal(table.WorldToScreen(world)).value_or(fw::Vec2{});
+}
+
+// --- Situations ----------------------------------------------------------------------
+
+ISituationAnchor* Choreographer::FindExistingSituation(const std::string& verbId, ISituationAnchor* source) {
+    if (source && source->EntityId() == verbId)
+        return source;
+    auto situations = Registry().TryRetrieve<SituationsCatalogue>();
+    if (!situations)
+        return nullptr;
+    for (const auto& situation : situations->GetRegisteredSituations())
+        if (!situation->IsRetired() && situation->SituationToken().EntityId() == verbId)
+            return &situation->SituationToken();
+    return nullptr;
+}
+
+void Choreographer::BeginNewSituation(
+    const SituationCreationCommand& command,
+    const std::vector<std::shared_ptr<IElementStack>>& withStacksInStorage) {
+    if (command.Recipe == nullptr)
+        throw std::invalid_argument("DON'T PASS AROUND SITUATIONCREATIONCOMMANDS WITH RECIPE NULL");
+    const std::string verbId = command.Recipe->ActionId.value_or(std::string());
+    if (ISituationAnchor* existing = FindExistingSituation(verbId, command.SourceToken)) {
+        const kestal::SituationController* situation = existing->SituationController();
+        const bool complete = situation && situation->SituationClock().State() == SituationState::Complete;
+        if (!(complete && existing->IsTransient())) {
+            fw::GameLog::Log("Tried to create " + command.Recipe->Id + " for verb " + verbId +
+                                 " but that verb is already active.",
+                             fw::MessageLevel::Info);
+            return;
+        }
+        fw::GameLog::Log("Created duplicate verb, because previous one is both transient and complete.",
+                         fw::MessageLevel::Info);
+    }
+    if (_situationBuilder == nullptr)
+        throw std::logic_error("The choreographer has no situation builder");
+    auto situation = _situationBuilder->CreateSituation(command, std::nullopt);
+    if (!withStacksInStorage.empty())
+        situation->StoreStacks(withStacksInStorage);
+
+    ISituationAnchor& verbToken = situation->SituationToken();
+    DraggableToken* token = verbToken.AsDraggableToken();
+    DraggableToken* source = command.SourceToken ? command.SourceToken->AsDraggableToken() : nullptr;
+    if (token == nullptr)
+        return;
+    if (source == nullptr) {
+        ArrangeTokenOnTable(verbToken, NoContext);
+        return;
+    }
+    const fw::Vec3 from = source->RectTransform().AnchoredPosition3D();
+    const fw::Vec2 place = GetFreeTokenPosition(*token, from.XY(), NewSituationStartRing, true, false, 3, 10);
+    AnimateTokenTo(*token, GrowSeconds, from, fw::Vec3(place, 0), 0.0f, 1.0f);
+}
+
+// --- Cards flying into slots ---------------------------------------------------------
+
+void Choreographer::PrepareElementForSendAnim(ElementStackToken& card, ISituationAnchor&) {
+    Tabletop().GetElementStacksManager().AcceptStack(card.SharedStack(),
+                                                     Context(Context::ActionSource::DoubleClickSend));
+    card.FlipToFaceUp(true);
+}
+
+void Choreographer::PrepareElementForGreedyAnim(ElementStackToken& card, ISituationAnchor& owner) {
+    Tabletop().GetElementStacksManager().AcceptStack(card.SharedStack(),
+                                                     Context(Context::ActionSource::GreedySlot));
+    if (DraggableToken* token = owner.AsDraggableToken())
+        card.RectTransform().SetWorldPosition(token->RectTransform().WorldPosition());
+    card.FlipToFaceUp(true);
+}
+
+float Choreographer::SlotFlightSeconds(fw::Vec3 from, fw::Vec3 to, float durationOverride) {
+    if (durationOverride > 0)
+        return durationOverride;
+    return std::max(SlotFlightMinimumSeconds, SlotFlightSecondsPerUnit * (to - from).Magnitude());
+}
+
+void Choreographer::MoveElementToSituationSlot(ElementStackToken& card, const TokenAndSlot& pair,
+                                               SlotFlightDone onDone, float durationOverride) {
+    auto* flight = card.Owner().AddComponent<TokenAnimationToSlot>();
+    flight->onElementSlotAnimDone = std::move(onDone);
+    const fw::Vec3 from = card.RectTransform().AnchoredPosition3D();
+    const fw::Vec3 to = pair.Token->GetOngoingSlotPosition();
+    flight->SetPositions(from, {to.x, to.y, 0.0f}, 0.0f);
+    flight->SetScaling(1.0f, SlotFlightScale, 1.0f);
+    flight->SetTargetSlot(pair);
+    if (pair.RecipeSlot)
+        pair.RecipeSlot->SetBeingAnimatedInto(true);
+    flight->StartAnim(SlotFlightSeconds(from, to, durationOverride));
+}
+
+void Choreographer::ReturnCardToTable(ElementStackToken& card) {
+    if (!card.Defunct())
+        card.ReturnToTabletop(Context(Context::ActionSource::PlayerDrag));
+}
+
+void Choreographer::ElementSendAnimDone(ElementStackToken& card, const TokenAndSlot& pair) {
+    const std::shared_ptr<IRecipeSlot>& slot = pair.RecipeSlot;
+    try {
+        kestal::SituationController* situation = pair.Token ? pair.Token->SituationController() : nullptr;
+        const auto inWindow = [&] {
+            if (situation == nullptr || situation->IsRetired())
+                return false;
+            for (const RecipeSlots& slots : {situation->SituationWindow().GetStartingSlots(),
+                                             situation->SituationWindow().GetOngoingSlots()})
+                if (std::find(slots.begin(), slots.end(), slot) != slots.end())
+                    return true;
+            return false;
+        };
+        if (slot == nullptr || slot->Defunct() || !inWindow()) {
+            ReturnCardToTable(card);
+        } else {
+            slot->AcceptStack(card.SharedStack(), Context(Context::ActionSource::AnimEnd));
+            if (!situation->IsOpen)
+                situation->OpenWindow();
+        }
+    } catch (const std::exception& error) {
+        fw::GameLog::Log(std::string("A card sent to a slot goes back to the table: ") + error.what(),
+                         fw::MessageLevel::Warning);
+        ReturnCardToTable(card);
+    }
+    if (slot)
+        slot->SetBeingAnimatedInto(false);
+}
+
+void Choreographer::ElementGreedyAnimDone(ElementStackToken& card, const TokenAndSlot& pair) {
+    const std::shared_ptr<IRecipeSlot>& slot = pair.RecipeSlot;
+    if (slot == nullptr || slot->Defunct()) {
+        ReturnCardToTable(card);
+        return;
+    }
+    slot->AcceptStack(card.SharedStack(), Context(Context::ActionSource::AnimEnd));
+    slot->SetBeingAnimatedInto(false);
 }
 
 } // namespace kestal

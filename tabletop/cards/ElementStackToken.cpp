@@ -8,6 +8,7 @@
 #include "engine/Character.h"
 #include "engine/Chronicler.h"
 #include "engine/SituationController.h"
+#include "engine/SituationsCatalogue.h"
 #include "engine/SoundEffects.h"
 #include "framework/Blueprints.h"
 #include "framework/GameLog.h"
@@ -464,11 +465,65 @@ void ElementStackToken::ShowDetails() {
         Notifier()->ShowCardElementDetails(*GetElement(), *this);
 }
 
+std::vector<TokenAndSlot> ElementStackToken::FindValidSlot(const RecipeSlots& slots,
+                                                           SituationController& situation) const {
+    std::vector<TokenAndSlot> found;
+    DraggableToken* token = situation.SituationToken().AsDraggableToken();
+    auto verbToken = token ? std::dynamic_pointer_cast<ISituationAnchor>(token->shared_from_this()) : nullptr;
+    if (verbToken == nullptr)
+        return found;
+    for (const auto& slot : slots) {
+        const auto specification = slot ? slot->GoverningSlotSpecification() : nullptr;
+        if (slot && !(specification && specification->Greedy) && slot->GetTokenInSlot() == nullptr &&
+            slot->GetSlotMatchForStack(*this).MatchType == SlotMatchForAspectsType::Okay)
+            found.push_back({verbToken, slot});
+    }
+    return found;
+}
+
+// The open window wins over any nearer token, and the first of equally near
+// candidates wins.
 void ElementStackToken::SendStackToNearestValidSlot() {
     if (CurrentStacksManager() == nullptr || CurrentStacksManager()->Name() != ElementStacksManager::TABLETOP)
         return;
-    fw::GameLog::Log("A double click sends " + EntityId() + " to no slot: no slot takes cards yet",
-                     fw::MessageLevel::Info, fw::VerbosityLevel::Trivia);
+    auto situations = Registry().TryRetrieve<SituationsCatalogue>();
+    if (!situations)
+        return;
+    const fw::Vec3 here = RectTransform().WorldPosition();
+    std::optional<TokenAndSlot> nearest;
+    float nearestDistance = 0.0f;
+    for (const auto& situation : situations->GetRegisteredSituations()) {
+        if (situation->IsRetired() || situation->SituationClock().State() == SituationState::Complete)
+            continue;
+        std::vector<TokenAndSlot> candidates;
+        if (situation->IsOngoing())
+            candidates = FindValidSlot(situation->GetOngoingSlots(), *situation);
+        else if (!situation->SituationToken().IsTransient() &&
+                 situation->SituationClock().State() == SituationState::Unstarted)
+            candidates = FindValidSlot(situation->SituationWindow().GetStartingSlots(), *situation);
+        for (const TokenAndSlot& candidate : candidates) {
+            const float distance =
+                situation->IsOpen
+                    ? 0.0f
+                    : (candidate.Token->AsDraggableToken()->RectTransform().WorldPosition() - here)
+                          .SqrMagnitude();
+            if (!nearest || distance < nearestDistance) {
+                nearest = candidate;
+                nearestDistance = distance;
+            }
+        }
+    }
+    if (!nearest || nearest->RecipeSlot == nullptr || nearest->RecipeSlot->IsBeingAnimatedInto())
+        return;
+    SplitAllButNCardsToNewStack(1, Context(Context::ActionSource::DoubleClickSend));
+    Choreographer& choreographer = *Registry().Retrieve<Choreographer>();
+    choreographer.PrepareElementForSendAnim(*this, *nearest->Token);
+    choreographer.MoveElementToSituationSlot(
+        *this, *nearest,
+        [&choreographer](ElementStackToken& card, const TokenAndSlot& pair) {
+            choreographer.ElementSendAnimDone(card, pair);
+        },
+        SEND_STACK_TO_SLOT_DURATION);
 }
 
 void ElementStackToken::Select() {

@@ -6,6 +6,8 @@
 #include "framework/Task.h"
 #include "framework/gfx/Colour.h"
 #include "seams/IAnimatable.h"
+#include "seams/ISituationDetails.h"
+#include "seams/TokenAndSlot.h"
 #include "tabletop/tokens/DraggableToken.h"
 
 #include <memory>
@@ -127,10 +129,14 @@ public:
     // --- Clicks and hover ----------------------------------------------------
     void OnPointerClick(fw::PointerEventData& event) override;
     void ShowDetails();
-    // A double click's flight of one card to the nearest slot that takes it
-    // comes with the slots and the choreographer's flights; this is where it
-    // starts from.
+    // A double click sends one card of the stack flying into the nearest
+    // empty slot that takes it: an open window's, else the one whose verb
+    // token is nearest. Only from the table, and never during the map visit.
     virtual void SendStackToNearestValidSlot();
+    // The empty, not greedy slots among these that would take this card,
+    // paired with the situation's token.
+    virtual std::vector<TokenAndSlot> FindValidSlot(const RecipeSlots& slots,
+                                                    SituationController& situation) const;
     void Select() override;
     void Deselect() override;
 

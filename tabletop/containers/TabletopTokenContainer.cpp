@@ -8,9 +8,11 @@
 #include "framework/ui/UiRect.h"
 #include "seams/ISituationAnchor.h"
 #include "seams/ITabletopManager.h"
+#include "tabletop/Choreographer.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/containers/TabletopBackground.h"
 #include "tabletop/tokens/TablePositionText.h"
+#include "viewkit/CanvasGroupFader.h"
 
 #include <stdexcept>
 
@@ -35,13 +37,28 @@ void TabletopTokenContainer::DisplayHere(DraggableToken& token, Context context,
     token.DisplayAtTableLevel();
 }
 
-// Moving the cards that lie under the dropped one aside comes with the
-// choreographer's pushes; until then the card lies over them.
+void TabletopTokenContainer::DisplaySituationTokenOnTable(DraggableToken& token, Context context) {
+    DisplayHere(token, context, true);
+    Registry().Retrieve<Choreographer>()->MoveAllTokensOverlappingWith(token);
+    token.DisplayAtTableLevel();
+}
+
 void TabletopTokenContainer::TryMoveAsideFor(ElementStackToken& potentialUsurper, DraggableToken&,
                                              bool& incumbentMoved) {
     incumbentMoved = true;
     GetElementStacksManager().AcceptStack(potentialUsurper.SharedStack(),
                                           Context(Context::ActionSource::PlayerDrag));
+    Registry().Retrieve<Choreographer>()->MoveAllTokensOverlappingWith(potentialUsurper);
+}
+
+// A verb token lands on another token only by being dropped there, so the
+// usurper is the token being dragged (this layer sees verb tokens only as
+// draggable tokens).
+void TabletopTokenContainer::TryMoveAsideFor(SituationToken&, DraggableToken&, bool& incumbentMoved) {
+    DraggableToken* usurper = DraggableToken::itemBeingDragged.Get();
+    incumbentMoved = usurper != nullptr;
+    if (usurper)
+        DisplaySituationTokenOnTable(*usurper, Context(Context::ActionSource::PlayerDrag));
 }
 
 std::string TabletopTokenContainer::GetSaveLocationInfoForDraggable(DraggableToken& token) {
@@ -60,6 +77,16 @@ fw::Rect TabletopTokenContainer::GetRect() const {
     return Get<fw::UiRect>()->GetRect();
 }
 
+void TabletopTokenContainer::Show(bool show) {
+    CanvasGroupFader* fader = canvasGroupFader.Get();
+    if (fader == nullptr)
+        return;
+    if (show)
+        fader->Show();
+    else
+        fader->Hide();
+}
+
 void TabletopTokenContainer::HandleOnTableDropped() {
     DraggableToken* dragged = DraggableToken::itemBeingDragged.Get();
     if (dragged == nullptr)
@@ -72,6 +99,7 @@ void TabletopTokenContainer::HandleOnTableDropped() {
         DisplayHere(*dragged, byPlayer, true);
     else
         throw std::logic_error("Tried to put something weird on the table");
+    Registry().Retrieve<Choreographer>()->MoveAllTokensOverlappingWith(*dragged);
     SoundEffects::Play("CardDrop");
 }
 

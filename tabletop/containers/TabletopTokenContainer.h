@@ -9,14 +9,16 @@
 
 namespace kestal {
 
+class CanvasGroupFader;
 class TabletopBackground;
 
 // The table: the free cards and verb tokens of a run, placed by their
 // anchored positions in this container's own coordinates. Cards may be
-// dragged and merged here; a token dropped on the bare table lies where it
-// was let go, and a card dropped on a card it cannot merge with lies there
-// too. While a card is dragged, the twins it could merge with and the verb
-// tokens that would take it glow.
+// dragged and merged here; a token dropped on the bare table, or on a token
+// it cannot merge with, lies where it was let go and pushes aside what lies
+// under it. While a card is dragged, the twins it could merge with, the
+// open windows' slots and the verb tokens that would take it glow. A tap on
+// the bare table closes the open windows, or else the details.
 class TabletopTokenContainer : public AbstractTokenContainer {
 public:
     // The surface whose drops and taps this container answers.
@@ -33,17 +35,26 @@ public:
     // lying at table level.
     void DisplayHere(DraggableToken& token, Context context, bool allowUpdate) override;
     using AbstractTokenContainer::DisplayHere;
-    // The card lies where it was let go.
+    // The verb token shown here, pushing aside what lies under it.
+    void DisplaySituationTokenOnTable(DraggableToken& token, Context context);
+    // The dropped card or verb token lies where it was let go, and what it
+    // covers is pushed aside.
     void TryMoveAsideFor(ElementStackToken& potentialUsurper, DraggableToken& incumbent,
                          bool& incumbentMoved) override;
-    using AbstractTokenContainer::TryMoveAsideFor;
+    void TryMoveAsideFor(SituationToken& potentialUsurper, DraggableToken& incumbent,
+                         bool& incumbentMoved) override;
     // "x_y" of the token's local position.
     std::string GetSaveLocationInfoForDraggable(DraggableToken& token) override;
 
     // Every token lying here, in child order.
     std::vector<DraggableToken*> GetTokens() const;
     fw::Rect GetRect() const;
+    // Fades the whole table in or out (the map visit hides it).
+    void Show(bool show);
+    fw::Ref<CanvasGroupFader> canvasGroupFader;
 
+    // Throws std::logic_error for a dragged thing that is neither a card
+    // nor a verb token.
     void HandleOnTableDropped();
     void HandleOnTableClicked();
     void HandleDragStateChanged(bool isDragging);

@@ -32,6 +32,10 @@ std::shared_ptr<SlotSpecification> VerbTokenDouble::GetPrimarySlotSpecificationF
     return slot ? slot : SlotSpecification::CreatePrimarySlotSpecification();
 }
 
+fw::Vec3 VerbTokenDouble::GetOngoingSlotPosition() const {
+    return RectTransform().AnchoredPosition3D();
+}
+
 void VerbTokenDouble::OnDrop(fw::PointerEventData&) {
     if (DraggableToken* dragged = itemBeingDragged.Get())
         dragged->InteractWithTokenDroppedOn(static_cast<ISituationAnchor&>(*this));

@@ -48,6 +48,8 @@ public:
     std::shared_ptr<SlotSpecification> GetPrimarySlotSpecificationForVerb() const override;
     void DisplayBaseIcon(const IVerb&) override {}
     void DisplayOverrideIcon(const std::string&) override {}
+    // The middle of the token.
+    fw::Vec3 GetOngoingSlotPosition() const override;
     DraggableToken* AsDraggableToken() override { return this; }
     fw::GameObject* SceneObject() override { return &Owner(); }
 

@@ -1,0 +1,49 @@
+#include "tabletop/animation/TokenAnimationToSlot.h"
+
+#include "engine/SituationController.h"
+#include "framework/GameObject.h"
+#include "framework/ui/UiRect.h"
+#include "tabletop/cards/ElementStackToken.h"
+
+#include <utility>
+
+namespace kestal {
+
+void TokenAnimationToSlot::SetTargetSlot(const TokenAndSlot& target) {
+    _targetTokenSlotPair = target;
+    _targetToken = target.Token ? target.Token->AsDraggableToken() : nullptr;
+}
+
+void TokenAnimationToSlot::StartAnim(float duration) {
+    TokenAnimation::StartAnim(duration);
+    Owner().SetLast();
+    if (_targetToken.Get() != nullptr)
+        if (SituationController* situation = _targetTokenSlotPair.Token->SituationController()) {
+            _situation = situation->shared_from_this();
+            _situation->NotifyGreedySlotAnim();
+        }
+}
+
+bool TokenAnimationToSlot::TargetStillThere() const {
+    const DraggableToken* token = _targetToken.Get();
+    const IRecipeSlot* slot = _targetTokenSlotPair.RecipeSlot.get();
+    return token && !token->Defunct() && slot && !slot->Defunct();
+}
+
+fw::Vec3 TokenAnimationToSlot::endPos() const {
+    if (TargetStillThere())
+        return _targetTokenSlotPair.Token->GetOngoingSlotPosition();
+    const DraggableToken* card = Token();
+    return card ? card->RectTransform().AnchoredPosition3D() : TokenAnimation::endPos();
+}
+
+void TokenAnimationToSlot::FireCompleteEvent() {
+    if (_situation)
+        std::exchange(_situation, nullptr)->HandleOnGreedySlotAnimDone();
+    if (!onElementSlotAnimDone)
+        return;
+    if (auto* card = dynamic_cast<ElementStackToken*>(Token()))
+        onElementSlotAnimDone(*card, _targetTokenSlotPair);
+}
+
+} // namespace kestal
