@@ -69,9 +69,9 @@ void TokenAnimation::Step() {
     const float t = std::min(_timeSpent / _duration, 1.0f);
     const float eased = Clamp01(std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f)));
     const fw::Vec3 target = endPos();
-    token->RectTransform().SetAnchoredPosition3D({_startPosition.x + (target.x - _startPosition.x) * eased,
-                                                  _startPosition.y + (target.y - _startPosition.y) * eased,
-                                                  _zPos});
+    const fw::Vec3 start = startPos();
+    token->RectTransform().SetAnchoredPosition3D(
+        {start.x + (target.x - start.x) * eased, start.y + (target.y - start.y) * eased, _zPos});
     if (_scaleStart != 1.0f && t < _scalePercentage) {
         const float u = t / _scalePercentage - 1.0f;
         const float grown = Clamp01(1.0f - u * u * u * u);

@@ -31,7 +31,7 @@ public:
     void SetScaling(float scaleStart, float scaleEnd, float scaleDuration);
     virtual void StartAnim(float duration);
     bool IsRunning() const { return _isRunning; }
-    fw::Vec3 startPos() const { return _startPosition; }
+    virtual fw::Vec3 startPos() const { return _startPosition; }
     virtual fw::Vec3 endPos() const { return _endPosition; }
     float Duration() const { return _duration; }
 

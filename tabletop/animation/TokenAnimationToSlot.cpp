@@ -30,11 +30,24 @@ bool TokenAnimationToSlot::TargetStillThere() const {
     return token && !token->Defunct() && slot && !slot->Defunct();
 }
 
+const std::optional<fw::Vec3>& TokenAnimationToSlot::StopPoint() const {
+    if (!_stopPoint && !TargetStillThere()) {
+        const DraggableToken* card = Token();
+        _stopPoint = card ? card->RectTransform().AnchoredPosition3D() : TokenAnimation::endPos();
+    }
+    return _stopPoint;
+}
+
+// Once the target is gone the flight starts and ends where the card is, so
+// it neither drifts back nor jumps.
+fw::Vec3 TokenAnimationToSlot::startPos() const {
+    return StopPoint().value_or(TokenAnimation::startPos());
+}
+
 fw::Vec3 TokenAnimationToSlot::endPos() const {
-    if (TargetStillThere())
-        return _targetTokenSlotPair.Token->GetOngoingSlotPosition();
-    const DraggableToken* card = Token();
-    return card ? card->RectTransform().AnchoredPosition3D() : TokenAnimation::endPos();
+    if (const auto& stop = StopPoint())
+        return *stop;
+    return _targetTokenSlotPair.Token->GetOngoingSlotPosition();
 }
 
 void TokenAnimationToSlot::FireCompleteEvent() {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kestal {
 
@@ -23,6 +24,7 @@ public:
 
     void SetTargetSlot(const TokenAndSlot& target);
     void StartAnim(float duration) override;
+    fw::Vec3 startPos() const override;
     fw::Vec3 endPos() const override;
 
 protected:
@@ -30,6 +32,8 @@ protected:
 
 private:
     bool TargetStillThere() const;
+    // Where the card was when its target went; it stays there.
+    const std::optional<fw::Vec3>& StopPoint() const;
 
     TokenAndSlot _targetTokenSlotPair;
     // The verb token's scene object: empty once it is destroyed.
@@ -37,6 +41,7 @@ private:
     // Held for the flight, so the save it holds back is let go even when the
     // situation retires on the way.
     std::shared_ptr<SituationController> _situation;
+    mutable std::optional<fw::Vec3> _stopPoint;
 };
 
 } // namespace kestal

@@ -52,6 +52,7 @@ public:
     ScriptedRandomSource random;
     std::vector<std::string> calls;
     int endGameCount = 0;
+    int detailsWindowsClosed = 0;
     std::shared_ptr<Ending> lastEnding;
 
     void ForceAutosave() override { calls.emplace_back("autosave"); }
@@ -67,7 +68,7 @@ public:
                            std::function<void(bool)> onComplete, bool quit) override;
     std::vector<TokenAndSlot>
     FillTheseSlotsWithFreeStacks(const std::vector<TokenAndSlot>& slotsToFill) override;
-    void CloseAllDetailsWindows() override {}
+    void CloseAllDetailsWindows() override { ++detailsWindowsClosed; }
     void CloseAllSituationWindowsExcept(SituationController* except, bool instant) override;
     bool IsSituationWindowOpen() const override;
     void SetHighlightedElement(const std::string& elementId, int) override { highlightedElement = elementId; }

@@ -10,9 +10,9 @@
 #include "tests/support/ScriptedDice.h"
 #include "tests/support/VerbTokenDouble.h"
 
+#include <deque>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace kestal::test {
 
@@ -38,7 +38,7 @@ public:
                     const std::optional<std::string>& locatorInfo) override;
     // An unstarted situation of the verb with its token at a table position.
     Made& AddUnstarted(const std::string& verbId, fw::Vec2 at);
-    const std::vector<Made>& All() const { return _made; }
+    const std::deque<Made>& All() const { return _made; }
 
     std::shared_ptr<Character> character;
     ScriptedDice dice;
@@ -47,7 +47,8 @@ public:
 
 private:
     CardTable& _table;
-    std::vector<Made> _made;
+    // A deque, so a test may keep a reference to what it made.
+    std::deque<Made> _made;
 };
 
 } // namespace kestal::test
