@@ -6,8 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kestal {
+
+class IElementStack;
 
 // Makes a whole situation: its rules (the controller), its verb token and its
 // window, wired together and registered. The game scene builds the views from
@@ -23,6 +26,12 @@ public:
     virtual std::shared_ptr<SituationController>
     CreateSituation(const SituationCreationCommand& command,
                     const std::optional<std::string>& locatorInfo) = 0;
+    // A new situation (placed by the table) holding these cards from the
+    // start: they are stored before its clock can run, so a recipe without
+    // warmup, run while the situation is set up, sees them.
+    virtual std::shared_ptr<SituationController>
+    CreateSituationWithStacks(const SituationCreationCommand& command,
+                              const std::vector<std::shared_ptr<IElementStack>>& storedStacks) = 0;
 };
 
 KESTAL_SERVICE_NAME(ISituationFactory)

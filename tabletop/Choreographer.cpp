@@ -238,9 +238,7 @@ void Choreographer::BeginNewSituation(
     }
     if (_situationBuilder == nullptr)
         throw std::logic_error("The choreographer has no situation builder");
-    auto situation = _situationBuilder->CreateSituation(command, std::nullopt);
-    if (!withStacksInStorage.empty())
-        situation->StoreStacks(withStacksInStorage);
+    auto situation = _situationBuilder->CreateSituationWithStacks(command, withStacksInStorage);
 
     ISituationAnchor& verbToken = situation->SituationToken();
     DraggableToken* token = verbToken.AsDraggableToken();

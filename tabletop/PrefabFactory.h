@@ -36,6 +36,15 @@ public:
         return made ? made->Get<T>() : nullptr;
     }
 
+    // The same for a kind this layer knows only by its template's name (a
+    // view of a higher layer); the object, or null.
+    static fw::GameObject* CreateLocally(std::string_view templateName, fw::GameObject& parent) {
+        return Instantiate(CheckRegistered(templateName), parent);
+    }
+    // Lays a new token on the table, placed by the save location when there
+    // is one; a location that cannot be applied is logged.
+    static void PutOnTable(DraggableToken& token, const std::string& saveLocationInfo);
+
     // A new token of the kind under the destination, lying on the table and
     // placed by the save location when there is one. A location that cannot
     // be applied is logged and the token kept where it is.
@@ -50,7 +59,6 @@ public:
 private:
     static std::string CheckRegistered(std::string_view typeName);
     static fw::GameObject* Instantiate(const std::string& templateName, fw::GameObject& parent);
-    static void PutOnTable(DraggableToken& token, const std::string& saveLocationInfo);
 };
 
 } // namespace kestal

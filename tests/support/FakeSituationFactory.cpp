@@ -16,10 +16,25 @@ FakeSituationFactory::FakeSituationFactory(std::shared_ptr<const ICompendium> co
 std::shared_ptr<SituationController>
 FakeSituationFactory::CreateSituation(const SituationCreationCommand& command,
                                       const std::optional<std::string>& locatorInfo) {
+    return Make(command, locatorInfo, {});
+}
+
+std::shared_ptr<SituationController> FakeSituationFactory::CreateSituationWithStacks(
+    const SituationCreationCommand& command,
+    const std::vector<std::shared_ptr<IElementStack>>& storedStacks) {
+    return Make(command, std::nullopt, storedStacks);
+}
+
+std::shared_ptr<SituationController>
+FakeSituationFactory::Make(const SituationCreationCommand& command,
+                           const std::optional<std::string>& locatorInfo,
+                           const std::vector<std::shared_ptr<IElementStack>>& storedStacks) {
     MadeSituation made{std::make_shared<SituationController>(_services),
                        std::make_shared<FakeSituationAnchor>(locatorInfo.value_or("0_0")),
                        std::make_shared<FakeSituationDetails>(_content, _table)};
     _made.push_back(made);
+    if (!storedStacks.empty())
+        made.window->StoreStacks(storedStacks);
     made.controller->Initialise(command, made.token, made.window, _heart);
     return made.controller;
 }
@@ -27,9 +42,7 @@ FakeSituationFactory::CreateSituation(const SituationCreationCommand& command,
 FakeTabletopManager::SituationMaker FakeSituationFactory::AsSituationMaker() {
     return [this](const SituationCreationCommand& command,
                   const std::vector<std::shared_ptr<IElementStack>>& stacks) {
-        auto situation = CreateSituation(command, std::nullopt);
-        if (!stacks.empty())
-            situation->StoreStacks(stacks);
+        CreateSituationWithStacks(command, stacks);
     };
 }
 

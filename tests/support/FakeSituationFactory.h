@@ -35,6 +35,9 @@ public:
     std::shared_ptr<SituationController>
     CreateSituation(const SituationCreationCommand& command,
                     const std::optional<std::string>& locatorInfo) override;
+    std::shared_ptr<SituationController>
+    CreateSituationWithStacks(const SituationCreationCommand& command,
+                              const std::vector<std::shared_ptr<IElementStack>>& storedStacks) override;
 
     // For FakeTabletopManager::makeSituation: creates the situation and stores
     // the cards it brings.
@@ -46,6 +49,10 @@ public:
     int CountFor(const std::string& verbId) const;
 
 private:
+    std::shared_ptr<SituationController>
+    Make(const SituationCreationCommand& command, const std::optional<std::string>& locatorInfo,
+         const std::vector<std::shared_ptr<IElementStack>>& storedStacks);
+
     std::shared_ptr<const ICompendium> _content;
     TableServices _services;
     Heart& _heart;

@@ -29,6 +29,12 @@ VerbSituations::~VerbSituations() {
 
 std::shared_ptr<SituationController> VerbSituations::CreateSituation(const SituationCreationCommand& command,
                                                                      const std::optional<std::string>&) {
+    return CreateSituationWithStacks(command, {});
+}
+
+std::shared_ptr<SituationController>
+VerbSituations::CreateSituationWithStacks(const SituationCreationCommand& command,
+                                          const std::vector<std::shared_ptr<IElementStack>>& storedStacks) {
     const std::string verbId = command.GetBasicOrCreatedVerb()->Id();
     Made made{
         std::make_shared<SituationController>(services),
@@ -36,6 +42,8 @@ std::shared_ptr<SituationController> VerbSituations::CreateSituation(const Situa
         std::make_shared<FakeSituationDetails>(_table.compendium, &_table.Table().GetElementStacksManager())};
     made.token->SetTokenContainer(&_table.Table(), Context(Context::ActionSource::Unknown));
     _made.push_back(made);
+    if (!storedStacks.empty())
+        made.window->StoreStacks(storedStacks);
     made.controller->Initialise(command, made.token->Shared(), made.window, *heart);
     return made.controller;
 }

@@ -13,6 +13,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kestal::test {
 
@@ -36,6 +37,9 @@ public:
     std::shared_ptr<SituationController>
     CreateSituation(const SituationCreationCommand& command,
                     const std::optional<std::string>& locatorInfo) override;
+    std::shared_ptr<SituationController>
+    CreateSituationWithStacks(const SituationCreationCommand& command,
+                              const std::vector<std::shared_ptr<IElementStack>>& storedStacks) override;
     // An unstarted situation of the verb with its token at a table position.
     Made& AddUnstarted(const std::string& verbId, fw::Vec2 at);
     const std::deque<Made>& All() const { return _made; }

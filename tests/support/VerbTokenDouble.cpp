@@ -8,14 +8,17 @@ namespace kestal::test {
 
 VerbTokenDouble& VerbTokenDouble::Create(fw::GameObject& parent, const std::string& verbId,
                                          fw::Vec2 position) {
-    fw::GameObject* object = fw::GameObject::Create("Verb_" + verbId, &parent);
-    auto* rect = object->AddComponent<fw::UiRect>();
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta({140, 140});
-    auto* face = object->AddComponent<fw::Image>();
+    VerbTokenDouble& token = Build(*fw::GameObject::Create("Verb_" + verbId, &parent));
+    token.RectTransform().SetAnchoredPosition(position);
+    return token;
+}
+
+VerbTokenDouble& VerbTokenDouble::Build(fw::GameObject& object) {
+    object.AddComponent<fw::UiRect>()->SetSizeDelta({Width, Width});
+    auto* face = object.AddComponent<fw::Image>();
     face->SetColour(fw::Colour::FromBytes(90, 70, 110));
-    face->SetRoundedRect(70);
-    return *object->AddComponent<VerbTokenDouble>();
+    face->SetRoundedRect(static_cast<int>(Width / 2));
+    return *object.AddComponent<VerbTokenDouble>();
 }
 
 std::shared_ptr<VerbTokenDouble> VerbTokenDouble::Shared() {

@@ -17,7 +17,10 @@ namespace kestal::test {
 class VerbTokenDouble : public DraggableToken, public ISituationAnchor {
 public:
     // A token object named "Verb_<id>" on the parent at a position.
+    static constexpr float Width = 140.0f;
     static VerbTokenDouble& Create(fw::GameObject& parent, const std::string& verbId, fw::Vec2 position);
+    // The token made on an object, as an object template builds it.
+    static VerbTokenDouble& Build(fw::GameObject& object);
     std::shared_ptr<VerbTokenDouble> Shared();
 
     std::string EntityId() const override { return _verb ? _verb->Id() : std::string(); }

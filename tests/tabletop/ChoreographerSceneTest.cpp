@@ -283,14 +283,24 @@ TEST_F(ChoreographerSituationsTest, AnActiveVerbBlocksADuplicateAndATransientCom
     EXPECT_NE(At(*situations.All().back().token), At(first));
 }
 
+// An expelled recipe without warmup runs while its situation is set up; the
+// cards it was given are already stored, so it takes one of them.
 TEST_F(ChoreographerSituationsTest, CardsBroughtAlongAreStoredBeforeTheRecipeCanRun) {
     auto stack = table.TheLimbo().ProvisionElementStack("ash", 2, Source::Fresh(), "");
     auto recipe = RecipeFor("dream");
     recipe->Warmup = 0;
+    recipe->Effects = {{"ash", "-1"}};
     choreo().BeginNewSituation(SituationCreationCommand(nullptr, recipe, SituationState::FreshlyStarted),
                                std::vector<std::shared_ptr<IElementStack>>{stack});
+    situations.heart->AdvanceTime(0);
     ASSERT_EQ(situations.All().size(), 1u);
-    EXPECT_EQ(situations.All().front().controller->GetStoredStacks().size(), 1u);
+    // Done: what is left of its cards is in its results.
+    const auto& situation = *situations.All().front().controller;
+    int left = 0;
+    for (const auto& stacks : {situation.GetStoredStacks(), situation.GetOutputStacks()})
+        for (const auto& card : stacks)
+            left += card->Quantity();
+    EXPECT_EQ(left, 1);
 }
 
 TEST_F(ChoreographerSituationsTest, ACommandWithoutARecipeFails) {

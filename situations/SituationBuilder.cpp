@@ -1,0 +1,97 @@
+#include "situations/SituationBuilder.h"
+
+#include "content/compendium/ICompendium.h"
+#include "content/model/Legacy.h"
+#include "engine/SituationController.h"
+#include "engine/SituationCreationCommand.h"
+#include "framework/GameObject.h"
+#include "framework/ui/UiRect.h"
+#include "seams/ISituationAnchor.h"
+#include "seams/ISituationDetails.h"
+#include "seams/ITabletopManager.h"
+#include "tabletop/PrefabFactory.h"
+#include "tabletop/tokens/DraggableToken.h"
+
+#include <stdexcept>
+
+namespace kestal {
+namespace {
+
+fw::GameObject& LevelOrThrow(const fw::Ref<fw::GameObject>& level) {
+    fw::GameObject* object = level.Get();
+    if (object == nullptr)
+        throw std::runtime_error("The situation builder's table or window level is gone");
+    return *object;
+}
+
+// The view a template made, as the rules hold it: the component that
+// implements the interface, shared with the scene that owns it.
+template <typename View> std::shared_ptr<View> ViewOf(fw::GameObject* made, const char* templateName) {
+    View* view = made ? made->Get<View>() : nullptr;
+    auto* object = dynamic_cast<fw::Object*>(view);
+    if (object == nullptr)
+        throw std::runtime_error(std::string("The template ") + templateName + " made no view of its kind");
+    return std::shared_ptr<View>(object->shared_from_this(), view);
+}
+
+} // namespace
+
+SituationBuilder::SituationBuilder(fw::GameObject& tableLevel, fw::GameObject& windowLevel, Heart& heart,
+                                   const TableServices& services)
+    : _tableLevel(&tableLevel), _windowLevel(&windowLevel), _heart(heart), _services(services) {}
+
+std::shared_ptr<SituationController>
+SituationBuilder::CreateSituation(const SituationCreationCommand& command,
+                                  const std::optional<std::string>& locatorInfo) {
+    return Build(command, locatorInfo, {}).SituationController()->shared_from_this();
+}
+
+std::shared_ptr<SituationController>
+SituationBuilder::CreateSituationWithStacks(const SituationCreationCommand& command,
+                                            const std::vector<std::shared_ptr<IElementStack>>& storedStacks) {
+    return Build(command, std::nullopt, storedStacks).SituationController()->shared_from_this();
+}
+
+ISituationAnchor& SituationBuilder::CreateTokenWithAttachedControllerAndSituation(
+    const SituationCreationCommand& command, const std::optional<std::string>& locatorInfo) {
+    return Build(command, locatorInfo, {});
+}
+
+ISituationAnchor& SituationBuilder::Build(const SituationCreationCommand& command,
+                                          const std::optional<std::string>& locatorInfo,
+                                          const std::vector<std::shared_ptr<IElementStack>>& storedStacks) {
+    auto controller = std::make_shared<SituationController>(_services);
+    fw::GameObject* made = PrefabFactory::CreateLocally(TokenTemplate, LevelOrThrow(_tableLevel));
+    auto token = ViewOf<ISituationAnchor>(made, TokenTemplate);
+    if (DraggableToken* draggable = token->AsDraggableToken())
+        PrefabFactory::PutOnTable(*draggable, locatorInfo.value_or(std::string()));
+    auto window = BuiltSituationWindow(*token);
+    if (!storedStacks.empty())
+        window->StoreStacks(storedStacks);
+    controller->Initialise(command, token, window, _heart);
+    if (!storedStacks.empty())
+        window->DisplayStoredElements();
+    return *token;
+}
+
+std::shared_ptr<ISituationDetails> SituationBuilder::BuiltSituationWindow(ISituationAnchor&) {
+    fw::GameObject* made = PrefabFactory::CreateLocally(WindowTemplate, LevelOrThrow(_windowLevel));
+    auto window = ViewOf<ISituationDetails>(made, WindowTemplate);
+    made->SetActive(false);
+    if (_services.tabletop)
+        _services.tabletop->UpdateWindowScale(*made);
+    return window;
+}
+
+void SituationBuilder::CreateInitialTokensOnTabletop(const Legacy& legacy) {
+    const SituationCreationCommand command(_services.compendium->GetVerbById(legacy.StartingVerbId), nullptr,
+                                           SituationState::Unstarted);
+    ISituationAnchor& token = CreateTokenWithAttachedControllerAndSituation(command, std::nullopt);
+    DraggableToken* draggable = token.AsDraggableToken();
+    if (draggable == nullptr)
+        return;
+    fw::UiRect& rect = draggable->RectTransform();
+    rect.SetLocalPosition({rect.Size().x + StartingVerbGap + StartingVerbLeft, StartingVerbY, 0});
+}
+
+} // namespace kestal
