@@ -27,6 +27,8 @@ public:
     bool AllowDrag() const override { return true; }
     bool AllowStackMerge() const override { return true; }
     virtual bool IsTabletop() const { return true; }
+    // A tab of a bar was tapped; the table itself has no tabs.
+    virtual void TabClick(int) {}
     // The "tabletop" stacks model (a unique card retires its copies here)
     // and the subscriptions to the background and to dragging.
     void Initialise() override;

@@ -1,0 +1,249 @@
+// How the table arranges itself, on the game's own card tokens: the free
+// place search with 100 and 500 tokens on the table (an empty spot, a spot
+// whose nearest rings are taken, and a spot where every candidate fails, the
+// worst case), a drop pushing aside clusters of 5 and 20 cards, merging N
+// single cards into their stacks as "stack cards" does, and the aspects in
+// play with N cards and S situations, recounted after a change and cached.
+// The peer of the search is the same candidates tested one by one against
+// every token (no grid of the places taken), measured in the same run; the
+// benchmark checks that both find the same place. Every case reports its
+// growth with N.
+#include "content/services/Registry.h"
+#include "engine/AspectsInPlay.h"
+#include "engine/SituationController.h"
+#include "framework/GameLog.h"
+#include "framework/GameObject.h"
+#include "framework/ui/UiRect.h"
+#include "tabletop/Choreographer.h"
+#include "tabletop/animation/TokenAnimation.h"
+#include "tabletop/cards/ElementStackToken.h"
+#include "tabletop/containers/TabletopTokenContainer.h"
+#include "tests/support/CardTable.h"
+#include "tests/support/CompendiumBuilder.h"
+#include "tests/support/SceneDriver.h"
+#include "tests/support/VerbSituations.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kestal;
+
+constexpr int Elements = 10;
+const fw::Vec2 Wanted{600, 200};
+
+std::shared_ptr<Compendium> Content() {
+    test::CompendiumBuilder content;
+    for (int i = 0; i < Elements; ++i)
+        content.AddElement("card" + std::to_string(i), {{"lore", 1}});
+    content.AddElement("dropzone");
+    content.AddVerb("work");
+    content.AddLegacy("start");
+    return content.Build();
+}
+
+// A table of the game's card tokens with frame services, the registry and
+// the choreographer, as the game scene has them.
+struct Table {
+    test::SceneDriver driver;
+    test::CardTable cards{Content()};
+    ElementStackToken* placing = nullptr;
+
+    ElementStackToken& Place(int index, fw::Vec2 at) {
+        return cards.Place("card" + std::to_string(index % Elements), 1, at);
+    }
+};
+
+enum class Spot { Empty, Crowded, Full };
+
+// tokens cards: for a crowded spot the first rings around the wanted point
+// are taken; for a full one every candidate of both passes fails; the rest
+// lie on the left half of the table, away from the wanted point.
+std::unique_ptr<Table> BuildTable(int tokens, Spot spot) {
+    auto table = std::make_unique<Table>();
+    int placed = 0;
+    const auto around = [&](int columns, int rows) {
+        for (int row = -rows; row <= rows; ++row)
+            for (int column = -columns; column <= columns; ++column, ++placed)
+                table->Place(placed, Wanted + fw::Vec2{110.0f * static_cast<float>(column),
+                                                       170.0f * static_cast<float>(row)});
+    };
+    if (spot == Spot::Crowded)
+        around(2, 1);
+    else if (spot == Spot::Full)
+        around(6, 3);
+    for (int i = 0; placed < tokens; ++i, ++placed)
+        table->Place(placed,
+                     {-1400.0f + static_cast<float>(i % 12) * 100.0f,
+                      -800.0f + static_cast<float>((i / 12) % 10) * 160.0f + static_cast<float>(i / 120)});
+    table->placing = &table->Place(0, {0, 0});
+    table->placing->IsInAir = true;
+    table->driver.Frame();
+    return table;
+}
+
+// The peer: each candidate against every token, without the grid.
+fw::Vec2 LinearSearch(const TabletopTokenContainer& tabletop, const DraggableToken& token) {
+    std::vector<fw::Rect> taken;
+    for (const DraggableToken* other : tabletop.GetTokens())
+        if (!Choreographer::CanTokenBeIgnored(*other, token))
+            taken.push_back(Choreographer::GetCenterPosRect(*other));
+    const fw::Rect table = tabletop.GetRect();
+    const auto free = [&](fw::Vec2 centre, fw::Vec2 size) {
+        const fw::Rect rect = Choreographer::GetCenterPosRect(centre, size);
+        if (!table.Contains(rect.Center()))
+            return false;
+        for (const fw::Rect& other : taken)
+            if (rect.Overlaps(other))
+                return false;
+        return true;
+    };
+    const fw::Vec2 size = token.RectTransform().Size();
+    if (free(Wanted, size))
+        return Wanted;
+    for (const fw::Vec2 point : Choreographer::GetTestPoints({Wanted, 0}, 1, 5, true))
+        if (free(point, size))
+            return point;
+    const fw::Vec2 footprint = size * Choreographer::SecondChanceShare;
+    if (free(Wanted - size / 2, footprint))
+        return Wanted + size;
+    for (const fw::Vec2 point : Choreographer::GetTestPoints({Wanted - size * 0.3f, 0}, 1, 5, true))
+        if (free(point, footprint))
+            return point;
+    return {};
+}
+
+void Placement(benchmark::State& state, Spot spot, bool withGrid) {
+    auto table = BuildTable(static_cast<int>(state.range(0)), spot);
+    Choreographer& choreo = *table->cards.choreographer;
+    const fw::Vec2 expected = LinearSearch(table->cards.Table(), *table->placing);
+    fw::Vec2 found;
+    fw::GameLog::SetCurrentVerbosity(-1); // the full table's warning, once per search
+    for (auto _ : state) {
+        found = withGrid ? choreo.GetFreeTokenPosition(*table->placing, Wanted)
+                         : LinearSearch(table->cards.Table(), *table->placing);
+        benchmark::DoNotOptimize(found);
+    }
+    if (found != expected)
+        state.SkipWithError("the grid found another place than the linear search");
+    state.counters["tokens"] = static_cast<double>(state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
+// A card dropped onto a cluster: the drop's own search for each pushed card,
+// and the flights it starts.
+void PushAside(benchmark::State& state) {
+    const int cluster = static_cast<int>(state.range(0));
+    Table table;
+    std::vector<ElementStackToken*> pushed;
+    for (int i = 0; i < cluster; ++i)
+        pushed.push_back(
+            &table.Place(i, {static_cast<float>(i % 5) * 4.0f, static_cast<float>(i / 5) * 4.0f}));
+    for (int i = 0; i < 100; ++i)
+        table.Place(i, {-1400.0f + static_cast<float>(i % 12) * 100.0f,
+                        -800.0f + static_cast<float>(i / 12) * 160.0f});
+    ElementStackToken& dropped = table.Place(0, {20, 30});
+    Choreographer& choreo = *table.cards.choreographer;
+    for (auto _ : state) {
+        choreo.MoveAllTokensOverlappingWith(dropped);
+        state.PauseTiming();
+        for (ElementStackToken* card : pushed) {
+            if (auto* flight = card->Owner().Get<TokenAnimation>())
+                card->Owner().RemoveComponent(*flight);
+            card->IsBeingAnimated = false;
+            card->SetEnabled(true);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["pushed"] = cluster;
+    state.SetComplexityN(cluster);
+}
+
+// N single cards of ten elements, each merged into the first like stack
+// before it, as the table's "stack cards" walks its stacks.
+void MergeCards(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Table table;
+    auto& manager = table.cards.Table().GetElementStacksManager();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < count; ++i)
+            table.Place(i, {-1400.0f + static_cast<float>(i % 25) * 110.0f,
+                            -800.0f + static_cast<float>(i / 25) * 80.0f});
+        state.ResumeTiming();
+        const auto stacks = manager.GetStacks();
+        for (std::size_t i = 0; i < stacks.size(); ++i) {
+            auto* card = dynamic_cast<ElementStackToken*>(stacks[i].get());
+            if (card == nullptr || card->Defunct())
+                continue;
+            for (std::size_t j = 0; j < i; ++j) {
+                auto* into = dynamic_cast<ElementStackToken*>(stacks[j].get());
+                if (into && !into->Defunct() && card->CanMergeWith(*into)) {
+                    into->MergeIntoStack(*card);
+                    break;
+                }
+            }
+        }
+        state.PauseTiming();
+        for (const auto& stack : manager.GetStacks())
+            dynamic_cast<ElementStackToken&>(*stack).Retire(CardVFX::None);
+        table.driver.Frame();
+        state.ResumeTiming();
+    }
+    state.counters["cards"] = count;
+    state.SetComplexityN(count);
+}
+
+// N cards on the table and ten situations holding two cards each; the
+// totals a situation asks for on every beat.
+void AspectsInPlayCase(benchmark::State& state, bool afterChange) {
+    const int count = static_cast<int>(state.range(0));
+    Table table;
+    test::VerbSituations situations(table.cards, "start");
+    for (int i = 0; i < count; ++i)
+        table.Place(i, {-1400.0f + static_cast<float>(i % 25) * 110.0f,
+                        -800.0f + static_cast<float>(i / 25) * 80.0f});
+    constexpr int Situations = 10;
+    for (int i = 0; i < Situations; ++i) {
+        auto& made = situations.AddUnstarted("work", {0, 0});
+        made.window->StoreStacks({table.cards.Table().GetElementStacksManager().AddAndReturnStack(
+            "card" + std::to_string(i % Elements), 2, Source::Fresh(),
+            Context(Context::ActionSource::Loading))});
+    }
+    AspectsInPlay aspects(table.cards.Table().GetElementStacksManager(), *table.cards.stackManagers,
+                          *table.cards.situations);
+    for (auto _ : state) {
+        if (afterChange)
+            aspects.NotifyStacksChanged();
+        benchmark::DoNotOptimize(aspects.Extant());
+        benchmark::DoNotOptimize(aspects.OnTable());
+    }
+    state.counters["cards"] = count;
+    state.counters["situations"] = Situations;
+    state.SetComplexityN(count);
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Placement, empty_spot, Spot::Empty, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(Placement, crowded_spot, Spot::Crowded, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(Placement, full_table, Spot::Full, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(Placement, full_table_linear_peer, Spot::Full, false)->Apply(Sizes);
+BENCHMARK(PushAside)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(MergeCards)
+    ->Arg(100)
+    ->Arg(500)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(AspectsInPlayCase, after_change, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(AspectsInPlayCase, cached, false)->Apply(Sizes);
+BENCHMARK_MAIN();
