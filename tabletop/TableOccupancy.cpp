@@ -16,7 +16,7 @@ TableOccupancy::TableOccupancy(const std::vector<fw::Rect>& taken) : _taken(take
     }
     _bounds = fw::Rect::MinMax(min, max);
     // A token thrown far off the table must not make a grid of millions of cells.
-    constexpr int MostCellsAcross = 256;
+    constexpr int MostCellsAcross = 64;
     _columns = std::clamp(static_cast<int>(std::ceil(_bounds.width / CellSize)), 1, MostCellsAcross);
     _rows = std::clamp(static_cast<int>(std::ceil(_bounds.height / CellSize)), 1, MostCellsAcross);
     _cells.resize(static_cast<std::size_t>(_columns * _rows));
