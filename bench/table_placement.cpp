@@ -4,9 +4,9 @@
 // worst case), a drop pushing aside clusters of 5 and 20 cards, merging N
 // single cards into their stacks as "stack cards" does, and the aspects in
 // play with N cards and S situations, recounted after a change and cached.
-// The peer of the search is the same candidates tested one by one against
-// every token (no grid of the places taken), measured in the same run; the
-// benchmark checks that both find the same place. Every case reports its
+// The peer of the search is the search as the rules read it, every
+// candidate reading every token of the table again, measured in the same
+// run; the benchmark checks that both find the same place. Every case reports its
 // growth with N.
 #include "content/services/Registry.h"
 #include "engine/AspectsInPlay.h"
@@ -86,21 +86,11 @@ std::unique_ptr<Table> BuildTable(int tokens, Spot spot) {
     return table;
 }
 
-// The peer: each candidate against every token, without the grid.
-fw::Vec2 LinearSearch(const TabletopTokenContainer& tabletop, const DraggableToken& token) {
-    std::vector<fw::Rect> taken;
-    for (const DraggableToken* other : tabletop.GetTokens())
-        if (!Choreographer::CanTokenBeIgnored(*other, token))
-            taken.push_back(Choreographer::GetCenterPosRect(*other));
-    const fw::Rect table = tabletop.GetRect();
+// The peer: the search as the rules read, each candidate asking
+// IsLegalPosition, which reads every token of the table again.
+fw::Vec2 EveryTokenEachTime(const Choreographer& choreo, const DraggableToken& token) {
     const auto free = [&](fw::Vec2 centre, fw::Vec2 size) {
-        const fw::Rect rect = Choreographer::GetCenterPosRect(centre, size);
-        if (!table.Contains(rect.Center()))
-            return false;
-        for (const fw::Rect& other : taken)
-            if (rect.Overlaps(other))
-                return false;
-        return true;
+        return choreo.IsLegalPosition(Choreographer::GetCenterPosRect(centre, size), token);
     };
     const fw::Vec2 size = token.RectTransform().Size();
     if (free(Wanted, size))
@@ -117,19 +107,19 @@ fw::Vec2 LinearSearch(const TabletopTokenContainer& tabletop, const DraggableTok
     return {};
 }
 
-void Placement(benchmark::State& state, Spot spot, bool withGrid) {
+void Placement(benchmark::State& state, Spot spot, bool asTheRulesRead) {
     auto table = BuildTable(static_cast<int>(state.range(0)), spot);
     Choreographer& choreo = *table->cards.choreographer;
-    const fw::Vec2 expected = LinearSearch(table->cards.Table(), *table->placing);
+    const fw::Vec2 expected = EveryTokenEachTime(choreo, *table->placing);
     fw::Vec2 found;
     fw::GameLog::SetCurrentVerbosity(-1); // the full table's warning, once per search
     for (auto _ : state) {
-        found = withGrid ? choreo.GetFreeTokenPosition(*table->placing, Wanted)
-                         : LinearSearch(table->cards.Table(), *table->placing);
+        found = asTheRulesRead ? EveryTokenEachTime(choreo, *table->placing)
+                               : choreo.GetFreeTokenPosition(*table->placing, Wanted);
         benchmark::DoNotOptimize(found);
     }
     if (found != expected)
-        state.SkipWithError("the grid found another place than the linear search");
+        state.SkipWithError("the search found another place than the rules' reading");
     state.counters["tokens"] = static_cast<double>(state.range(0));
     state.SetComplexityN(state.range(0));
 }
@@ -233,10 +223,10 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(Placement, empty_spot, Spot::Empty, true)->Apply(Sizes);
-BENCHMARK_CAPTURE(Placement, crowded_spot, Spot::Crowded, true)->Apply(Sizes);
-BENCHMARK_CAPTURE(Placement, full_table, Spot::Full, true)->Apply(Sizes);
-BENCHMARK_CAPTURE(Placement, full_table_linear_peer, Spot::Full, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(Placement, empty_spot, Spot::Empty, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(Placement, crowded_spot, Spot::Crowded, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(Placement, full_table, Spot::Full, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(Placement, full_table_every_token_each_time_peer, Spot::Full, true)->Apply(Sizes);
 BENCHMARK(PushAside)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 BENCHMARK(MergeCards)
     ->Arg(100)

@@ -9,7 +9,6 @@
 #include "framework/ui/UiRect.h"
 #include "seams/ISituationAnchor.h"
 #include "seams/ISituationFactory.h"
-#include "tabletop/TableOccupancy.h"
 #include "tabletop/animation/TokenAnimation.h"
 #include "tabletop/animation/TokenAnimationToSlot.h"
 #include "tabletop/cards/ElementStackToken.h"
@@ -24,16 +23,34 @@
 namespace kestal {
 namespace {
 
-// The places every token that counts takes, as one search sees the table.
-TableOccupancy TakenPlaces(const TabletopTokenContainer& table, const DraggableToken& ignoreToken) {
-    std::vector<fw::Rect> taken;
-    for (const DraggableToken* other : table.GetTokens())
-        if (!Choreographer::CanTokenBeIgnored(*other, ignoreToken))
-            taken.push_back(Choreographer::GetCenterPosRect(*other));
-    return TableOccupancy(taken);
-}
+// The places every token that counts takes, read once for all the
+// candidates of one search (the table does not change during it). The
+// tokens are the table's children, so each is measured in the table's size,
+// read once. Testing a candidate against every place is fast enough: a full
+// table of 500 tokens, every candidate failing, costs far less than a frame.
+class TakenPlaces {
+public:
+    TakenPlaces(const TabletopTokenContainer& table, const DraggableToken& ignoreToken) {
+        const fw::Vec2 tableSize = table.GetRect().Size();
+        for (const DraggableToken* other : table.GetTokens()) {
+            if (Choreographer::CanTokenBeIgnored(*other, ignoreToken))
+                continue;
+            const fw::UiRect& rect = other->RectTransform();
+            _rects.push_back(
+                Choreographer::GetCenterPosRect(rect.AnchoredPosition(), rect.SizeIn(tableSize)));
+        }
+    }
 
-bool IsLegal(const fw::Rect& table, const TableOccupancy& taken, const fw::Rect& rect) {
+    bool Overlaps(const fw::Rect& rect) const {
+        return std::any_of(_rects.begin(), _rects.end(),
+                           [&](const fw::Rect& taken) { return rect.Overlaps(taken); });
+    }
+
+private:
+    std::vector<fw::Rect> _rects;
+};
+
+bool IsLegal(const fw::Rect& table, const TakenPlaces& taken, const fw::Rect& rect) {
     return table.Contains(rect.Center()) && !taken.Overlaps(rect);
 }
 
@@ -107,7 +124,7 @@ std::vector<fw::Vec2> Choreographer::GetTestPoints(fw::Vec3 pos, int startIterat
 fw::Vec2 Choreographer::GetFreeTokenPosition(const DraggableToken& token, fw::Vec2 centerPos,
                                              int startIteration, bool stackBothSides, bool, int, int) const {
     const fw::Rect table = Tabletop().GetRect();
-    const TableOccupancy taken = TakenPlaces(Tabletop(), token);
+    const TakenPlaces taken(Tabletop(), token);
     const fw::Vec2 size = token.RectTransform().Size();
     const fw::Vec2 wanted = GridSnapping::SnapToGrid(fw::Vec3(ClampInsideTable(centerPos), 0), true).XY();
     if (IsLegal(table, taken, GetCenterPosRect(wanted, size)))

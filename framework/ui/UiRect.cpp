@@ -106,7 +106,7 @@ Rect UiRect::GetRect() const {
     if (const Canvas* canvas = Get<Canvas>(); canvas && canvas->IsRoot()) {
         size = canvas->RootSize(_sizeDelta);
     } else if (const UiRect* parent = ParentRect()) {
-        size += parent->Size().Scaled(_anchorMax - _anchorMin);
+        size = SizeIn(parent->Size());
     }
     return Rect(-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y);
 }

@@ -56,6 +56,9 @@ public:
     // The rectangle in its own space, with the pivot at the origin.
     Rect GetRect() const;
     Vec2 Size() const { return GetRect().Size(); }
+    // The size it has inside a parent of that size (not for a root canvas),
+    // for callers that measure many children of one parent.
+    Vec2 SizeIn(Vec2 parentSize) const { return _sizeDelta + parentSize.Scaled(_anchorMax - _anchorMin); }
     // The pivot's place in the parent's space (origin at the parent's pivot).
     Vec3 LocalPosition() const;
     void SetLocalPosition(Vec3 position);
