@@ -23,35 +23,8 @@
 namespace kestal {
 namespace {
 
-// The places every token that counts takes, read once for all the
-// candidates of one search (the table does not change during it). The
-// tokens are the table's children, so each is measured in the table's size,
-// read once. Testing a candidate against every place is fast enough: a full
-// table of 500 tokens, every candidate failing, costs far less than a frame.
-class TakenPlaces {
-public:
-    TakenPlaces(const TabletopTokenContainer& table, const DraggableToken& ignoreToken) {
-        const fw::Vec2 tableSize = table.GetRect().Size();
-        for (const DraggableToken* other : table.GetTokens()) {
-            if (Choreographer::CanTokenBeIgnored(*other, ignoreToken))
-                continue;
-            const fw::UiRect& rect = other->RectTransform();
-            _rects.push_back(
-                Choreographer::GetCenterPosRect(rect.AnchoredPosition(), rect.SizeIn(tableSize)));
-        }
-    }
-
-    bool Overlaps(const fw::Rect& rect) const {
-        return std::any_of(_rects.begin(), _rects.end(),
-                           [&](const fw::Rect& taken) { return rect.Overlaps(taken); });
-    }
-
-private:
-    std::vector<fw::Rect> _rects;
-};
-
-bool IsLegal(const fw::Rect& table, const TakenPlaces& taken, const fw::Rect& rect) {
-    return table.Contains(rect.Center()) && !taken.Overlaps(rect);
+bool BlocksNothing(const DraggableToken& token) {
+    return token.IsBeingAnimated || token.Defunct() || token.IsInAir || token.NoPush;
 }
 
 std::string PointText(fw::Vec2 point) {
@@ -64,6 +37,50 @@ std::string PointText(fw::Vec2 point) {
 const Context NoContext(Context::ActionSource::Unknown);
 
 } // namespace
+
+// The places the tokens that count take, read once for all the candidates of
+// a search, or of the searches of one push (the table does not change
+// meanwhile, but for the pushed tokens starting to glide, which block nothing
+// from then on). The tokens are the table's children, so each is measured in
+// the table's size, read once. Testing a candidate against every place is
+// fast enough: a full table of 500 tokens, every candidate failing, costs far
+// less than a frame.
+class Choreographer::TakenPlaces {
+public:
+    TakenPlaces(const TabletopTokenContainer& table, const DraggableToken* placing)
+        : _table(table.GetRect()) {
+        for (const DraggableToken* other : table.GetTokens()) {
+            if (other == placing || BlocksNothing(*other))
+                continue;
+            const fw::UiRect& rect = other->RectTransform();
+            _places.push_back(
+                {other, GetCenterPosRect(rect.AnchoredPosition(), rect.SizeIn(_table.Size())), false});
+        }
+    }
+
+    // The token blocks no later search.
+    void Release(const DraggableToken& token) {
+        for (Place& place : _places)
+            place.released = place.released || place.token == &token;
+    }
+
+    // The centre lies on the table and no place but the token's own overlaps.
+    bool IsLegal(const fw::Rect& rect, const DraggableToken& placing) const {
+        return _table.Contains(rect.Center()) &&
+               std::none_of(_places.begin(), _places.end(), [&](const Place& place) {
+                   return !place.released && place.token != &placing && rect.Overlaps(place.rect);
+               });
+    }
+
+private:
+    struct Place {
+        const DraggableToken* token;
+        fw::Rect rect;
+        bool released;
+    };
+    fw::Rect _table;
+    std::vector<Place> _places;
+};
 
 Choreographer::Choreographer(TabletopTokenContainer& tabletop, ISituationFactory* situationBuilder)
     : _tabletop(&tabletop), _situationBuilder(situationBuilder) {}
@@ -86,12 +103,11 @@ fw::Rect Choreographer::GetCenterPosRect(const DraggableToken& token) {
 }
 
 bool Choreographer::CanTokenBeIgnored(const DraggableToken& token, const DraggableToken& ignoreToken) {
-    return &token == &ignoreToken || token.IsBeingAnimated || token.Defunct() || token.IsInAir ||
-           token.NoPush;
+    return &token == &ignoreToken || BlocksNothing(token);
 }
 
 bool Choreographer::IsLegalPosition(const fw::Rect& rect, const DraggableToken& ignoreToken) const {
-    return IsLegal(Tabletop().GetRect(), TakenPlaces(Tabletop(), ignoreToken), rect);
+    return TakenPlaces(Tabletop(), &ignoreToken).IsLegal(rect, ignoreToken);
 }
 
 fw::Vec2 Choreographer::ClampInsideTable(fw::Vec2 point) const {
@@ -123,25 +139,29 @@ std::vector<fw::Vec2> Choreographer::GetTestPoints(fw::Vec3 pos, int startIterat
 
 fw::Vec2 Choreographer::GetFreeTokenPosition(const DraggableToken& token, fw::Vec2 centerPos,
                                              int startIteration, bool stackBothSides, bool, int, int) const {
-    const fw::Rect table = Tabletop().GetRect();
-    const TakenPlaces taken(Tabletop(), token);
+    return FreeTokenPosition(token, centerPos, startIteration, stackBothSides,
+                             TakenPlaces(Tabletop(), &token));
+}
+
+fw::Vec2 Choreographer::FreeTokenPosition(const DraggableToken& token, fw::Vec2 centerPos, int startIteration,
+                                          bool stackBothSides, const TakenPlaces& taken) const {
     const fw::Vec2 size = token.RectTransform().Size();
     const fw::Vec2 wanted = GridSnapping::SnapToGrid(fw::Vec3(ClampInsideTable(centerPos), 0), true).XY();
-    if (IsLegal(table, taken, GetCenterPosRect(wanted, size)))
+    if (taken.IsLegal(GetCenterPosRect(wanted, size), token))
         return wanted;
     const int firstRing = std::max(startIteration, 1);
     for (const fw::Vec2 point :
          GetTestPoints(fw::Vec3(wanted, 0), firstRing, maxGridIterations, stackBothSides))
-        if (IsLegal(table, taken, GetCenterPosRect(point, size)))
+        if (taken.IsLegal(GetCenterPosRect(point, size), token))
             return point;
 
     // The last resort: room for a smaller footprint, just off the lower left.
     const fw::Vec2 footprint = size * SecondChanceShare;
-    if (IsLegal(table, taken, GetCenterPosRect(wanted - size / 2, footprint)))
+    if (taken.IsLegal(GetCenterPosRect(wanted - size / 2, footprint), token))
         return wanted + size;
     for (const fw::Vec2 point :
          GetTestPoints(fw::Vec3(wanted - size * 0.3f, 0), firstRing, maxGridIterations, true))
-        if (IsLegal(table, taken, GetCenterPosRect(point, footprint)))
+        if (taken.IsLegal(GetCenterPosRect(point, footprint), token))
             return point;
 
     fw::GameLog::Log("Choreographer: No legal tabletop position found for " + token.EntityId() + " (" +
@@ -193,12 +213,15 @@ void Choreographer::MoveAllTokensOverlappingWith(DraggableToken& pushingToken) {
         return;
     const fw::Rect whole = GetCenterPosRect(pushingToken);
     const fw::Rect pushing{whole.x, whole.y, whole.width * PushShare, whole.height * PushShare};
+    // The pusher blocks its new place for every pushed token.
+    TakenPlaces taken(Tabletop(), nullptr);
     for (DraggableToken* token : Tabletop().GetTokens()) {
         if (CanTokenBeIgnored(*token, pushingToken) || !pushing.Overlaps(GetCenterPosRect(*token)))
             continue;
         const fw::Vec3 from = token->RectTransform().AnchoredPosition3D();
-        const fw::Vec2 to = GetFreeTokenPosition(*token, from.XY(), -1, true, false, 3, 10);
+        const fw::Vec2 to = FreeTokenPosition(*token, from.XY(), -1, true, taken);
         AnimateTokenTo(*token, PushSeconds, from, fw::Vec3(to, 0), 1.0f, 1.0f);
+        taken.Release(*token);
     }
 }
 

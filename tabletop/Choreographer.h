@@ -132,6 +132,10 @@ public:
     TabletopTokenContainer& Tabletop() const;
 
 private:
+    class TakenPlaces;
+
+    fw::Vec2 FreeTokenPosition(const DraggableToken& token, fw::Vec2 centerPos, int startIteration,
+                               bool stackBothSides, const TakenPlaces& taken) const;
     fw::Vec2 ClampInsideTable(fw::Vec2 point) const;
     // The first situation of the verb: the source token's when it is that
     // verb's, else the first registered one.
