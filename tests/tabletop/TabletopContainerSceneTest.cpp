@@ -126,6 +126,9 @@ TEST_F(TabletopContainerSceneTest, ACardDroppedOnAnotherKindOfCardMovesItAside) 
     driver.AdvanceGameTime(0.2);
     EXPECT_NE(At(stone), (fw::Vec2{0, 0}));
     EXPECT_FALSE(ash.Defunct());
+    driver.Resize(test::SceneDriver::Phone20x9);
+    driver.Frame();
+    std::cout << "picture: " << driver.SavePicture("table-crowded-after-push") << "\n";
     EXPECT_EQ(ash.TokenContainer(), &table.Table());
 }
 
