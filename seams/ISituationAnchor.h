@@ -3,9 +3,9 @@
 #include "content/model/EndingFlavour.h"
 #include "content/model/IVerb.h"
 #include "content/model/SlotSpecification.h"
-#include "framework/gfx/Vec3.h"
 #include "seams/IElementStack.h"
 #include "seams/TokenGlowColor.h"
+#include "seams/Vector.h"
 #include "seams/ViewTypes.h"
 
 #include <memory>
@@ -46,7 +46,7 @@ public:
     virtual void DisplayBaseIcon(const IVerb& verb) = 0;
     virtual void DisplayOverrideIcon(const std::string& icon) = 0;
     // Where a card flying into the ongoing slot lands, in the table's space.
-    virtual fw::Vec3 GetOngoingSlotPosition() const = 0;
+    virtual TablePosition3 OngoingSlotPosition() const = 0;
 
     // The token as the scene sees it, for what the rules place at the token
     // (image burns, the map visit). Null for a token that is no scene object.

@@ -228,14 +228,20 @@ void Choreographer::MoveAllTokensOverlappingWith(DraggableToken& pushingToken) {
 void Choreographer::AnimateTokenTo(DraggableToken& token, float duration, fw::Vec3 startPos, fw::Vec3 endPos,
                                    float startScale, float endScale) {
     auto* flight = token.Owner().AddComponent<TokenAnimation>();
-    flight->onAnimDone = [this](ISituationAnchor& verbToken) { SituationAnimDone(verbToken); };
+    // Looked up on arrival: a flight cut short as the scene closes may end
+    // after the choreographer is gone.
+    flight->onAnimDone = [](ISituationAnchor& verbToken) {
+        if (auto choreographer = Registry().TryRetrieve<Choreographer>())
+            choreographer->SituationAnimDone(verbToken);
+    };
     flight->SetPositions(startPos, endPos, 0.0f);
     flight->SetScaling(startScale, endScale, 1.0f);
     flight->StartAnim(duration);
 }
 
 void Choreographer::SituationAnimDone(ISituationAnchor& verbToken) {
-    if (DraggableToken* token = verbToken.AsDraggableToken())
+    DraggableToken* token = verbToken.AsDraggableToken();
+    if (token && !token->Owner().IsPendingDestroy())
         Tabletop().DisplaySituationTokenOnTable(*token, Context(Context::ActionSource::AnimEnd));
 }
 
@@ -321,7 +327,7 @@ void Choreographer::MoveElementToSituationSlot(ElementStackToken& card, const To
     auto* flight = card.Owner().AddComponent<TokenAnimationToSlot>();
     flight->onElementSlotAnimDone = std::move(onDone);
     const fw::Vec3 from = card.RectTransform().AnchoredPosition3D();
-    const fw::Vec3 to = pair.Token->GetOngoingSlotPosition();
+    const fw::Vec3 to = TokenAnimationToSlot::SlotPosition(pair);
     flight->SetPositions(from, {to.x, to.y, 0.0f}, 0.0f);
     flight->SetScaling(1.0f, SlotFlightScale, 1.0f);
     flight->SetTargetSlot(pair);
@@ -331,7 +337,7 @@ void Choreographer::MoveElementToSituationSlot(ElementStackToken& card, const To
 }
 
 void Choreographer::ReturnCardToTable(ElementStackToken& card) {
-    if (!card.Defunct())
+    if (!card.Defunct() && !card.Owner().IsPendingDestroy())
         card.ReturnToTabletop(Context(Context::ActionSource::PlayerDrag));
 }
 

@@ -100,6 +100,8 @@ public:
     // Destroys the slot's object; false when it was defunct already.
     bool Retire() override;
     bool IsPrimarySlot() const override { return ParentSlot() == nullptr; }
+    bool IsBeingAnimatedInto() const override { return IsBeingAnimated; }
+    void SetBeingAnimatedInto(bool flying) override { IsBeingAnimated = flying; }
 
     bool IsGreedy() const;
     bool IsConsuming() const;

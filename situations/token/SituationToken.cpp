@@ -269,6 +269,11 @@ fw::Vec3 SituationToken::GetOngoingSlotPosition() const {
     return position;
 }
 
+TablePosition3 SituationToken::OngoingSlotPosition() const {
+    const fw::Vec3 position = GetOngoingSlotPosition();
+    return {position.x, position.y, position.z};
+}
+
 void SituationToken::SetParticleSimulationSpace(fw::GameObject&) {
     for (const fw::Ref<fw::Particles>& effect : particles)
         if (effect)

@@ -114,6 +114,7 @@ public:
     void ShowSwitchSelectedGlow(bool glowState, bool instant);
     // Where a card flying into the ongoing slot lands, in the table's space.
     fw::Vec3 GetOngoingSlotPosition() const;
+    TablePosition3 OngoingSlotPosition() const override;
     // Particles born before the token moves stay where they were born.
     void SetParticleSimulationSpace(fw::GameObject& space);
     // Ordered by object name, as the verb bar sorts its tokens.

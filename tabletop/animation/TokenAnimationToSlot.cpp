@@ -9,6 +9,11 @@
 
 namespace kestal {
 
+fw::Vec3 TokenAnimationToSlot::SlotPosition(const TokenAndSlot& target) {
+    const TablePosition3 slot = target.Token->OngoingSlotPosition();
+    return {slot.x, slot.y, slot.z};
+}
+
 void TokenAnimationToSlot::SetTargetSlot(const TokenAndSlot& target) {
     _targetTokenSlotPair = target;
     _targetToken = target.Token ? target.Token->AsDraggableToken() : nullptr;
@@ -47,7 +52,7 @@ fw::Vec3 TokenAnimationToSlot::startPos() const {
 fw::Vec3 TokenAnimationToSlot::endPos() const {
     if (const auto& stop = StopPoint())
         return *stop;
-    return _targetTokenSlotPair.Token->GetOngoingSlotPosition();
+    return SlotPosition(_targetTokenSlotPair);
 }
 
 void TokenAnimationToSlot::FireCompleteEvent() {

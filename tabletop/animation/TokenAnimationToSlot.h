@@ -23,6 +23,8 @@ public:
     std::function<void(ElementStackToken&, const TokenAndSlot&)> onElementSlotAnimDone;
 
     void SetTargetSlot(const TokenAndSlot& target);
+    // Where the target's card lands, in its token's container.
+    static fw::Vec3 SlotPosition(const TokenAndSlot& target);
     void StartAnim(float duration) override;
     fw::Vec3 startPos() const override;
     fw::Vec3 endPos() const override;

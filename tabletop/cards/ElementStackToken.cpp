@@ -520,8 +520,9 @@ void ElementStackToken::SendStackToNearestValidSlot() {
     choreographer.PrepareElementForSendAnim(*this, *nearest->Token);
     choreographer.MoveElementToSituationSlot(
         *this, *nearest,
-        [&choreographer](ElementStackToken& card, const TokenAndSlot& pair) {
-            choreographer.ElementSendAnimDone(card, pair);
+        [](ElementStackToken& card, const TokenAndSlot& pair) {
+            if (auto arrival = Registry().TryRetrieve<Choreographer>())
+                arrival->ElementSendAnimDone(card, pair);
         },
         SEND_STACK_TO_SLOT_DURATION);
 }

@@ -39,7 +39,8 @@ void TabletopTokenContainer::DisplayHere(DraggableToken& token, Context context,
 
 void TabletopTokenContainer::DisplaySituationTokenOnTable(DraggableToken& token, Context context) {
     DisplayHere(token, context, true);
-    Registry().Retrieve<Choreographer>()->MoveAllTokensOverlappingWith(token);
+    if (auto choreographer = Registry().TryRetrieve<Choreographer>())
+        choreographer->MoveAllTokensOverlappingWith(token);
     token.DisplayAtTableLevel();
 }
 

@@ -381,8 +381,7 @@ TEST_F(SituationTokenSceneTest, ACardDroppedOnAClosedTokenGoesIntoItsSlot) {
 }
 
 // A verb token let go where nobody takes it goes back where it was picked
-// up; dropped on another verb token, that one does not move aside (yet), so
-// it goes back too.
+// up; dropped on another verb token, it lies there and that one moves aside.
 TEST_F(SituationTokenSceneTest, ADraggedVerbTokenNobodyKeepsGoesBack) {
     auto& work = table.Add("work", {-200, 100});
     auto& study = table.Add("study", {200, -100});
@@ -399,9 +398,9 @@ TEST_F(SituationTokenSceneTest, ADraggedVerbTokenNobodyKeepsGoesBack) {
     EXPECT_FALSE(work.controller->IsOpen);
 
     driver.Drag(&work.token->Owner(), &study.token->Owner(), Pointer::Finger());
-    driver.Frame();
-    EXPECT_EQ(work.token->RectTransform().AnchoredPosition(), (fw::Vec2{-200, 100}));
-    EXPECT_EQ(study.token->RectTransform().AnchoredPosition(), (fw::Vec2{200, -100}));
+    driver.AdvanceGameTime(0.3);
+    EXPECT_NE(work.token->RectTransform().AnchoredPosition(), (fw::Vec2{-200, 100}));
+    EXPECT_NE(study.token->RectTransform().AnchoredPosition(), (fw::Vec2{200, -100}));
 
     // Let go on the bare table, it stays there.
     driver.Drag(&work.token->Owner(), driver.ScreenPoint(work.token->Owner())->operator+(fw::Vec2{0, -120}),

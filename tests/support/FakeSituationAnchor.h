@@ -47,7 +47,7 @@ public:
     }
     void DisplayBaseIcon(const IVerb&) override { overrideIcon.clear(); }
     void DisplayOverrideIcon(const std::string& icon) override { overrideIcon = icon; }
-    fw::Vec3 GetOngoingSlotPosition() const override { return {}; }
+    TablePosition3 OngoingSlotPosition() const override { return {}; }
 
     bool isOpen = false;
     int miniSlotCount = 0;

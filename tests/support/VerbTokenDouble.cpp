@@ -35,8 +35,9 @@ std::shared_ptr<SlotSpecification> VerbTokenDouble::GetPrimarySlotSpecificationF
     return slot ? slot : SlotSpecification::CreatePrimarySlotSpecification();
 }
 
-fw::Vec3 VerbTokenDouble::GetOngoingSlotPosition() const {
-    return RectTransform().AnchoredPosition3D();
+TablePosition3 VerbTokenDouble::OngoingSlotPosition() const {
+    const fw::Vec3 middle = RectTransform().AnchoredPosition3D();
+    return {middle.x, middle.y, middle.z};
 }
 
 void VerbTokenDouble::OnDrop(fw::PointerEventData&) {

@@ -52,7 +52,7 @@ public:
     void DisplayBaseIcon(const IVerb&) override {}
     void DisplayOverrideIcon(const std::string&) override {}
     // The middle of the token.
-    fw::Vec3 GetOngoingSlotPosition() const override;
+    TablePosition3 OngoingSlotPosition() const override;
     DraggableToken* AsDraggableToken() override { return this; }
     fw::GameObject* SceneObject() override { return &Owner(); }
 

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A start ring of 3 leaves out the inner five by five.
         TestPointsCase{
             "StartRingThree", 3, true, 96, {{3, 0}, {-3, 0}, {4, 0}, {-4, 0}, {5, 0}, {-5, 0}, {3, -1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // --- Free places --------------------------------------------------------------
 

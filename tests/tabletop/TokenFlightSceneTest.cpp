@@ -91,10 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
     Flights, TokenAnimationCurveTest,
     ::testing::Values(CurveCase{"MoveOnly", 1, 1, [](float) { return 1.0f; }},
                       // A quartic ease-out over the whole flight.
-                      CurveCase{"Grow", 0, 1, [](float t) { return 1 - std::pow(t - 1, 4.0f); }},
+                      CurveCase{"Grow", 0, 1, [](float share) { return 1 - std::pow(share - 1, 4.0f); }},
                       // Into a slot: 0.35 + 0.65 (1 - t^2).
-                      CurveCase{"IntoSlot", 1, 0.35f, [](float t) { return 0.35f + 0.65f * (1 - t * t); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      CurveCase{"IntoSlot", 1, 0.35f,
+                                [](float share) { return 0.35f + 0.65f * (1 - share * share); }}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(TokenFlightSceneTest, ATokenSwitchedOffMidFlightArrivesAtOnce) {
     ElementStackToken& card = table.Place("stone", 1, {0, 0});
