@@ -507,6 +507,12 @@ public:
                                                          const std::optional<std::string>&) override {
         return _make(command);
     }
+    // The window's save tests never expel cards into a new situation.
+    std::shared_ptr<SituationController>
+    CreateSituationWithStacks(const SituationCreationCommand& command,
+                              const std::vector<std::shared_ptr<IElementStack>>&) override {
+        return _make(command);
+    }
 
 private:
     Maker _make;
