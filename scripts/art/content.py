@@ -6,6 +6,10 @@ from pathlib import Path
 
 TYPES = ("elements", "verbs", "recipes", "legacies", "endings", "decks")
 
+# The ending the game shows when no ending was stored: the code names it
+# (content/model/Ending.cpp), so its art is asked for as a content ending's.
+DEFAULT_ENDING = {"id": "default", "image": "suninrags", "anim": "DramaticLight"}
+
 
 def _entries(folder, kind):
     entries = []
@@ -22,7 +26,7 @@ class Content:
         self.verbs = _entries(core, "verbs")
         self.recipes = _entries(core, "recipes")
         self.legacies = _entries(core, "legacies")
-        self.endings = _entries(core, "endings")
+        self.endings = _entries(core, "endings") + [DEFAULT_ENDING]
         self.decks = _entries(core, "decks")
 
     def aspects(self):

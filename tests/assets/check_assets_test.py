@@ -27,7 +27,8 @@ CONTENT = {
 PICTURES = [
     "elementArt/lamp", "elementArt/anim/lamp_0", "elementArt/anim/lamp_1", "icons40/aspects/onyx",
     "statusbaricons/lamp", "statusbaricons/onyx", "icons100/verbs/work", "icons100/verbs/inquiry",
-    "icons100/legacies/heir", "endingArt/dusk", "FX/EndGame/DramaticLight", "cardBacks/streets", "burnImages/scorch",
+    "icons100/legacies/heir", "endingArt/dusk", "endingArt/suninrags", "FX/EndGame/DramaticLight",
+    "cardBacks/streets", "burnImages/scorch",
     "ui/table_cover", "ui/table_leather_orlund", "ui/map_voderu", "FX/CardPingEffect",
     "FX/SituationToken/SituationTokenVanish"] + [
     "icons100/dlc/dlc_" + d for d in ("sorren", "kavish", "tamber", "orlund")] + [
