@@ -6,6 +6,8 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace kestal::fw {
 
@@ -17,15 +19,21 @@ struct Token {
     TokenKind kind;
     std::string text;
     const TextStyle* style;
-    // A character of a script without spaces: it stands alone so a line can
-    // break on either side of it.
-    bool solitary = false;
+    // Nothing joins this token, so a line may break after it: a character
+    // of a script without spaces, or a word ending in a hyphen.
+    bool closed = false;
 };
 
 // Scripts written without spaces: a line may break before any of these.
 bool BreaksAnywhere(char32_t codePoint) {
     return (codePoint >= 0x2E80 && codePoint <= 0x9FFF) || (codePoint >= 0xAC00 && codePoint <= 0xD7AF) ||
            (codePoint >= 0xF900 && codePoint <= 0xFAFF) || (codePoint >= 0xFF00 && codePoint <= 0xFFEF);
+}
+
+// A hyphen (not the non-breaking one) that ends a word part: a line may
+// break after it.
+bool IsHyphen(char32_t codePoint) {
+    return codePoint == '-' || codePoint == 0x2010;
 }
 
 void Tokenise(const TextSpan& span, std::vector<Token>& tokens) {
@@ -42,9 +50,12 @@ void Tokenise(const TextSpan& span, std::vector<Token>& tokens) {
         const bool solitary = BreaksAnywhere(c);
         const bool joins = kind != TokenKind::Newline && !solitary && !tokens.empty() &&
                            tokens.back().kind == kind && tokens.back().style == &span.style &&
-                           !tokens.back().solitary;
+                           !tokens.back().closed;
         if (joins) {
             tokens.back().text += kind == TokenKind::Space ? " " : piece;
+            // A hyphen after part of a word ends it; a leading one ("-5")
+            // stays with what follows it.
+            tokens.back().closed = kind == TokenKind::Word && IsHyphen(c);
         } else {
             tokens.push_back(
                 Token{kind, kind == TokenKind::Space ? " " : std::string(piece), &span.style, solitary});
@@ -61,8 +72,9 @@ struct Face {
 
 class Setter {
 public:
-    Setter(const TextSettings& settings, float fontSize, float boxWidth)
-        : _settings(settings), _fontSize(fontSize), _boxWidth(boxWidth) {}
+    Setter(const TextSettings& settings, float fontSize, float boxWidth, bool breakWords)
+        : _settings(settings), _fontSize(fontSize), _boxWidth(boxWidth),
+          _breakWords(breakWords && settings.wrap) {}
 
     TextLayoutResult Set(const std::vector<Token>& tokens) {
         for (const Token& token : tokens) {
@@ -118,10 +130,66 @@ private:
             return;
         }
         if (_settings.wrap && !_line.empty() && _x + width > _boxWidth + 0.01f) {
-            EndLine();
-            _lineHeight = LineHeight(face);
+            BreakLine(face);
+        }
+        if (_breakWords && width > _boxWidth + 0.01f) {
+            PlaceBroken(token, face);
+            return;
         }
         Append(token, face, width);
+    }
+
+    void BreakLine(const Face& face) {
+        EndLine();
+        _lineHeight = LineHeight(face);
+    }
+
+    // A word wider than the box, starting a line: as many of its characters
+    // as fit on each line (at least one), each line but the last ending in
+    // a hyphen so that the word reads on.
+    void PlaceBroken(const Token& token, const Face& face) {
+        std::string_view rest = token.text;
+        while (true) {
+            Token piece = token;
+            piece.text = BrokenPiece(face, rest);
+            Append(piece, face, Measure(face, piece.text));
+            if (rest.empty()) {
+                return;
+            }
+            BreakLine(face);
+        }
+    }
+
+    // The longest start of the text (whole characters, at least one) that
+    // fits the rest of the line, with a hyphen when the word goes on and
+    // there is room for one; it is taken from the text. A break leaves two
+    // characters or more for the next line where the word has them, so that
+    // no lone letter hangs there.
+    std::string BrokenPiece(const Face& face, std::string_view& text) const {
+        if (FitsLine(face, text)) {
+            return std::string(std::exchange(text, {}));
+        }
+        std::vector<std::size_t> ends;
+        for (std::size_t end = 0; end < text.size();) {
+            end += DecodeUtf8(text, end).length;
+            ends.push_back(end);
+        }
+        constexpr std::size_t shortestTail = 2;
+        const std::size_t mostTaken = ends.size() > shortestTail + 1 ? ends.size() - shortestTail : 1;
+        std::size_t taken = 1;
+        while (taken < mostTaken && FitsLine(face, std::string(text.substr(0, ends[taken])) + "-")) {
+            ++taken;
+        }
+        std::string piece(text.substr(0, ends[taken - 1]));
+        text.remove_prefix(piece.size());
+        if (piece.back() != '-' && FitsLine(face, piece + "-")) {
+            piece += '-';
+        }
+        return piece;
+    }
+
+    bool FitsLine(const Face& face, std::string_view text) const {
+        return _x + Measure(face, std::string(text)) <= _boxWidth + 0.01f;
     }
 
     void Append(const Token& token, const Face& face, float width) {
@@ -196,6 +264,7 @@ private:
     const TextSettings& _settings;
     float _fontSize;
     float _boxWidth;
+    bool _breakWords;
     std::vector<TextRun> _runs;
     std::vector<TextRun> _line;
     float _x = 0.0f;
@@ -237,13 +306,16 @@ TextLayoutResult TextLayout::Build(std::string_view text, const TextSettings& se
         // the smallest is used when none does.
         const float smallest = std::min(settings.minSize, settings.maxSize);
         for (float size = std::floor(settings.maxSize);; size -= 1.0f) {
-            result = Setter(settings, std::max(size, smallest), boxSize.x).Set(tokens);
+            result = Setter(settings, std::max(size, smallest), boxSize.x, false).Set(tokens);
             if (size <= smallest || Fits(result, boxSize)) {
                 break;
             }
         }
+        if (settings.breakWords && !Fits(result, boxSize)) {
+            result = Setter(settings, smallest, boxSize.x, true).Set(tokens);
+        }
     } else {
-        result = Setter(settings, settings.fontSize, boxSize.x).Set(tokens);
+        result = Setter(settings, settings.fontSize, boxSize.x, settings.breakWords).Set(tokens);
     }
     AlignVertically(result, settings, boxSize.y);
     result.unitsPerPixel = 1.0f / settings.pixelScale;

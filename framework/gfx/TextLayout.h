@@ -30,6 +30,10 @@ struct TextSettings {
     bool autoSize = false;
     float minSize = 10.0f;
     float maxSize = 72.0f;
+    // A word wider than the box is broken between its characters rather
+    // than run out of the box; with auto-size only at the smallest size,
+    // when the text fits no other way.
+    bool breakWords = false;
     // Screen pixels per canvas unit, so that glyphs are rasterised sharp.
     float pixelScale = 1.0f;
 
@@ -61,8 +65,9 @@ struct TextLayoutResult {
     float unitsPerPixel = 1.0f;
 };
 
-// Sets text into a box: markup, wrapping at spaces (and between CJK
-// characters, which need no spaces), alignment and auto-size.
+// Sets text into a box: markup, wrapping at spaces, after a word's hyphen
+// and between CJK characters (which need no spaces), alignment and
+// auto-size.
 struct TextLayout {
     static TextLayoutResult Build(std::string_view text, const TextSettings& settings, Vec2 boxSize);
 };

@@ -93,12 +93,15 @@ CardTemplate::Face CardTemplate::BuildFace(fw::GameObject& root) {
         Caption("Label", *card, {0, labelCentreY},
                 {LabelBackgroundSize.x - 2 * LabelMargin, LabelBackgroundSize.y - 2 * LabelMargin},
                 LabelFontSize, Ink);
-    // Long labels shrink to fit their box rather than run out of it.
+    // Long labels wrap and shrink to fit their box, down to a size still
+    // read at the table's zoom; a word too long even then is broken rather
+    // than run off the card.
     text->EditSettings([](fw::TextSettings& settings) {
         settings.autoSize = true;
         settings.minSize = LabelMinFontSize;
         settings.maxSize = LabelFontSize;
         settings.lineSpacing = 0.9f;
+        settings.breakWords = true;
     });
     return {card, artwork, textBackground, text};
 }

@@ -37,7 +37,7 @@ public:
     static constexpr float LabelBackgroundBottom = -81.0f;
     static constexpr float LabelMargin = 3.0f;
     static constexpr float LabelFontSize = 17.0f;
-    static constexpr float LabelMinFontSize = 11.0f;
+    static constexpr float LabelMinFontSize = 13.0f;
     static constexpr float GlowSpread = 9.0f;
     static constexpr float ShadowSpread = 3.0f;
     static constexpr fw::Vec2 DecayTimerSize{66.0f, 22.0f};

@@ -1,6 +1,8 @@
 #include "framework/gfx/TextLayout.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace kestal::fw {
 namespace {
@@ -48,6 +50,92 @@ TEST(TextLayoutTest, ChineseAndJapaneseWrapWithoutSpaces) {
     settings.font = FontAsset::ForCulture("jp");
     auto japanese = TextLayout::Build("これはスペースのない長い文です", settings, {100, 500});
     EXPECT_GT(japanese.lineCount, 1);
+}
+
+// The text of each line, in order.
+std::vector<std::string> Lines(const TextLayoutResult& layout) {
+    std::vector<std::string> lines;
+    float lineTop = -1.0f;
+    for (const TextRun& run : layout.runs) {
+        if (lines.empty() || run.y != lineTop) {
+            lines.emplace_back();
+            lineTop = run.y;
+        }
+        lines.back() += run.text;
+    }
+    return lines;
+}
+
+struct BreakCase {
+    const char* name;
+    const char* culture;
+    const char* text;
+    // The box is as wide as this text set on one line.
+    const char* boxHolds;
+    bool breakWords;
+    std::vector<std::string> lines;
+};
+
+class TextBreakTest : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(TextBreakTest, BreaksLinesWhereTheTextAllows) {
+    TextSettings settings = Settings();
+    settings.font = FontAsset::ForCulture(GetParam().culture);
+    settings.wrap = false;
+    const float boxWidth = TextLayout::Build(GetParam().boxHolds, settings, {1000, 500}).size.x;
+    settings.wrap = true;
+    settings.breakWords = GetParam().breakWords;
+    const TextLayoutResult layout = TextLayout::Build(GetParam().text, settings, {boxWidth, 500});
+    EXPECT_EQ(Lines(layout), GetParam().lines);
+    if (GetParam().breakWords) {
+        EXPECT_LE(RightEdge(layout), boxWidth + 0.01f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextBreakTest,
+    ::testing::ValuesIn(std::vector<BreakCase>{
+        {"AfterAHyphen", "en", "lamp-bearer", "lamp-", false, {"lamp-", "bearer"}},
+        {"AfterACyrillicHyphen", "ru", "Фонарщик-носильщик", "Фонарщик-", false, {"Фонарщик-", "носильщик"}},
+        {"AfterAHyphenThenASpace",
+         "en",
+         "sea-worn old lamp",
+         "sea-worn old",
+         false,
+         {"sea-worn old", "lamp"}},
+        {"AHyphenatedWordThatFitsStaysWhole", "en", "lamp-bearer", "lamp-bearer", false, {"lamp-bearer"}},
+        {"NotAfterALeadingHyphen", "en", "-50", "-5", false, {"-50"}},
+        {"NotAfterANonBreakingHyphen", "en", "lamp\u2011bearer", "lamp\u2011", false, {"lamp\u2011bearer"}},
+        {"BetweenChineseCharacters", "zh-hans", "灯塔看守人", "灯塔看", false, {"灯塔看", "守人"}},
+        {"AWideWordRunsOutWithoutWordBreaks", "en", "mmmmmm", "mmm", false, {"mmmmmm"}},
+        {"InsideAWideWordWithAHyphen", "en", "mmmmmm", "mmm-", true, {"mmm-", "mmm"}},
+        {"InsideAWideCyrillicWordAfterOthers", "ru", "в шшшшшш", "шшш-", true, {"в", "шшш-", "шшш"}},
+        {"InsideAWordAndAfterItsHyphen", "en", "mmmmm-mm", "mmm-", true, {"mmm-", "mm-", "mm"}},
+        {"AHyphenOnlyWhereItFits", "en", "mmm", "m", true, {"m", "m", "m"}},
+        {"LeavesTwoCharactersAfterABreak", "en", "mmmmm", "mmmm-", true, {"mmm-", "mm"}},
+    }),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// Auto-size first shrinks the text; only when it fits at no size is a word
+// broken, at the smallest size.
+TEST(TextLayoutTest, AutoSizeBreaksInsideAWordOnlyAtTheSmallestSize) {
+    const float halfWord = TextLayout::Build("Фонарщик-", Settings(20), {1000, 500}).size.x;
+    TextSettings settings = Settings();
+    settings.autoSize = true;
+    settings.minSize = 10;
+    settings.maxSize = 20;
+    settings.breakWords = true;
+    const TextLayoutResult hyphenated = TextLayout::Build("Фонарщик-носильщик", settings, {halfWord, 500});
+    EXPECT_FLOAT_EQ(hyphenated.fontSize, 20.0f);
+    EXPECT_EQ(hyphenated.lineCount, 2);
+    const TextLayoutResult shrunk = TextLayout::Build("Фонарщик-носильщик", settings, {halfWord * 0.8f, 500});
+    EXPECT_LT(shrunk.fontSize, 20.0f);
+    EXPECT_GT(shrunk.fontSize, 10.0f);
+    EXPECT_EQ(shrunk.lineCount, 2);
+    const TextLayoutResult broken = TextLayout::Build("Фонарщик-носильщик", settings, {halfWord / 3, 500});
+    EXPECT_FLOAT_EQ(broken.fontSize, 10.0f);
+    EXPECT_GT(broken.lineCount, 2);
+    EXPECT_LE(RightEdge(broken), halfWord / 3 + 0.01f);
 }
 
 struct AlignCase {
