@@ -105,6 +105,7 @@ TEST_F(EndAndLegacySceneTest, WithNoStoredEndingTheDefaultOneShowsToMelancholyMu
     driver.Frames(10);
     EXPECT_EQ(TextOf("Header"), "IT IS FINISHED");
     EXPECT_EQ(TextOf("Flavor"), "This one is done.");
+    EXPECT_NE(driver.Find("EndScreen/Image")->Get<fw::Image>()->GetSprite(), nullptr);
     const auto melancholy = fw::Audio::Clips("music/endings/melancholy");
     ASSERT_FALSE(melancholy.empty());
     EXPECT_EQ(fw::Audio::Music().Clip(), melancholy.front());
