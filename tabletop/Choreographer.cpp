@@ -9,6 +9,7 @@
 #include "framework/ui/UiRect.h"
 #include "seams/ISituationAnchor.h"
 #include "seams/ISituationFactory.h"
+#include "tabletop/IPlacementObserver.h"
 #include "tabletop/animation/TokenAnimation.h"
 #include "tabletop/animation/TokenAnimationToSlot.h"
 #include "tabletop/cards/ElementStackToken.h"
@@ -147,21 +148,37 @@ fw::Vec2 Choreographer::FreeTokenPosition(const DraggableToken& token, fw::Vec2 
                                           bool stackBothSides, const TakenPlaces& taken) const {
     const fw::Vec2 size = token.RectTransform().Size();
     const fw::Vec2 wanted = GridSnapping::SnapToGrid(fw::Vec3(ClampInsideTable(centerPos), 0), true).XY();
-    if (taken.IsLegal(GetCenterPosRect(wanted, size), token))
-        return wanted;
-    const int firstRing = std::max(startIteration, 1);
+    const bool wantedIsFree = taken.IsLegal(GetCenterPosRect(wanted, size), token);
+    if (_placementObserver)
+        _placementObserver->SearchBegan(GetCenterPosRect(wanted, size), !wantedIsFree);
+    const fw::Vec2 place = wantedIsFree ? wanted
+                                        : SearchAroundTakenPlace(token, wanted, std::max(startIteration, 1),
+                                                                 stackBothSides, taken);
+    if (_placementObserver)
+        _placementObserver->SearchEnded(GetCenterPosRect(place, size));
+    return place;
+}
+
+fw::Vec2 Choreographer::SearchAroundTakenPlace(const DraggableToken& token, fw::Vec2 wanted, int firstRing,
+                                               bool stackBothSides, const TakenPlaces& taken) const {
+    const fw::Vec2 size = token.RectTransform().Size();
+    const auto fits = [&](const fw::Rect& place) {
+        if (_placementObserver)
+            _placementObserver->PlaceChecked(place);
+        return taken.IsLegal(place, token);
+    };
     for (const fw::Vec2 point :
          GetTestPoints(fw::Vec3(wanted, 0), firstRing, maxGridIterations, stackBothSides))
-        if (taken.IsLegal(GetCenterPosRect(point, size), token))
+        if (fits(GetCenterPosRect(point, size)))
             return point;
 
     // The last resort: room for a smaller footprint, just off the lower left.
     const fw::Vec2 footprint = size * SecondChanceShare;
-    if (taken.IsLegal(GetCenterPosRect(wanted - size / 2, footprint), token))
+    if (fits(GetCenterPosRect(wanted - size / 2, footprint)))
         return wanted + size;
     for (const fw::Vec2 point :
          GetTestPoints(fw::Vec3(wanted - size * 0.3f, 0), firstRing, maxGridIterations, true))
-        if (taken.IsLegal(GetCenterPosRect(point, footprint), token))
+        if (fits(GetCenterPosRect(point, footprint)))
             return point;
 
     fw::GameLog::Log("Choreographer: No legal tabletop position found for " + token.EntityId() + " (" +

@@ -18,6 +18,7 @@ namespace kestal {
 class DraggableToken;
 class ElementStackToken;
 class IElementStack;
+class IPlacementObserver;
 class ISituationAnchor;
 class ISituationFactory;
 class SituationCreationCommand;
@@ -130,12 +131,18 @@ public:
 
     // Throws std::logic_error once the table is gone.
     TabletopTokenContainer& Tabletop() const;
+    // A developer overlay that hears every search for a free place; null for
+    // none. It must tell the choreographer when it goes.
+    void SetPlacementObserver(IPlacementObserver* observer) { _placementObserver = observer; }
 
 private:
     class TakenPlaces;
 
     fw::Vec2 FreeTokenPosition(const DraggableToken& token, fw::Vec2 centerPos, int startIteration,
                                bool stackBothSides, const TakenPlaces& taken) const;
+    // The rest of the search once the wanted place is taken.
+    fw::Vec2 SearchAroundTakenPlace(const DraggableToken& token, fw::Vec2 wanted, int firstRing,
+                                    bool stackBothSides, const TakenPlaces& taken) const;
     fw::Vec2 ClampInsideTable(fw::Vec2 point) const;
     // The first situation of the verb: the source token's when it is that
     // verb's, else the first registered one.
@@ -144,6 +151,7 @@ private:
 
     fw::Ref<TabletopTokenContainer> _tabletop;
     ISituationFactory* _situationBuilder;
+    IPlacementObserver* _placementObserver = nullptr;
 };
 
 KESTAL_SERVICE_NAME(Choreographer)

@@ -193,9 +193,9 @@ void DebugToolsTemplate::BuildSuggestionBox(fw::GameObject& panel, DebugTools& c
     under.size.y = height;
     fw::Image* box = Picture("autoCompletionBox", panel, under, PanelColour, static_cast<int>(Radius), true);
     box->Owner().AddComponent<fw::RectMask>();
-    fw::GameObject* list =
-        Piece("autoCompletionSuggestions", box->Owner(),
-              {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 0}});
+    fw::GameObject* list = Piece(
+        "autoCompletionSuggestions", box->Owner(),
+        {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, 0}, .size = {0, 0}});
     auto* scroll = box->Owner().AddComponent<fw::ScrollRect>();
     scroll->content = list->Get<fw::UiRect>();
     scroll->horizontal = false;
