@@ -1,5 +1,6 @@
 #include "devtools/console/DebugTools.h"
 
+#include "content/compendium/ICompendium.h"
 #include "content/services/Config.h"
 #include "devtools/console/IDebugConsoleHost.h"
 #include "devtools/console/SituationEditor.h"
@@ -13,6 +14,7 @@
 #include "framework/ui/Text.h"
 #include "saves/GameSaveManager.h"
 #include "seams/ITabletopManager.h"
+#include "viewkit/ResourcesManager.h"
 
 #include <filesystem>
 #include <system_error>
@@ -149,7 +151,7 @@ void DebugTools::AttemptAutoCompletion(const std::string& value) {
         if (makeSuggestionRow) {
             for (std::size_t index = 0; index < _suggestions.size(); ++index) {
                 const std::string& id = _suggestions[index];
-                fw::Button* row = makeSuggestionRow(*list, static_cast<int>(index), id);
+                fw::Button* row = makeSuggestionRow(*list, static_cast<int>(index), id, IconFor(id));
                 _suggestionClicks.push_back(row->onClick.Connect([this, id] {
                     if (input)
                         input->SetTextWithoutNotify(id);
@@ -266,6 +268,15 @@ std::string DebugTools::InputText() const {
 void DebugTools::ShowSuggestions(bool show) {
     if (fw::GameObject* box = autoCompletionBox.Get())
         box->SetActive(show);
+}
+
+// An aspect's icon comes from the aspects' pictures, a card's from its art.
+std::shared_ptr<const fw::Sprite> DebugTools::IconFor(const std::string& suggestedId) const {
+    if (!_services.compendium || !_services.compendium->IsKnownElement(suggestedId))
+        return nullptr;
+    const std::shared_ptr<Element> element = _services.compendium->GetElementById(suggestedId);
+    return element->IsAspect ? ResourcesManager::GetSpriteForAspect(element->Icon())
+                             : ResourcesManager::GetSpriteForElement(element->Icon());
 }
 
 void DebugTools::ShowSlotFile(int index, bool exists) {

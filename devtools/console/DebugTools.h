@@ -17,6 +17,7 @@ namespace kestal::fw {
 class Button;
 class GameObject;
 class InputField;
+class Sprite;
 class Text;
 } // namespace kestal::fw
 
@@ -102,8 +103,10 @@ public:
     fw::Ref<fw::InputField> input;
     fw::Ref<fw::GameObject> autoCompletionBox;
     fw::Ref<fw::GameObject> autoCompletionSuggestions;
-    // Makes one suggestion row in the list.
-    std::function<fw::Button*(fw::GameObject& list, int index, const std::string& suggestedId)>
+    // Makes one suggestion row in the list, with the element's icon (null
+    // for a recipe).
+    std::function<fw::Button*(fw::GameObject& list, int index, const std::string& suggestedId,
+                              std::shared_ptr<const fw::Sprite> icon)>
         makeSuggestionRow;
     fw::Ref<fw::InputField> rollToQueue;
     fw::Ref<fw::Text> rollsQueued;
@@ -118,6 +121,7 @@ private:
     void OnClick(const fw::Ref<fw::Button>& button, std::function<void()> action);
     std::string InputText() const;
     void ShowSuggestions(bool show);
+    std::shared_ptr<const fw::Sprite> IconFor(const std::string& suggestedId) const;
     void ShowSlotFile(int index, bool exists);
 
     std::shared_ptr<RollQueue> _rolls = std::make_shared<RollQueue>();

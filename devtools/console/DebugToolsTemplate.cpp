@@ -201,7 +201,8 @@ void DebugToolsTemplate::BuildSuggestionBox(fw::GameObject& panel, DebugTools& c
     scroll->horizontal = false;
     console.autoCompletionBox = &box->Owner();
     console.autoCompletionSuggestions = list;
-    console.makeSuggestionRow = [](fw::GameObject& rows, int index, const std::string& suggestedId) {
+    console.makeSuggestionRow = [](fw::GameObject& rows, int index, const std::string& suggestedId,
+                                   std::shared_ptr<const fw::Sprite> icon) {
         // The list grows with its rows, so that it scrolls past the box.
         rows.Get<fw::UiRect>()->SetSizeDelta({0, static_cast<float>(index + 1) * SuggestionHeight});
         const Placement place = {.anchorMin = {0, 1},
@@ -210,8 +211,18 @@ void DebugToolsTemplate::BuildSuggestionBox(fw::GameObject& panel, DebugTools& c
                                  .position = {0, -static_cast<float>(index) * SuggestionHeight},
                                  .size = {0, SuggestionHeight - 2}};
         fw::Button* row = MakeButton("Suggestion " + suggestedId, rows, place, suggestedId, SuggestionColour);
-        if (auto* text = row->Owner().FindChild("Text"))
+        constexpr float iconSize = SuggestionHeight - 12;
+        if (fw::GameObject* text = row->Owner().FindChild("Text")) {
             text->Get<fw::Text>()->SetAlignment(fw::HorizontalAlign::Left, fw::VerticalAlign::Middle);
+            Place(*text, Placement::Filling(iconSize + 20, 4, 6, 4));
+        }
+        if (icon) {
+            fw::Image* picture =
+                Picture("Icon", row->Owner(), Placement::At({0, 0.5f}, {10, 0}, {iconSize, iconSize}),
+                        fw::Colour::White());
+            picture->SetSprite(std::move(icon));
+            picture->SetPreserveAspect(true);
+        }
         return row;
     };
 }

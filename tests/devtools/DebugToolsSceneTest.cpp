@@ -18,8 +18,10 @@
 #include "tests/support/SceneDriver.h"
 #include "tests/support/TempFolder.h"
 
+#include <chrono>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace kestal {
 namespace {
@@ -140,6 +142,19 @@ protected:
         Tap("Input");
         console->input->SetText(text);
         driver.Frame();
+    }
+    // Frames, a millisecond apart so the save's writer thread gets time,
+    // until the condition holds; a failure after ten seconds.
+    void FramesUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the condition never held";
+                return;
+            }
+            driver.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     bool SuggestionsShowing() const { return console->autoCompletionBox->IsActiveInHierarchy(); }
     bool SlotButtonOn(const std::vector<fw::Ref<fw::Button>>& buttons, int index) const {
@@ -288,9 +303,7 @@ TEST_F(DebugToolsSceneTest, ADebugSlotIsSavedLoadedAndDeletedByItsNumberAlone) {
 
     slots->marker = "the slot-2 game";
     Tap("saveButton2");
-    for (int frame = 0; frame < 600 && !std::filesystem::exists(slot2); ++frame)
-        driver.Frame();
-    driver.Frames(3);
+    FramesUntil([&] { return SlotButtonOn(console->loadButtons, 1); });
     EXPECT_TRUE(std::filesystem::exists(slot2));
     EXPECT_TRUE(SlotButtonOn(console->loadButtons, 1));
     EXPECT_TRUE(SlotButtonOn(console->delButtons, 1));
