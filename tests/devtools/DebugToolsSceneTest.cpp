@@ -21,6 +21,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <iostream>
 #include <thread>
 
 namespace kestal {
@@ -336,6 +337,7 @@ TEST_F(DebugToolsSceneTest, TheEditorShowsOnlyWithTheConsoleOpenOverAnOpenWindow
     driver.Frame();
     EXPECT_TRUE(editor->Owner().IsActiveInHierarchy());
     EXPECT_EQ(editor->Situation(), running);
+    std::cout << "picture: " << driver.SavePicture("console-editor") << "\n";
     running->CloseWindow(true);
     driver.Frame();
     EXPECT_FALSE(editor->Owner().IsActiveInHierarchy()) << "the window is closed";
