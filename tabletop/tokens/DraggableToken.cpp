@@ -11,6 +11,7 @@
 #include "framework/Time.h"
 #include "framework/anim/Noise.h"
 #include "framework/gfx/Camera.h"
+#include "framework/input/Touches.h"
 #include "framework/ui/CanvasGroup.h"
 #include "framework/ui/EventSystem.h"
 #include "framework/ui/PointerEventData.h"
@@ -118,6 +119,9 @@ void DraggableToken::SetTokenContainer(ITokenContainer* container, Context) {
 bool DraggableToken::CanDrag(const fw::PointerEventData* event) const {
     const ITokenContainer* container = TokenContainer();
     if ((container && !container->AllowDrag()) || !AllowsDrag())
+        return false;
+    // Two fingers on the table are a pinch, which never carries a card.
+    if (fw::Touches::Count() >= 2)
         return false;
     if (itemBeingDragged || !draggingEnabled) {
         const DraggableToken* dragged = itemBeingDragged.Get();
