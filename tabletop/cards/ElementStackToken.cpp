@@ -34,6 +34,7 @@
 #include "tabletop/containers/TabletopTokenContainer.h"
 #include "tabletop/effects/CardEffect.h"
 #include "tabletop/effects/CardEffectTemplates.h"
+#include "tabletop/highlights/HighlightLocationsController.h"
 #include "viewkit/ArtFrameAnimation.h"
 #include "viewkit/GraphicFader.h"
 #include "viewkit/GridSnapping.h"
@@ -527,16 +528,25 @@ void ElementStackToken::SendStackToNearestValidSlot() {
         SEND_STACK_TO_SLOT_DURATION);
 }
 
+// A face-down card lights no place: that would tell what it is.
 void ElementStackToken::Select() {
     DraggableToken::Select();
     if (auto tabletop = Tabletop())
         tabletop->SetHighlightedElement(IsFront() ? EntityId() : std::string(), IsFront() ? Quantity() : 1);
+    if (auto places = Registry().TryRetrieve<HighlightLocationsController>(); places && IsFront())
+        places->ActivateOnlyMatchingHighlightLocation(EntityId());
 }
 
 void ElementStackToken::Deselect() {
     DraggableToken::Deselect();
     if (auto tabletop = Tabletop())
         tabletop->SetHighlightedElement(std::string(), 1);
+    DarkenPlace();
+}
+
+void ElementStackToken::DarkenPlace() const {
+    if (auto places = Registry().TryRetrieve<HighlightLocationsController>())
+        places->DeactivateMatchingHighlightLocation(EntityId());
 }
 
 // --- Decay -------------------------------------------------------------------------
@@ -704,6 +714,7 @@ void ElementStackToken::NotifyChroniclerPlacedOnTabletop() {
 bool ElementStackToken::Retire(CardVFX vfx) {
     if (Defunct())
         return false;
+    DarkenPlace();
     SetStackManager(nullptr);
     SetTokenContainer(nullptr, Context(Context::ActionSource::Retire));
     MarkDefunct();

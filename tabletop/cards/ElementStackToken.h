@@ -179,6 +179,8 @@ protected:
     bool singleClickPending = false;
 
 private:
+    // Puts out the glow of the place this card belongs to.
+    void DarkenPlace() const;
     void SetUpView(const std::string& elementId);
     void DisplayInfo();
     void DisplayIcon();
