@@ -49,7 +49,7 @@ std::shared_ptr<Compendium> MapContent(bool withThirdDeck = true) {
 class HostStandIn : public IMapVisitHost {
 public:
     void CloseAllSituationWindowsInstantly() override { calls.push_back("close windows"); }
-    void LockToPause(bool locked) override { this->locked = locked; }
+    void LockToPause(bool lock) override { locked = lock; }
     void PauseWithFlash() override { calls.push_back("pause"); }
     void PlayVoderuMusic() override { calls.push_back("map music"); }
     void PlayTableMusic() override { calls.push_back("table music"); }
