@@ -49,7 +49,10 @@ SituationBuilder::CreateSituation(const SituationCreationCommand& command,
 std::shared_ptr<SituationController>
 SituationBuilder::CreateSituationWithStacks(const SituationCreationCommand& command,
                                             const std::vector<std::shared_ptr<IElementStack>>& storedStacks) {
-    return Build(command, std::nullopt, storedStacks).SituationController()->shared_from_this();
+    // A named empty place rather than a temporary std::nullopt: GCC 12 at -O3
+    // takes the temporary's string for uninitialised.
+    static const std::optional<std::string> tableChoosesThePlace;
+    return Build(command, tableChoosesThePlace, storedStacks).SituationController()->shared_from_this();
 }
 
 ISituationAnchor& SituationBuilder::CreateTokenWithAttachedControllerAndSituation(
