@@ -204,7 +204,8 @@ TEST_F(SlotFlightTest, AFlightFollowsItsTokenAndStopsWhereItIsWhenTheTokenGoes) 
         [&](ElementStackToken&, const TokenAndSlot&) { ++arrivals; }, 0.5f);
     driver.AdvanceGameTime(0.25);
     const fw::Vec2 stoppedAt = At(ash);
-    far->token->Retire();
+    // The token goes with its situation, as in play.
+    far->controller->Retire();
     driver.AdvanceGameTime(0.25);
     driver.Frames(2);
     EXPECT_EQ(At(ash), stoppedAt);
