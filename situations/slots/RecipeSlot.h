@@ -75,7 +75,7 @@ public:
     // A slot is initialised with its specification; this one throws
     // std::logic_error.
     void Initialise() override;
-    // Shows the specification's label and icons (none leaves them as they
+    // Shows the slot type's label and icons (none leaves them as they
     // were). The slot's "slot" stacks model is made the first time and kept
     // after, so a card still in it never points at a model that is gone.
     void Initialise(std::shared_ptr<SlotSpecification> specification);
