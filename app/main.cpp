@@ -166,9 +166,7 @@ int main(int argc, char** argv) {
     if (options->checkContent)
         return CheckContent(*options);
     FrontEndScenes::Register();
-    // The situations' own views are not on the table yet: the game scene
-    // makes no situations until they come.
-    GameSceneTemplate::RegisterScene({});
+    GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates());
     RegisterPlaceholderScenes();
     const std::optional<int> firstScene = FirstScene(*options);
     if (!firstScene) {

@@ -20,11 +20,22 @@
 #include "game/SpeedController.h"
 #include "game/standins/TableOptionsStandIn.h"
 #include "situations/InterfacePieces.h"
+#include "situations/SituationBuilder.h"
+#include "situations/aspects/AspectsDisplayTemplate.h"
+#include "situations/details/DetailsWindows.h"
+#include "situations/details/DetailsWindowsTemplate.h"
 #include "situations/notifier/Notifier.h"
 #include "situations/notifier/NotifierTemplate.h"
 #include "situations/statusbar/ElementOverview.h"
 #include "situations/statusbar/StatusBar.h"
 #include "situations/statusbar/StatusBarTemplate.h"
+#include "situations/token/SituationTokenTemplate.h"
+#include "situations/widgets/CardHoverDetail.h"
+#include "situations/widgets/NotificationLog.h"
+#include "situations/widgets/TableWidgetsTemplate.h"
+#include "situations/burner/TabletopImageBurner.h"
+#include "situations/window/SituationWindowTemplate.h"
+#include "situations/slots/SlotsTemplate.h"
 #include "tabletop/PrefabFactory.h"
 #include "tabletop/cards/CardTemplate.h"
 #include "tabletop/containers/Limbo.h"
@@ -32,6 +43,7 @@
 #include "tabletop/containers/TabletopTemplate.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
 #include "tabletop/effects/CardEffectTemplates.h"
+#include "tabletop/effects/TokenEffectTemplates.h"
 #include "viewkit/AutosaveWindow.h"
 #include "viewkit/PauseButton.h"
 #include "viewkit/scaling/CanvasScaleManager.h"
@@ -64,13 +76,31 @@ void GameSceneTemplate::RegisterTemplates() {
     CardTemplate::Register();
     TabletopTemplate::Register();
     CardEffectTemplates::Register();
+    TokenEffectTemplates::Register();
     NotifierTemplate::Register();
+    SituationTokenTemplate::Register();
+    SituationWindowTemplate::Register();
+    SlotsTemplate::Register();
+    AspectsDisplayTemplate::Register();
+    DetailsWindowsTemplate::Register();
+    TableWidgetsTemplate::Register();
 }
 
 void GameSceneTemplate::RegisterScene(TabletopManager::SituationFactoryMaker makeSituations) {
     fw::Scenes::Register(static_cast<int>(fw::SceneNumber::GameScene),
                          std::string(fw::SceneNameOf(fw::SceneNumber::GameScene)),
                          [makeSituations](fw::Scene&) { Build(makeSituations); });
+}
+
+TabletopManager::SituationFactoryMaker GameSceneTemplate::SituationsFromTemplates() {
+    return [](const TableServices& services, Heart& heart) -> std::shared_ptr<ISituationFactory> {
+        // The maker runs inside the manager's start, when the scene is built.
+        auto* manager = dynamic_cast<TabletopManager*>(services.tabletop);
+        if (!manager || !manager->tabletop || !manager->situationWindowLevel)
+            return nullptr;
+        return std::make_shared<SituationBuilder>(manager->tabletop->Owner(), *manager->situationWindowLevel,
+                                                  heart, services);
+    };
 }
 
 TabletopManager* GameSceneTemplate::Build(TabletopManager::SituationFactoryMaker makeSituations) {
@@ -133,13 +163,34 @@ fw::GameObject* GameSceneTemplate::InterfaceCanvas(const char* name, int sortOrd
 
 fw::GameObject* GameSceneTemplate::BuildMenuCanvas(TabletopManager& manager) {
     fw::GameObject* canvas = InterfaceCanvas("MenuCanvas", MenuSortOrder);
+    BuildWindowLevel(*canvas, manager);
     manager.notifier = NotifierTemplate::Build(*canvas);
     manager.elementOverview = StatusBarTemplate::BuildBar(*canvas);
     manager.statusBar = StatusBarTemplate::BuildPanel(*canvas);
+    BuildExplainingWidgets(*canvas, manager);
     BuildSpeedButtons(*canvas, *manager.speedController);
     BuildAutosaveNotice(*canvas, manager);
     BuildProblemLine(*canvas, manager);
     return canvas;
+}
+
+// Under the toasts and the status bar, so a notice is never hidden by an
+// open window.
+void GameSceneTemplate::BuildWindowLevel(fw::GameObject& canvas, TabletopManager& manager) {
+    manager.situationWindowLevel = Piece("WindowLevel", canvas, Placement::Filling());
+}
+
+// What the notifier hands the rules' explanations to: the details of a
+// card, aspect or slot, the short log of events, the pictures burnt into
+// the cloth; and the larger card that follows the pointer.
+void GameSceneTemplate::BuildExplainingWidgets(fw::GameObject& canvas, TabletopManager& manager) {
+    Notifier& notifier = *manager.notifier;
+    notifier.detailsWindows = DetailsWindowsTemplate::Build(canvas);
+    notifier.notificationLog = TableWidgetsTemplate::BuildMessageLog(canvas);
+    if (manager.tabletopBackground)
+        notifier.tabletopBurner = TableWidgetsTemplate::BuildImageBurner(manager.tabletopBackground->Owner());
+    fw::UiRect* bar = manager.elementOverview ? manager.elementOverview->Owner().Get<fw::UiRect>() : nullptr;
+    manager.cardHoverDetail = TableWidgetsTemplate::BuildHoverCard(canvas, bar);
 }
 
 void GameSceneTemplate::BuildSpeedButtons(fw::GameObject& canvas, SpeedController& speed) {

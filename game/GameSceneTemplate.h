@@ -40,12 +40,18 @@ public:
     static void RegisterTemplates();
     // Scene 4, built with situations made by the given maker.
     static void RegisterScene(TabletopManager::SituationFactoryMaker makeSituations);
+    // The game's own situations: a SituationBuilder over the registered
+    // token and window templates, its tokens on the table and its windows
+    // on the scene's window level.
+    static TabletopManager::SituationFactoryMaker SituationsFromTemplates();
     // The scene's objects in the scene being built; the controller starts
     // with the scene's next start phase.
     static TabletopManager* Build(TabletopManager::SituationFactoryMaker makeSituations = {});
 
 private:
     static fw::GameObject* BuildMenuCanvas(TabletopManager& manager);
+    static void BuildWindowLevel(fw::GameObject& canvas, TabletopManager& manager);
+    static void BuildExplainingWidgets(fw::GameObject& canvas, TabletopManager& manager);
     static void BuildSpeedButtons(fw::GameObject& canvas, SpeedController& speed);
     static void BuildAutosaveNotice(fw::GameObject& canvas, TabletopManager& manager);
     static void BuildProblemLine(fw::GameObject& canvas, TabletopManager& manager);

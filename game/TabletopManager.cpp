@@ -48,6 +48,7 @@
 #include "situations/notifier/Notifier.h"
 #include "situations/statusbar/ElementOverview.h"
 #include "situations/statusbar/StatusBar.h"
+#include "situations/SituationBuilder.h"
 #include "tabletop/Choreographer.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/containers/Limbo.h"
@@ -146,7 +147,6 @@ void TabletopManager::SetupServices() {
     if (!legacy)
         legacy = _compendium->GetAllLegacies().front();
     _character = std::make_shared<Character>(legacy, CrossSceneState::GetDefunctCharacter().get());
-    _choreographer = std::make_shared<Choreographer>(*tabletop);
     _chronicler = std::make_shared<Chronicler>(*_character, *_compendium);
     _situations = std::make_shared<SituationsCatalogue>();
     _stackManagers = std::make_shared<StackManagersCatalogue>();
@@ -170,6 +170,8 @@ void TabletopManager::SetupServices() {
     _heart = Owner().AddComponent<Heart>(_services);
     if (makeSituationFactory)
         _situationFactory = makeSituationFactory(_services, *_heart);
+    // New situations a recipe opens are made as the run's others are.
+    _choreographer = std::make_shared<Choreographer>(*tabletop, _situationFactory.get());
 
     // Later start-up steps find the earlier services here: the containers
     // their stacks catalogue, the cards the table and the choreographer.
@@ -298,6 +300,12 @@ void TabletopManager::CreateInitialTokensOnTabletop(const Legacy& legacy) {
     if (!_situationFactory) {
         fw::GameLog::Log("No situations can be made in this scene; the starting verb is left out",
                          fw::MessageLevel::Warning);
+        return;
+    }
+    // The game's own builder keeps the first verb at the table's left;
+    // another factory finds it a free place.
+    if (auto* builder = dynamic_cast<SituationBuilder*>(_situationFactory.get())) {
+        builder->CreateInitialTokensOnTabletop(legacy);
         return;
     }
     _situationFactory->CreateSituation(SituationCreationCommand(verb, nullptr, SituationState::Unstarted),
@@ -607,12 +615,27 @@ void TabletopManager::SendToGreedySlot(const std::shared_ptr<IElementStack>& car
         DraggableToken::SetReturn(false, "Drag aborted by greedy slot");
         DraggableToken::CancelDrag();
     }
-    // The card goes straight in until the flights into slots come; the
-    // situation hears of it as of a landed flight.
     SituationController& situation = *pair.Token->SituationController();
     situation.NotifyGreedySlotAnim();
-    pair.RecipeSlot->AcceptStack(card, Context(Context::ActionSource::GreedySlot));
-    situation.HandleOnGreedySlotAnimDone();
+    auto* card3d = dynamic_cast<ElementStackToken*>(card.get());
+    if (!card3d) {
+        // A card without a view has nowhere to fly from.
+        pair.RecipeSlot->AcceptStack(card, Context(Context::ActionSource::GreedySlot));
+        situation.HandleOnGreedySlotAnimDone();
+        return;
+    }
+    _choreographer->PrepareElementForGreedyAnim(*card3d, *pair.Token);
+    _choreographer->MoveElementToSituationSlot(
+        *card3d, pair,
+        // A flight the scene's end cuts short finds no choreographer.
+        [weakChoreographer = std::weak_ptr<Choreographer>(_choreographer)](ElementStackToken& landed,
+                                                                           const TokenAndSlot& target) {
+            if (auto choreographer = weakChoreographer.lock())
+                choreographer->ElementGreedyAnimDone(landed, target);
+            if (target.Token && target.Token->SituationController())
+                target.Token->SituationController()->HandleOnGreedySlotAnimDone();
+        },
+        0.0f);
 }
 
 void TabletopManager::DecayStacksOnTable(float interval) {

@@ -22,6 +22,7 @@ class UiRect;
 
 class AspectsInPlay;
 class AutosaveWindow;
+class CardHoverDetail;
 class Character;
 class Chronicler;
 class Dice;
@@ -77,6 +78,10 @@ public:
     fw::Ref<TabletopBackground> tabletopBackground;
     fw::Ref<Limbo> limbo;
     fw::Ref<fw::UiRect> draggableHolderRectTransform;
+    // Where the situations' windows are made, over the table.
+    fw::Ref<fw::GameObject> situationWindowLevel;
+    // The larger card that follows the pointer, built switched off.
+    fw::Ref<CardHoverDetail> cardHoverDetail;
     fw::Ref<Notifier> notifier;
     fw::Ref<AutosaveWindow> autosaveNotifier;
     fw::Ref<ElementOverview> elementOverview;

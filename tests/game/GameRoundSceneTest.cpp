@@ -1,0 +1,112 @@
+#include "content/model/Recipe.h"
+#include "content/model/SlotSpecification.h"
+#include "engine/SituationController.h"
+#include "engine/SituationsCatalogue.h"
+#include "framework/GameObject.h"
+#include "framework/ui/Text.h"
+#include "game/GameSceneTemplate.h"
+#include "game/TabletopManager.h"
+#include "situations/slots/RecipeSlot.h"
+#include "situations/slots/StartingSlotsManager.h"
+#include "situations/token/SituationToken.h"
+#include "situations/window/SituationWindow.h"
+#include "tabletop/cards/ElementStackToken.h"
+#include "tests/game/GameSceneTest.h"
+
+#include <gmock/gmock.h>
+#include <string>
+
+namespace kestal::test {
+namespace {
+
+using ::testing::SizeIs;
+using Pointer = SceneDriver::Pointer;
+
+// The game scene with the game's own situations, the verb tokens and windows
+// of the registered templates, played by finger at each phone shape: the
+// legacy's verb takes one of its ash and turns it into a coin.
+class GameRoundSceneTest : public GameSceneTest,
+                           public ::testing::WithParamInterface<SceneDriver::ScreenSize> {
+protected:
+    static constexpr const char* RecipeLabel = "Sift the Ash";
+    static constexpr float RecipeSeconds = 20;
+
+    GameRoundSceneTest() {
+        GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates());
+        driver.Resize(GetParam());
+        // The entries stay shared with the builder: the scene's build sees
+        // the verb's slot and the sifting recipe as its craftable one.
+        const auto built = content.Build();
+        built->GetVerbById("work")->SetPrimarySlotSpecification(SlotSpecification::CreatePrimarySlotSpecification());
+        Recipe& work = *built->GetRecipeById("work_long");
+        work.Label = RecipeLabel;
+        work.Warmup = static_cast<int>(RecipeSeconds);
+        work.Requirements = {{"ash", "1"}};
+        work.Effects = {{"coin", "1"}};
+    }
+
+    SituationController& Work() const {
+        for (const auto& situation : Manager().Services().situations->GetRegisteredSituations())
+            if (situation->GetTokenId() == "work")
+                return *situation;
+        throw std::runtime_error("no situation of the verb work");
+    }
+    SituationWindow& Window() const { return *driver.Window("work")->Get<SituationWindow>(); }
+    std::string Title() const { return driver.Find("Window_work/Title")->Get<fw::Text>()->GetText(); }
+    void Picture(const std::string& step) const { driver.SavePicture("game-round-" + step); }
+};
+
+TEST_P(GameRoundSceneTest, TheLegacysVerbRunsItsCardIntoACoinAndTheSaveKeepsTheBoard) {
+    Start();
+    ASSERT_NE(driver.Verb("work"), nullptr) << "the starting verb is on the table";
+    ASSERT_NE(driver.Card("ash"), nullptr);
+    EXPECT_FALSE(Window().IsOpen());
+    driver.Frames(30);
+    Picture("1-new-run");
+
+    driver.Tap("Verb_work", Pointer::Finger());
+    driver.Frames(40);
+    ASSERT_TRUE(Window().IsOpen()) << "a tap on the verb opens its window";
+    Picture("2-window-open");
+
+    driver.Drag("Card_ash", &Window().startingSlots->PrimarySlot()->Owner(), Pointer::Finger());
+    driver.Frames(30);
+    ASSERT_THAT(Window().GetStartingStacks(), SizeIs(1));
+    EXPECT_EQ(Title(), RecipeLabel) << "the slotted card shows the recipe it starts";
+    EXPECT_EQ(Quantity("ash"), 1) << "one card of the pair went into the slot";
+    Picture("3-card-slotted");
+
+    driver.Tap("Window_work/StartButton", Pointer::Finger());
+    Advance(RecipeSeconds / 2);
+    EXPECT_TRUE(Work().IsOngoing());
+    EXPECT_NEAR(Work().SituationClock().TimeRemaining(), RecipeSeconds / 2, 0.5f);
+    Picture("4-counting-down");
+
+    Advance(RecipeSeconds / 2 + 1);
+    driver.Frames(30);
+    ASSERT_THAT(Window().GetOutputStacks(), SizeIs(1));
+    Picture("5-results");
+    driver.Tap("Window_work/Results/CollectButton", Pointer::Finger());
+    driver.Frames(30);
+    EXPECT_EQ(Quantity("coin"), 1) << "the result lies on the table";
+    EXPECT_TRUE(Work().IsUnstarted());
+    Picture("6-collected");
+
+    Manager().ForceAutosave();
+    FinishSaves();
+    ASSERT_TRUE(SaveText());
+    Reload();
+    driver.Frames(30);
+    ASSERT_NE(driver.Verb("work"), nullptr) << "the loaded board has its verb";
+    EXPECT_EQ(Manager().Services().situations->GetRegisteredSituations().size(), 1u);
+    EXPECT_EQ(Quantity("coin"), 1);
+    EXPECT_EQ(Quantity("ash"), 1);
+    EXPECT_EQ(Quantity("ember"), 1);
+    Picture("7-loaded");
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, GameRoundSceneTest, ::testing::ValuesIn(SceneDriver::PhoneScreens()),
+                         [](const auto& shape) { return std::to_string(shape.param.width) + "x720"; });
+
+} // namespace
+} // namespace kestal::test
