@@ -1,5 +1,6 @@
 #include "content/model/Recipe.h"
 #include "content/model/SlotSpecification.h"
+#include "engine/Heart.h"
 #include "engine/SituationController.h"
 #include "engine/SituationsCatalogue.h"
 #include "framework/GameObject.h"
@@ -21,6 +22,7 @@ namespace {
 
 using ::testing::SizeIs;
 using Pointer = SceneDriver::Pointer;
+using Spot = SceneDriver::Spot;
 
 // The game scene with the game's own situations, the verb tokens and windows
 // of the registered templates, played by finger at each phone shape: the
@@ -37,7 +39,8 @@ protected:
         // The entries stay shared with the builder: the scene's build sees
         // the verb's slot and the sifting recipe as its craftable one.
         const auto built = content.Build();
-        built->GetVerbById("work")->SetPrimarySlotSpecification(SlotSpecification::CreatePrimarySlotSpecification());
+        built->GetVerbById("work")->SetPrimarySlotSpecification(
+            SlotSpecification::CreatePrimarySlotSpecification());
         Recipe& work = *built->GetRecipeById("work_long");
         work.Label = RecipeLabel;
         work.Warmup = static_cast<int>(RecipeSeconds);
@@ -50,6 +53,11 @@ protected:
             if (situation->GetTokenId() == "work")
                 return *situation;
         throw std::runtime_error("no situation of the verb work");
+    }
+    // The heart beats at most once a frame, so game time runs a beat a
+    // frame.
+    void Run(float seconds) {
+        driver.Frames(static_cast<int>(seconds / Heart::DEFAULT_INTERVAL), Heart::DEFAULT_INTERVAL);
     }
     SituationWindow& Window() const { return *driver.Window("work")->Get<SituationWindow>(); }
     std::string Title() const { return driver.Find("Window_work/Title")->Get<fw::Text>()->GetText(); }
@@ -68,6 +76,10 @@ TEST_P(GameRoundSceneTest, TheLegacysVerbRunsItsCardIntoACoinAndTheSaveKeepsTheB
     driver.Frames(40);
     ASSERT_TRUE(Window().IsOpen()) << "a tap on the verb opens its window";
     Picture("2-window-open");
+    // The window opens over the middle of the table, where the legacy's
+    // cards lie: the player moves it aside by its panel.
+    driver.Drag("Window_work/Title", Spot("Window_work/Title").Offset({380, 0}), Pointer::Finger());
+    driver.Frames(10);
 
     driver.Drag("Card_ash", &Window().startingSlots->PrimarySlot()->Owner(), Pointer::Finger());
     driver.Frames(30);
@@ -77,18 +89,19 @@ TEST_P(GameRoundSceneTest, TheLegacysVerbRunsItsCardIntoACoinAndTheSaveKeepsTheB
     Picture("3-card-slotted");
 
     driver.Tap("Window_work/StartButton", Pointer::Finger());
-    Advance(RecipeSeconds / 2);
+    Run(RecipeSeconds / 2);
     EXPECT_TRUE(Work().IsOngoing());
     EXPECT_NEAR(Work().SituationClock().TimeRemaining(), RecipeSeconds / 2, 0.5f);
     Picture("4-counting-down");
 
-    Advance(RecipeSeconds / 2 + 1);
+    Run(RecipeSeconds / 2 + 1);
     driver.Frames(30);
-    ASSERT_THAT(Window().GetOutputStacks(), SizeIs(1));
+    ASSERT_THAT(Window().GetOutputStacks(), SizeIs(2)) << "the coin, and the ash the recipe did not consume";
     Picture("5-results");
     driver.Tap("Window_work/Results/CollectButton", Pointer::Finger());
     driver.Frames(30);
     EXPECT_EQ(Quantity("coin"), 1) << "the result lies on the table";
+    EXPECT_EQ(Quantity("ash"), 2);
     EXPECT_TRUE(Work().IsUnstarted());
     Picture("6-collected");
 
@@ -100,7 +113,7 @@ TEST_P(GameRoundSceneTest, TheLegacysVerbRunsItsCardIntoACoinAndTheSaveKeepsTheB
     ASSERT_NE(driver.Verb("work"), nullptr) << "the loaded board has its verb";
     EXPECT_EQ(Manager().Services().situations->GetRegisteredSituations().size(), 1u);
     EXPECT_EQ(Quantity("coin"), 1);
-    EXPECT_EQ(Quantity("ash"), 1);
+    EXPECT_EQ(Quantity("ash"), 2);
     EXPECT_EQ(Quantity("ember"), 1);
     Picture("7-loaded");
 }

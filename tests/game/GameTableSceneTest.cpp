@@ -35,6 +35,13 @@ protected:
     }
     // One beat a frame: the heart beats at most once in each.
     void Beats(int count) { driver.Frames(count, Heart::DEFAULT_INTERVAL); }
+    // The beats until the greedy slots have chosen, then the time their
+    // cards take to fly in.
+    void BeatsUntilGreedyCardsLand() {
+        Beats(Heart::HOUSEKEEPING_CYCLE_BEATS + 2);
+        driver.Frames(FlightFrames);
+    }
+    static constexpr int FlightFrames = 30;
     int InSlot(const FakeSituationFactory::MadeSituation& made) const {
         const auto slots = made.controller->GetOngoingSlots();
         if (slots.empty() || !slots.front()->GetElementStackInSlot())
@@ -47,7 +54,7 @@ TEST_F(GameTableSceneTest, AGreedySlotTakesOneCardOfAStackOnItsFirstHousekeeping
     Start();
     Cards("ash").front()->SetQuantity(3, Context(Context::ActionSource::Unknown));
     const auto hoard = StartRecipe("hoard_long");
-    Beats(Heart::HOUSEKEEPING_CYCLE_BEATS + 2);
+    BeatsUntilGreedyCardsLand();
     EXPECT_EQ(InSlot(hoard), 1);
     EXPECT_EQ(Quantity("ash"), 2);
     EXPECT_TRUE(Manager().IsSafeToAutosave()) << "the card has landed";
@@ -74,7 +81,7 @@ TEST_F(GameTableSceneTest, AGreedySlotTakingTheCardInHandEndsTheDragProperly) {
     driver.DragAndHold(driver.Card("ash"), fw::Vec2{300, 200}, Pointer::Finger());
     ElementStackToken* held = Cards("ash").front();
     const auto hoard = StartRecipe("hoard_long");
-    Beats(Heart::HOUSEKEEPING_CYCLE_BEATS + 2);
+    BeatsUntilGreedyCardsLand();
 
     EXPECT_EQ(InSlot(hoard), 1);
     EXPECT_FALSE(DraggableToken::itemBeingDragged);
@@ -148,7 +155,7 @@ TEST_F(GameTableSceneTest, APurgeTakesItsLimitFromEachContainerAndAnUnknownEleme
     Start();
     Cards("ash").front()->SetQuantity(3, Context(Context::ActionSource::Unknown));
     const auto hoard = StartRecipe("hoard_long");
-    Beats(Heart::HOUSEKEEPING_CYCLE_BEATS + 2);
+    BeatsUntilGreedyCardsLand();
     ASSERT_EQ(InSlot(hoard), 1);
     ASSERT_EQ(Quantity("ash"), 2);
 
