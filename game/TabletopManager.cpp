@@ -302,12 +302,6 @@ void TabletopManager::CreateInitialTokensOnTabletop(const Legacy& legacy) {
                          fw::MessageLevel::Warning);
         return;
     }
-    // The game's own builder keeps the first verb at the table's left;
-    // another factory finds it a free place.
-    if (auto* builder = dynamic_cast<SituationBuilder*>(_situationFactory.get())) {
-        builder->CreateInitialTokensOnTabletop(legacy);
-        return;
-    }
     _situationFactory->CreateSituation(SituationCreationCommand(verb, nullptr, SituationState::Unstarted),
                                        std::nullopt);
 }

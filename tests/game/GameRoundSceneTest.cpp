@@ -78,7 +78,7 @@ TEST_P(GameRoundSceneTest, TheLegacysVerbRunsItsCardIntoACoinAndTheSaveKeepsTheB
     Picture("2-window-open");
     // The window opens over the middle of the table, where the legacy's
     // cards lie: the player moves it aside by its panel.
-    driver.Drag("Window_work/Title", Spot("Window_work/Title").Offset({380, 0}), Pointer::Finger());
+    driver.Drag("Window_work/Title", Spot("Window_work/Title").Offset({-380, 0}), Pointer::Finger());
     driver.Frames(10);
 
     driver.Drag("Card_ash", &Window().startingSlots->PrimarySlot()->Owner(), Pointer::Finger());
