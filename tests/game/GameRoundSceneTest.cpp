@@ -7,6 +7,9 @@
 #include "framework/ui/Text.h"
 #include "game/GameSceneTemplate.h"
 #include "game/TabletopManager.h"
+#include "situations/details/DetailsWindows.h"
+#include "situations/details/TokenDetailsWindow.h"
+#include "situations/notifier/Notifier.h"
 #include "situations/slots/RecipeSlot.h"
 #include "situations/slots/StartingSlotsManager.h"
 #include "situations/token/SituationToken.h"
@@ -116,6 +119,20 @@ TEST_P(GameRoundSceneTest, TheLegacysVerbRunsItsCardIntoACoinAndTheSaveKeepsTheB
     EXPECT_EQ(Quantity("ash"), 2);
     EXPECT_EQ(Quantity("ember"), 1);
     Picture("7-loaded");
+}
+
+// The explaining widgets are the scene's own: a tap on a card reaches the
+// details window through the notifier.
+TEST_P(GameRoundSceneTest, ATapOnACardShowsItsDetails) {
+    Start();
+    driver.Tap("Card_ember", Pointer::Finger());
+    driver.Frames(40);
+    auto* windows = dynamic_cast<DetailsWindows*>(Manager().notifier->detailsWindows.Get());
+    ASSERT_NE(windows, nullptr);
+    EXPECT_TRUE(windows->tokenDetails->IsShown());
+    EXPECT_NE(Manager().notifier->notificationLog.Get(), nullptr);
+    EXPECT_NE(Manager().notifier->tabletopBurner.Get(), nullptr);
+    Picture("card-details");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, GameRoundSceneTest, ::testing::ValuesIn(SceneDriver::PhoneScreens()),
