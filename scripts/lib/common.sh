@@ -41,7 +41,12 @@ kestal_build() {
         shift 2
     fi
     local extra=()
-    [ -n "${CI:-}" ] && extra+=(-DKESTAL_WERROR=ON)
+    if [ -n "${CI:-}" ]; then
+        # Line tables only: sanitizer reports and backtraces keep their file
+        # and line, and the builds take a fraction of the disk.
+        extra+=(-DKESTAL_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
+            "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+    fi
     cmake --preset "$preset" "${extra[@]}" "$@" >/dev/null
     cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
 }
