@@ -86,10 +86,11 @@ void GameSceneTemplate::RegisterTemplates() {
     TableWidgetsTemplate::Register();
 }
 
-void GameSceneTemplate::RegisterScene(TabletopManager::SituationFactoryMaker makeSituations) {
+void GameSceneTemplate::RegisterScene(TabletopManager::SituationFactoryMaker makeSituations,
+                                      SceneAdditions additions) {
     fw::Scenes::Register(static_cast<int>(fw::SceneNumber::GameScene),
                          std::string(fw::SceneNameOf(fw::SceneNumber::GameScene)),
-                         [makeSituations](fw::Scene&) { Build(makeSituations); });
+                         [makeSituations, additions](fw::Scene&) { Build(makeSituations, additions); });
 }
 
 TabletopManager::SituationFactoryMaker GameSceneTemplate::SituationsFromTemplates() {
@@ -103,7 +104,8 @@ TabletopManager::SituationFactoryMaker GameSceneTemplate::SituationsFromTemplate
     };
 }
 
-TabletopManager* GameSceneTemplate::Build(TabletopManager::SituationFactoryMaker makeSituations) {
+TabletopManager* GameSceneTemplate::Build(TabletopManager::SituationFactoryMaker makeSituations,
+                                          const SceneAdditions& additions) {
     RegisterTemplates();
     // Entered straight from the command line, no earlier scene chose the
     // language.
@@ -147,6 +149,8 @@ TabletopManager* GameSceneTemplate::Build(TabletopManager::SituationFactoryMaker
     ending->tableCanvas = tableGroup;
     ending->menuCanvas = menu->Get<fw::CanvasGroup>();
     ending->tableContent = table->Get<fw::UiRect>();
+    for (const SceneAddition& addition : additions)
+        addition(*manager, *menu);
     return manager;
 }
 

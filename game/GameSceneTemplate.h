@@ -4,6 +4,9 @@
 #include "framework/gfx/Vec2.h"
 #include "game/TabletopManager.h"
 
+#include <functional>
+#include <vector>
+
 namespace kestal {
 
 namespace fw {
@@ -35,18 +38,27 @@ public:
     static constexpr fw::Colour Plate = fw::Colour::FromBytes(22, 27, 34, 230);
     static constexpr fw::Colour Ink = fw::Colour::FromBytes(240, 232, 214);
 
+    // A piece from a layer above the game's (the settings panel, the
+    // developer console) added to the scene once its own objects stand: it
+    // gets the manager and the interface canvas to build on.
+    using SceneAddition = std::function<void(TabletopManager&, fw::GameObject& menuCanvas)>;
+    using SceneAdditions = std::vector<SceneAddition>;
+
     // The object templates the scene uses: cards, the table, card effects,
     // toasts.
     static void RegisterTemplates();
-    // Scene 4, built with situations made by the given maker.
-    static void RegisterScene(TabletopManager::SituationFactoryMaker makeSituations);
+    // Scene 4, built with situations made by the given maker and the given
+    // additions, in their order.
+    static void RegisterScene(TabletopManager::SituationFactoryMaker makeSituations,
+                              SceneAdditions additions = {});
     // The game's own situations: a SituationBuilder over the registered
     // token and window templates, its tokens on the table and its windows
     // on the scene's window level.
     static TabletopManager::SituationFactoryMaker SituationsFromTemplates();
     // The scene's objects in the scene being built; the controller starts
     // with the scene's next start phase.
-    static TabletopManager* Build(TabletopManager::SituationFactoryMaker makeSituations = {});
+    static TabletopManager* Build(TabletopManager::SituationFactoryMaker makeSituations = {},
+                                  const SceneAdditions& additions = {});
 
 private:
     static fw::GameObject* BuildMenuCanvas(TabletopManager& manager);
