@@ -18,6 +18,7 @@
 #include "framework/backend/SdlBackend.h"
 #include "framework/ui/EventSystem.h"
 #include "frontend/FrontEndScenes.h"
+#include "frontend/settings/TableOptionsAddition.h"
 #include "frontend/startup/GlobalScenes.h"
 #include "game/GameSceneTemplate.h"
 
@@ -166,7 +167,8 @@ int main(int argc, char** argv) {
     if (options->checkContent)
         return CheckContent(*options);
     FrontEndScenes::Register();
-    GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates());
+    GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates(),
+                                     {TableOptionsAddition::Add});
     RegisterPlaceholderScenes();
     const std::optional<int> firstScene = FirstScene(*options);
     if (!firstScene) {

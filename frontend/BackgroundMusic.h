@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Component.h"
+#include "game/IDoomMusic.h"
 
 #include <memory>
 #include <random>
@@ -14,9 +15,10 @@ class AudioClip;
 
 // The music of a scene on the app's one music stream: the background tracks
 // one after another in random order, with special tracks for the Voderu and
-// for an impending doom. Track 0 of the background folder is never picked on
-// its own (it is the menu's), only by PlayRandomClip.
-class BackgroundMusic : public fw::Component {
+// for an impending doom (which the game scene signals). Track 0 of the
+// background folder is never picked on its own (it is the menu's), only by
+// PlayRandomClip.
+class BackgroundMusic : public fw::Component, public IDoomMusic {
 public:
     using Clips = std::vector<std::shared_ptr<const fw::AudioClip>>;
 
@@ -26,9 +28,9 @@ public:
     void PlayRandomClip();
     void PlayVoderuClip();
     // The first doom track, unless it is already playing.
-    void PlayImpendingDoom();
+    void PlayImpendingDoom() override;
     // Back to the background tracks, only when the doom track is current.
-    void NoMoreImpendingDoom();
+    void NoMoreImpendingDoom() override;
 
     void SetMute(bool mute);
     bool GetMute() const;

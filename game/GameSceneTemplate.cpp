@@ -18,7 +18,6 @@
 #include "game/EndGameAnimController.h"
 #include "game/HotkeyWatcher.h"
 #include "game/SpeedController.h"
-#include "game/standins/TableOptionsStandIn.h"
 #include "situations/InterfacePieces.h"
 #include "situations/SituationBuilder.h"
 #include "situations/aspects/AspectsDisplayTemplate.h"
@@ -133,7 +132,6 @@ TabletopManager* GameSceneTemplate::Build(TabletopManager::SituationFactoryMaker
     auto* speed = controller->AddComponent<SpeedController>();
     manager->speedController = speed;
     manager->hotkeyWatcher = controller->AddComponent<HotkeyWatcher>();
-    manager->optionsPanel = controller->AddComponent<TableOptionsStandIn>();
     auto* ending = controller->AddComponent<EndGameAnimController>();
     manager->endGameAnimController = ending;
 

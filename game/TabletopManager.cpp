@@ -218,8 +218,6 @@ void TabletopManager::InitialiseSubControllers() {
         endGameAnimController->Initialise();
     if (notifier)
         notifier->Initialise();
-    if (optionsPanel)
-        optionsPanel->InitPreferences(speedController.Get(), true);
 }
 
 void TabletopManager::BeginGame() {

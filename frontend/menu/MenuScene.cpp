@@ -22,9 +22,10 @@
 #include "frontend/ScreenParts.h"
 #include "frontend/menu/MenuScreenController.h"
 #include "frontend/menu/MenuSubtitle.h"
-#include "frontend/menu/OptionsPanelStandIn.h"
 #include "frontend/menu/StartDLCLegacyConfirm.h"
 #include "frontend/menu/VersionNews.h"
+#include "frontend/settings/OptionsPanel.h"
+#include "frontend/settings/OptionsPanelTemplate.h"
 #include "frontend/startup/GlobalScenes.h"
 #include "platform/social/GoogleBtnManager.h"
 #include "platform/social/MenuBtnManager.h"
@@ -278,23 +279,14 @@ Builder::Overlay BuildQuestion(Builder& build, const std::string& name, const st
     return overlay;
 }
 
-void BuildSettings(Builder& build) {
-    constexpr fw::Vec2 size{640, 560};
-    Builder::Overlay overlay = build.MakeOverlay("Settings", size, "UI_SETTINGS_TITLE");
-    auto* options = overlay.panel->AddComponent<OptionsPanelStandIn>();
-    ScreenParts::Label("Notes", *overlay.panel, {0, 150}, {560, 60}, "UI_OPTIONSNOTES_MOBILE", 22)
-        ->SetColour(ScreenParts::QuietInk);
-    fw::GameObject& column = build.Line("Actions", {0, 0}, {440, 3 * 68 + 2 * 12}, false, 12);
-    column.SetParent(overlay.panel, false);
-    column.Get<fw::UiRect>()->SetAnchoredPosition({0, -5});
-    options->HelpButton =
-        &build.Button(column, "Help", ColumnButton, "UI_MENU_HELP", &MenuScreenController::ShowHelp)->Owner();
-    build.Button(column, "Controls", ColumnButton, "UI_MENU_CONTROLS", &MenuScreenController::ShowControls);
-    build.Button(column, "BrowseSaves", ColumnButton, "UI_SETTINGS_BROWSESAVES",
-                 &MenuScreenController::BrowseToSaves);
-    build.CloseButton(*overlay.panel, size.y);
-    build.menu.settings = overlay.fader;
-    build.menu.optionsPanel = options;
+// The settings panel over the menu, with no game: the help and controls
+// open over it.
+void BuildSettings(Builder& build, BackgroundMusic& music) {
+    OptionsPanel& options = OptionsPanelTemplate::Build(build.canvas, OptionsPanelTemplate::Place::Menu);
+    options.backgroundMusic = &music;
+    MenuScreenController* menu = &build.menu;
+    options.showControls = [menu] { menu->ShowControls(); };
+    build.menu.optionsPanel = &options;
 }
 
 // Each culture's button is written in its own script, the same in every
@@ -365,25 +357,19 @@ void BuildTexts(Builder& build) {
     build.menu.controls = controls.fader;
 }
 
-// The guide's own close button closes it as the menu's other overlays
-// close, back to the settings beneath.
+// The guide opens from the settings and closes back to them.
 void BuildHelp(Builder& build) {
     OverlayHelp& guide = HelpOverlayTemplate::Build(build.canvas);
-    fw::GameObject* window = guide.windowGO.Get();
-    auto* fader = window->AddComponent<CanvasGroupFader>();
-    fader->durationTurnOn = 0.2f;
-    fader->durationTurnOff = 0.15f;
-    build.Bind(guide.closeGuide.Get(), &MenuScreenController::CloseCurrentOverlay);
-    guide.closeGuide.Reset();
     build.menu.HelpGuide = &guide;
-    build.menu.help = fader;
+    if (OptionsPanel* options = build.menu.optionsPanel.Get())
+        options->HelpGuide = &guide;
 }
 
 } // namespace
 
 void MenuScene::Build(fw::Scene& scene) {
     GlobalScenes::AddHooks(scene);
-    scene.CreateObject("Music")->AddComponent<MenuScreenBackgroundMusic>();
+    auto* music = scene.CreateObject("Music")->AddComponent<MenuScreenBackgroundMusic>();
     fw::GameObject* canvas = ScreenParts::Canvas("Menu");
     ScreenParts::Cover("Background", *canvas, ScreenParts::Night);
     auto* menu = canvas->AddComponent<MenuScreenController>();
@@ -395,7 +381,7 @@ void MenuScene::Build(fw::Scene& scene) {
     Builder::Overlay purge =
         BuildQuestion(build, "PurgeConfirm", "UI_MENU_PURGE_CONFIRM", &MenuScreenController::PurgeSave);
     menu->purgeConfirm = purge.fader;
-    BuildSettings(build);
+    BuildSettings(build, *music);
     BuildLanguage(build);
     BuildExpansions(build);
     BuildTexts(build);

@@ -29,8 +29,8 @@
 #include "frontend/SoundManager.h"
 #include "frontend/menu/MenuDlcEntry.h"
 #include "frontend/menu/MenuSubtitle.h"
-#include "frontend/menu/OptionsPanelStandIn.h"
 #include "frontend/menu/StartDLCLegacyConfirm.h"
+#include "frontend/settings/OptionsPanel.h"
 #include "frontend/startup/LoadingAnimation.h"
 #include "platform/social/SocialCloudSaveStore.h"
 #include "platform/social/SocialManager.h"
@@ -78,8 +78,8 @@ fw::Task MenuScreenController::GlobalInit() {
     co_await InitialiseContent(false);
     BuildExpansionPanel();
     RegisterVersion();
-    if (OptionsPanelStandIn* options = optionsPanel.Get())
-        options->InitPreferences(false);
+    if (OptionsPanel* options = optionsPanel.Get())
+        options->InitPreferences(nullptr);
     MakeSaveManager();
     co_await fw::Seconds(0.1f);
     UpdateAndShowMenu();
@@ -249,10 +249,12 @@ bool MenuScreenController::CanStartAGame() const {
 
 void MenuScreenController::OnUpdate() {
     if (fw::Input::KeyPressed("Escape") && !sceneToLoad) {
-        if (_currentOverlay)
+        if (_currentOverlay) {
             HideCurrentOverlay();
-        else if (SocialManager* social = SocialManager::Instance())
-            social->BackPressed();
+        } else if (!CloseSettings()) {
+            if (SocialManager* social = SocialManager::Instance())
+                social->BackPressed();
+        }
     }
     if (_saveGameManager && fw::StoredSettings::GetInt(SocialManager::MUSTRELOADMENU) == 1) {
         fw::StoredSettings::SetInt(SocialManager::MUSTRELOADMENU, 0);
@@ -359,17 +361,10 @@ void MenuScreenController::PurgeSave() {
     Schedule("PurgeSave", fadeDuration, [this] { UpdateAndShowMenu(); });
 }
 
-void MenuScreenController::BrowseToSaves() {
-    if (!canTakeInput)
-        return;
-    if (OptionsPanelStandIn* options = optionsPanel.Get())
-        options->BrowseFiles();
-}
-
 // ---- Overlays
 
 void MenuScreenController::ShowOverlay(CanvasGroupFader* overlay) {
-    if (_currentOverlay || overlay == nullptr)
+    if (_currentOverlay || SettingsOpen() || overlay == nullptr)
         return;
     _currentOverlay = overlay;
     overlay->Show();
@@ -377,14 +372,22 @@ void MenuScreenController::ShowOverlay(CanvasGroupFader* overlay) {
         dimming->Show();
 }
 
-// Help opens from inside the settings, which stay open beneath it.
-void MenuScreenController::ShowHelpOverlay(CanvasGroupFader* overlay) {
-    if (overlay == nullptr)
-        return;
-    if (OverlayHelp* guide = HelpGuide.Get())
-        guide->ShowGuide();
-    _currentOverlay = overlay;
-    overlay->Show();
+bool MenuScreenController::SettingsOpen() const {
+    const OverlayHelp* guide = HelpGuide.Get();
+    const OptionsPanel* options = optionsPanel.Get();
+    return (guide && guide->GetVisibility()) || (options && options->GetVisibility());
+}
+
+bool MenuScreenController::CloseSettings() {
+    if (OverlayHelp* guide = HelpGuide.Get(); guide && guide->GetVisibility()) {
+        guide->ToggleVisibility();
+        return true;
+    }
+    if (OptionsPanel* options = optionsPanel.Get(); options && options->GetVisibility()) {
+        options->ToggleVisibility();
+        return true;
+    }
+    return false;
 }
 
 void MenuScreenController::HideCurrentOverlay() {
@@ -392,11 +395,8 @@ void MenuScreenController::HideCurrentOverlay() {
     if (current == nullptr)
         return;
     current->Hide();
-    if (current == controls.Get() || current == help.Get()) {
-        _currentOverlay = settings;
-        return;
-    }
-    if (canTakeInput) {
+    // The controls open over the settings, which have their own backdrop.
+    if (current != controls.Get() && canTakeInput) {
         if (CanvasGroupFader* dimming = modal.Get())
             dimming->Hide();
     }
@@ -409,8 +409,9 @@ void MenuScreenController::ShowCredits() {
 }
 
 void MenuScreenController::ShowSettings() {
-    if (canTakeInput)
-        ShowOverlay(settings.Get());
+    if (canTakeInput && !_currentOverlay && !SettingsOpen())
+        if (OptionsPanel* options = optionsPanel.Get())
+            options->ToggleVisibility();
 }
 
 void MenuScreenController::ShowLanguage() {
@@ -428,11 +429,6 @@ void MenuScreenController::ShowVersionHints() {
         return;
     ShowOverlay(versionHints.Get());
     PlayVersionAnim(false);
-}
-
-void MenuScreenController::ShowHelp() {
-    if (canTakeInput)
-        ShowHelpOverlay(help.Get());
 }
 
 void MenuScreenController::ShowControls() {

@@ -27,7 +27,7 @@ namespace kestal {
 class CanvasGroupFader;
 class GameSaveManager;
 class MenuSubtitle;
-class OptionsPanelStandIn;
+class OptionsPanel;
 class OverlayHelp;
 class ScreenFade;
 
@@ -35,9 +35,10 @@ class ScreenFade;
 // prepares a save manager and offers New Game (no save anywhere) or
 // Continue and Purge (a local or cloud save), the expansion legacies our
 // content defines, the language, and its overlays, one at a time over a
-// dimming layer (help and controls open over the settings and go back to
-// them). Every button but the expansion start does nothing until the menu
-// is ready and after it has begun to leave.
+// dimming layer. The settings panel keeps its own backdrop; help and the
+// controls open over it and close back to it. Every button but the
+// expansion start does nothing until the menu is ready and after it has
+// begun to leave.
 //
 // Content the import refused is never handed on: the menu says so and
 // offers no game.
@@ -59,15 +60,13 @@ public:
     fw::Ref<CanvasGroupFader> modal;
     fw::Ref<CanvasGroupFader> purgeConfirm;
     fw::Ref<CanvasGroupFader> credits;
-    fw::Ref<CanvasGroupFader> settings;
     fw::Ref<CanvasGroupFader> language;
     fw::Ref<CanvasGroupFader> versionHints;
     fw::Ref<CanvasGroupFader> modsPanel;
     fw::Ref<CanvasGroupFader> startDLCLegacyConfirmPanel;
-    fw::Ref<CanvasGroupFader> help;
     fw::Ref<CanvasGroupFader> controls;
 
-    fw::Ref<OptionsPanelStandIn> optionsPanel;
+    fw::Ref<OptionsPanel> optionsPanel;
     fw::Ref<OverlayHelp> HelpGuide;
 
     fw::Ref<ScreenFade> fadeOverlay;
@@ -104,13 +103,11 @@ public:
     void ShowLanguage();
     void ShowModsPanel();
     void ShowVersionHints();
-    void ShowHelp();
     void ShowControls();
     void CloseCurrentOverlay();
     void ShowAchievements();
     void ConnectMobileGamesService();
     void Exit();
-    void BrowseToSaves();
     // A culture code from a language button; one the string table does not
     // carry is refused.
     void SetLanguage(std::string_view langCode);
@@ -146,7 +143,10 @@ private:
     bool CanStartAGame() const;
     void LoadScene(int sceneNumber);
     void ShowOverlay(CanvasGroupFader* overlay);
-    void ShowHelpOverlay(CanvasGroupFader* overlay);
+    // The settings panel or the help over it.
+    bool SettingsOpen() const;
+    // The help, else the settings, closed: true when one was open.
+    bool CloseSettings();
     void HideCurrentOverlay();
 
     struct SaveState {

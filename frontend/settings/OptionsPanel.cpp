@@ -367,6 +367,12 @@ void OptionsPanel::ShowHelp() {
     }
 }
 
+void OptionsPanel::ShowControls() {
+    if (showControls) {
+        showControls();
+    }
+}
+
 void OptionsPanel::AddButtonAction(fw::Button& button, std::function<void()> action) {
     if (action) {
         _buttons.push_back(button.onClick.Connect(std::move(action)));

@@ -5,6 +5,7 @@
 #include "framework/Ref.h"
 #include "framework/Signal.h"
 #include "frontend/settings/GameSettings.h"
+#include "game/IOptionsPanel.h"
 
 #include <array>
 #include <functional>
@@ -40,7 +41,7 @@ class RestartButton;
 // InitPreferences sets the stored values back on the sliders) only the
 // three table rules (greedy slots, contrast, readable cards) are applied
 // and stored; the others change their label and nothing else.
-class OptionsPanel : public fw::Component {
+class OptionsPanel : public fw::Component, public IOptionsPanel {
 public:
     // Its name on the table zoom lock.
     static constexpr const char* ZoomLockHolder = "OptionsPanel";
@@ -76,6 +77,8 @@ public:
     fw::Ref<RestartButton> restartButton;
     fw::Ref<OverlayHelp> HelpGuide;
     fw::Ref<fw::GameObject> HelpButton;
+    // The controls explained, in the menu, which shows them.
+    std::function<void()> showControls;
     // The actions of the pause menu, hidden in the menu.
     std::vector<fw::Ref<fw::GameObject>> inGameControls;
     // The two groups of controls the tabs switch between, and the tabs,
@@ -122,8 +125,8 @@ public:
     void SetWindowed(float value);
     void SetGraphicsLevel(float value);
 
-    void ToggleVisibility();
-    bool GetVisibility() const;
+    void ToggleVisibility() override;
+    bool GetVisibility() const override;
     void RestartGame();
     void SaveGame(fw::Button* saveButton);
     void LeaveGame(fw::Button* leaveButton);
@@ -135,13 +138,14 @@ public:
     void SaveErrorContinue();
     void SaveErrorReload();
     void ShowHelp();
+    void ShowControls();
     // Connects a button of the panel for as long as the panel lives; an
     // empty action connects nothing.
     void AddButtonAction(fw::Button& button, std::function<void()> action);
 
     // For the table: the interface size again, and the layout of a newly
     // opened situation window.
-    void UpdateCanvasScaleSize();
+    void UpdateCanvasScaleSize() override;
     void UpdateWindowScale(fw::GameObject& window);
 
     // The help guide is written in English, Simplified Chinese and Russian.

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace kestal {
 
@@ -182,12 +183,24 @@ OptionsPanel& OptionsPanelTemplate::Build(fw::GameObject& canvas, Place place) {
                                            float(OptionsPanel::GraphicsLevels - 1));
 
     const float commonRowY = -top + ButtonRowHeight * (atTable ? 1.5f : 0.5f);
-    constexpr fw::Vec2 wide{390, ButtonSize.y};
-    build.Button(sheet, "BrowseSaves", {-410, commonRowY}, wide, "UI_SETTINGS_BROWSESAVES",
-                 [&panel] { panel.BrowseFiles(); });
-    fw::Button& help =
-        build.Button(sheet, "Help", {0, commonRowY}, wide, "UI_MENU_HELP", [&panel] { panel.ShowHelp(); });
-    build.Button(sheet, "Close", {410, commonRowY}, wide, "UI_CLOSE", [&panel] { panel.ToggleVisibility(); });
+    // Over the table three wide buttons; in the menu a fourth, the
+    // controls, in the columns of the pause menu's row.
+    const auto commonButton = [atTable](int column) {
+        return atTable ? std::pair{fw::Vec2{-410.0f + 410.0f * float(column), 0}, fw::Vec2{390, ButtonSize.y}}
+                       : std::pair{fw::Vec2{-465.0f + 310.0f * float(column), 0}, ButtonSize};
+    };
+    const auto common = [&](int column, const std::string& name, const std::string& labelId,
+                            std::function<void()> action) -> fw::Button& {
+        auto [centre, size] = commonButton(column);
+        return build.Button(sheet, name, {centre.x, commonRowY}, size, labelId, std::move(action));
+    };
+    int column = 0;
+    common(column++, "BrowseSaves", "UI_SETTINGS_BROWSESAVES", [&panel] { panel.BrowseFiles(); });
+    if (!atTable) {
+        common(column++, "Controls", "UI_MENU_CONTROLS", [&panel] { panel.ShowControls(); });
+    }
+    fw::Button& help = common(column++, "Help", "UI_MENU_HELP", [&panel] { panel.ShowHelp(); });
+    common(column, "Close", "UI_CLOSE", [&panel] { panel.ToggleVisibility(); });
     panel.HelpButton = fw::Ref<fw::GameObject>(&help.Owner());
 
     if (atTable) {

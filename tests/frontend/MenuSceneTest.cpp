@@ -11,6 +11,7 @@
 #include "framework/anim/ClipPlayer.h"
 #include "frontend/menu/MenuDlcEntry.h"
 #include "frontend/menu/MenuScreenController.h"
+#include "frontend/settings/OptionsPanel.h"
 #include "platform/service/AchievementsScreen.h"
 #include "platform/social/PopUp.h"
 #include "platform/social/SocialManager.h"
@@ -21,6 +22,7 @@
 #include "tests/frontend/FrontEndScene.h"
 #include "tests/support/CompendiumBuilder.h"
 #include "viewkit/CanvasGroupFader.h"
+#include "viewkit/help/OverlayHelp.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -160,6 +162,7 @@ TEST_F(MenuSceneTest, NoButtonWorksBeforeTheMenuIsReady) {
     menu->StartGame();
     menu->ShowSettings();
     EXPECT_EQ(menu->CurrentOverlay(), nullptr);
+    EXPECT_FALSE(menu->optionsPanel->GetVisibility());
     driver.Frames(30);
     EXPECT_TRUE(InScene(SceneNumber::MenuScene));
     EXPECT_EQ(CrossSceneState::GetChosenLegacy(), nullptr);
@@ -199,29 +202,49 @@ TEST_F(MenuSceneTest, AnExpansionEntryAsksThenBeginsItsLegacyOverTheOldSave) {
 // One overlay at a time; help and controls open over the settings and go
 // back to them.
 TEST_F(MenuSceneTest, OverlaysOpenOneAtATimeAndEscapeClosesThemInTurn) {
+    constexpr const char* Sheet = "OptionsPanel/Window/Room/Sheet/";
     MenuScreenController& menu = OpenMenu();
+    OptionsPanel& options = *menu.optionsPanel;
+    EXPECT_FALSE(options.isInGame);
+    EXPECT_TRUE(options.initialised);
     driver.Tap("Settings");
     driver.Frames(20);
-    EXPECT_EQ(menu.CurrentOverlay(), menu.settings.Get());
-    EXPECT_TRUE(OverlayShown(menu.modal));
+    EXPECT_TRUE(options.GetVisibility());
+    EXPECT_FALSE(OverlayShown(menu.modal)) << "the panel has its own backdrop";
     menu.ShowCredits();
-    EXPECT_EQ(menu.CurrentOverlay(), menu.settings.Get());
-    driver.Tap("Help");
-    driver.Frames(20);
-    EXPECT_EQ(menu.CurrentOverlay(), menu.help.Get());
-    driver.SavePicture("menu-help-over-settings");
+    menu.ShowLanguage();
+    EXPECT_EQ(menu.CurrentOverlay(), nullptr) << "nothing opens over the settings but help and controls";
+    driver.SavePicture("menu-settings");
 
+    driver.Tap(std::string(Sheet) + "Help");
+    driver.Frames(20);
+    ASSERT_TRUE(menu.HelpGuide->GetVisibility());
+    driver.SavePicture("menu-help-over-settings");
     driver.PressKey("Escape");
     driver.Frames(20);
-    EXPECT_EQ(menu.CurrentOverlay(), menu.settings.Get());
-    EXPECT_TRUE(OverlayShown(menu.settings));
-    EXPECT_TRUE(OverlayShown(menu.modal));
+    EXPECT_FALSE(menu.HelpGuide->GetVisibility());
+    EXPECT_TRUE(options.GetVisibility()) << "back to the settings";
     driver.ReleaseKey("Escape");
+
+    driver.Tap(std::string(Sheet) + "Controls");
+    driver.Frames(20);
+    EXPECT_EQ(menu.CurrentOverlay(), menu.controls.Get());
     driver.PressKey("Escape");
     driver.Frames(20);
     EXPECT_EQ(menu.CurrentOverlay(), nullptr);
-    EXPECT_FALSE(OverlayShown(menu.settings));
-    EXPECT_FALSE(OverlayShown(menu.modal));
+    EXPECT_TRUE(options.GetVisibility());
+    driver.ReleaseKey("Escape");
+
+    driver.PressKey("Escape");
+    driver.Frames(20);
+    EXPECT_FALSE(options.GetVisibility());
+    driver.ReleaseKey("Escape");
+    driver.Tap("Settings");
+    driver.Frames(5);
+    driver.Tap(std::string(Sheet) + "Close");
+    EXPECT_FALSE(options.GetVisibility()) << "its own button closes it";
+    menu.ShowCredits();
+    EXPECT_EQ(menu.CurrentOverlay(), menu.credits.Get()) << "and the menu's overlays open again";
 }
 
 // With nothing open the back key asks whether to quit, and again closes

@@ -16,6 +16,7 @@
 #include "situations/window/SituationWindow.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tests/game/GameSceneTest.h"
+#include "tests/support/TableOptionsStandIn.h"
 
 #include <gmock/gmock.h>
 #include <string>
@@ -37,7 +38,8 @@ protected:
     static constexpr float RecipeSeconds = 20;
 
     GameRoundSceneTest() {
-        GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates());
+        GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates(),
+                                         {TableOptionsStandIn::Join});
         driver.Resize(GetParam());
         // The entries stay shared with the builder: the scene's build sees
         // the verb's slot and the sifting recipe as its craftable one.

@@ -4,11 +4,11 @@
 #include "game/SaveBlockers.h"
 #include "game/SpeedController.h"
 #include "game/TabletopManager.h"
-#include "game/standins/TableOptionsStandIn.h"
 #include "saves/GameSaveManager.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/tokens/DraggableToken.h"
 #include "tests/game/GameSceneTest.h"
+#include "tests/support/TableOptionsStandIn.h"
 #include "viewkit/AutosaveWindow.h"
 #include "viewkit/GridSnapping.h"
 

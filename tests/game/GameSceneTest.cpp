@@ -23,6 +23,7 @@
 #include "tabletop/containers/TabletopTokenContainer.h"
 #include "tabletop/tokens/DraggableToken.h"
 #include "tests/support/StaticServices.h"
+#include "tests/support/TableOptionsStandIn.h"
 
 #include <chrono>
 #include <filesystem>
@@ -74,10 +75,12 @@ GameSceneTest::GameSceneTest() {
     wanderer.Effects = {{"ash", 2}, {"ember", 1}};
     content.AddEnding("fin").Anim = "DramaticLightCool";
 
-    GameSceneTemplate::RegisterScene([this](const TableServices& services, Heart& heart) {
-        situations = std::make_shared<FakeSituationFactory>(compendium, services, heart, nullptr);
-        return situations;
-    });
+    GameSceneTemplate::RegisterScene(
+        [this](const TableServices& services, Heart& heart) {
+            situations = std::make_shared<FakeSituationFactory>(compendium, services, heart, nullptr);
+            return situations;
+        },
+        {TableOptionsStandIn::Join});
 }
 
 GameSceneTest::~GameSceneTest() {

@@ -6,12 +6,18 @@
 
 namespace kestal {
 
-class ITabletopManager;
+namespace fw {
+class GameObject;
+} // namespace fw
 
-// Stands in for the settings panel until it comes to the table: it applies
-// the stored game settings the table reads (autosave interval, snap grid)
-// and keeps a shown flag that locks the game in pause, as the panel does.
-// It draws nothing.
+class TabletopManager;
+
+namespace test {
+
+// The settings panel as the headless game-scene tests see it (the real one
+// lives in a layer above the game's): joined to the scene, it applies the
+// stored settings the table reads (autosave interval, snap grid), and its
+// shown flag locks the game in pause as the panel does. It draws nothing.
 class TableOptionsStandIn : public fw::Component, public IOptionsPanel {
 public:
     static constexpr const char* AutosaveIntervalSetting = "AutosaveInterval";
@@ -19,14 +25,17 @@ public:
     static constexpr const char* GridSnapSizeSetting = "GridSnapSize";
     static constexpr float DefaultGridSnapSize = 1;
 
+    // A scene addition.
+    static void Join(TabletopManager& manager, fw::GameObject& menuCanvas);
+
     void ToggleVisibility() override;
     bool GetVisibility() const override { return _visible; }
-    void InitPreferences(SpeedController* speedController, bool isInGame) override;
     void UpdateCanvasScaleSize() override {}
 
 private:
-    fw::Ref<SpeedController> _speedController;
+    fw::Ref<TabletopManager> _manager;
     bool _visible = false;
 };
 
+} // namespace test
 } // namespace kestal
