@@ -48,6 +48,13 @@ TEST_P(FrontEndPicturesSceneTest, EveryScreenInTheCulture) {
         driver.Tap("Expansions");
         driver.Frames(20);
         driver.SavePicture("menu-expansions-" + culture);
+        driver.PressKey("Escape");
+        driver.ReleaseKey("Escape");
+        driver.Frames(20);
+        driver.Tap("Settings");
+        driver.Frames(20);
+        driver.SavePicture("menu-settings-" + culture);
+        driver.Tap("OptionsPanel/Window/Room/Sheet/Close");
 
         CrossSceneState::SetMetaInfo(std::make_shared<MetaInfo>(KestalUtility::VersionNumber()));
         CrossSceneState::SetCurrentEnding(content->GetEndingById("ending_ember_crown"));
