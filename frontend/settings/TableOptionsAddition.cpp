@@ -49,11 +49,11 @@ void TableOptionsAddition::Add(TabletopManager& manager, fw::GameObject& menuCan
     panel.InitPreferences(session);
 }
 
-// A round plate of three bars, to the right of the speed buttons and a
-// thumb's width away from them.
+// A round plate of three bars, left of the speed buttons and a thumb's width
+// away from them: the toasts come in at the top right.
 fw::Button& TableOptionsAddition::BuildSettingsButton(fw::GameObject& menuCanvas) {
     const fw::Vec2 size = GameSceneTemplate::SpeedButtonSize;
-    const float x = size.x * 1.5f + GameSceneTemplate::Margin * 2.5f;
+    const float x = -(size.x * 1.5f + GameSceneTemplate::Margin * 2.5f);
     fw::Image* plate = Picture(SettingsButtonName, menuCanvas,
                                Placement::At({0.5f, 1.0f}, {x, -GameSceneTemplate::Margin}, size),
                                GameSceneTemplate::Plate, static_cast<int>(size.x / 2), true);
