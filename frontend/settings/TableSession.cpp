@@ -1,5 +1,6 @@
 #include "frontend/settings/TableSession.h"
 
+#include "framework/Task.h"
 #include "game/TabletopManager.h"
 #include "situations/details/AspectDetailsWindow.h"
 #include "situations/details/DetailsWindows.h"
@@ -18,12 +19,24 @@ void TableSession::SetPausedState(bool paused) {
         table->SetPausedState(paused);
 }
 
+// The panel's task outlives the scene; the manager's save must not, so it
+// runs on the manager's own host and the panel's task only waits for its
+// answer, or for the manager to go.
 fw::Task TableSession::SaveGame(std::function<void(bool saved)> onComplete) {
+    auto answer = std::make_shared<std::optional<bool>>();
     if (TabletopManager* table = manager.Get())
-        return table->SaveGameAsync(true, 0, true, std::move(onComplete), false);
+        table->Run(table->SaveGameAsync(
+            true, 0, true, [answer](bool saved) { *answer = saved; }, false));
+    return AwaitAnswer(manager, std::move(answer), std::move(onComplete));
+}
+
+fw::Task TableSession::AwaitAnswer(fw::Ref<TabletopManager> table,
+                                   std::shared_ptr<std::optional<bool>> answer,
+                                   std::function<void(bool saved)> onComplete) {
+    const auto settled = [table, answer] { return answer->has_value() || !table; };
+    co_await fw::Until(settled);
     if (onComplete)
-        onComplete(false);
-    return {};
+        onComplete(answer->value_or(false));
 }
 
 void TableSession::RestartGame() {

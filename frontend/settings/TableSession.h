@@ -4,6 +4,9 @@
 #include "framework/Ref.h"
 #include "frontend/settings/IGameSessionActions.h"
 
+#include <memory>
+#include <optional>
+
 namespace kestal {
 
 class DetailsWindows;
@@ -12,7 +15,8 @@ class TabletopManager;
 // The run on the table as the settings panel acts on it: the pause menu's
 // actions and the settings that change the table, each handed to the game
 // scene's manager. A request made once the manager has gone does nothing,
-// and a save then reports that nothing was written.
+// and a save the scene did not see to its end reports that nothing was
+// written.
 class TableSession : public fw::Component, public IGameSessionActions {
 public:
     fw::Ref<TabletopManager> manager;
@@ -33,6 +37,10 @@ public:
     void SetDetailsWaitTime(float seconds) override;
     void SetHighContrast(bool on) override;
     void SetAccessibleCards(bool on) override;
+
+private:
+    static fw::Task AwaitAnswer(fw::Ref<TabletopManager> table, std::shared_ptr<std::optional<bool>> answer,
+                                std::function<void(bool saved)> onComplete);
 };
 
 } // namespace kestal

@@ -1,13 +1,16 @@
 #include "content/language/LanguageManager.h"
 #include "framework/GameObject.h"
 #include "framework/SceneNumber.h"
+#include "framework/Scenes.h"
 #include "framework/StoredSettings.h"
+#include "framework/TaskHost.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Slider.h"
 #include "framework/ui/Text.h"
 #include "frontend/BackgroundMusic.h"
 #include "frontend/settings/OptionsPanel.h"
 #include "frontend/settings/TableOptionsAddition.h"
+#include "frontend/settings/TableSession.h"
 #include "game/GameSceneTemplate.h"
 #include "game/SpeedController.h"
 #include "game/TabletopManager.h"
@@ -126,6 +129,21 @@ TEST_F(TableOptionsSceneTest, LeaveSavesAndLoadsTheMenuWhichOffersToContinue) {
     FinishSaves();
     ASSERT_TRUE(RunUntilScene(SceneNumber::MenuScene));
     EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+}
+
+// The panel's save task outlives the scene; a save the scene did not see to
+// its end answers that nothing was written, and nothing is left to run on
+// the manager that has gone.
+TEST_F(TableOptionsSceneTest, ASaveCutShortByLeavingTheSceneAnswersFalse) {
+    Open();
+    auto* session = driver.Find("OptionsPanel")->Get<TableSession>();
+    ASSERT_NE(session, nullptr);
+    auto answer = std::make_shared<std::optional<bool>>();
+    fw::PersistentTaskHost().Run(session->SaveGame([answer](bool saved) { *answer = saved; }));
+    fw::Scenes::Load(static_cast<int>(SceneNumber::MenuScene));
+    ASSERT_TRUE(RunUntilScene(SceneNumber::MenuScene));
+    FinishSaves();
+    EXPECT_EQ(*answer, std::optional<bool>(false));
 }
 
 TEST_F(TableOptionsSceneTest, AbandonLoadsTheMenuWithoutSaving) {
