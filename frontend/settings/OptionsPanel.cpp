@@ -231,6 +231,11 @@ void OptionsPanel::ToggleVisibility() {
     }
     const bool show = !window->IsActiveSelf();
     window->SetActive(show);
+    // The guide opened from the panel goes with it (the table's back key
+    // closes the panel, whatever is over it).
+    if (OverlayHelp* help = HelpGuide.Get(); help && !show && help->GetVisibility()) {
+        help->ToggleVisibility();
+    }
     if (isInGame) {
         if (RestartButton* restart = restartButton.Get()) {
             restart->ResetState();

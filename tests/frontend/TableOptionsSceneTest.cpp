@@ -24,6 +24,7 @@
 #include "viewkit/GridSnapping.h"
 #include "viewkit/ResourcesManager.h"
 #include "viewkit/TableZoomLock.h"
+#include "viewkit/help/OverlayHelp.h"
 
 #include <chrono>
 #include <filesystem>
@@ -101,6 +102,21 @@ TEST_F(TableOptionsSceneTest, ThePauseMenuOpensFromItsButtonAndHoldsTheGameStill
     EXPECT_TRUE(TableZoomLock::IsHeld());
     manager.speedController->TogglePause();
     EXPECT_TRUE(manager.GetPausedState()) << "locked while the panel is open";
+
+    Press(std::string(Sheet) + "Help");
+    ASSERT_TRUE(Panel().HelpGuide->GetVisibility()) << "the guide opens over the panel";
+    driver.Frames(5);
+    driver.SavePicture("table-help-over-settings");
+    Press("OverlayHelp/Window/Frame/Close");
+    EXPECT_FALSE(Panel().HelpGuide->GetVisibility());
+    EXPECT_TRUE(Panel().GetVisibility()) << "back to the panel";
+    Press(std::string(Sheet) + "Help");
+    driver.PressKey("Escape");
+    driver.Frames(2);
+    driver.ReleaseKey("Escape");
+    EXPECT_FALSE(Panel().GetVisibility()) << "the back key closes the panel";
+    EXPECT_FALSE(Panel().HelpGuide->GetVisibility()) << "and the guide opened from it";
+    OpenPanel();
 
     Press(std::string(Sheet) + "Close");
     EXPECT_FALSE(Panel().GetVisibility());
