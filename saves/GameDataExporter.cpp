@@ -44,6 +44,8 @@ SaveTree StackSaveData(const IElementStack& stack) {
     AppendMember(data, SaveConstants::MARKED_FOR_CONSUMPTION, stack.MarkedForConsumption());
     AppendMember(data, SaveConstants::SAVE_LASTTABLEPOS_X, Finite(lastTablePos.x));
     AppendMember(data, SaveConstants::SAVE_LASTTABLEPOS_Y, Finite(lastTablePos.y));
+    if (!stack.IsFront())
+        AppendMember(data, SaveConstants::SAVE_FACEDOWN, true);
     const OrderedMap<int> mutations = stack.GetCurrentMutations();
     if (!mutations.empty()) {
         SaveTree saved = SaveTree::object();

@@ -140,9 +140,13 @@ void GameDataImporter::ImportSituation(SavedSituation saved, ITokenContainer& ta
         situation->OngoingSlotsOrStorageUpdated();
     }
     ElementStacks results;
+    // A result still face down is one the player has not seen: fresh, so
+    // the results lay it face down again.
     for (const ElementStackSpecification& stack : saved.OutputStacks)
         if (IsRestorable(stack))
-            results.push_back(RestoreExistingStack(tabletop, stack, ""));
+            results.push_back(RestoreExistingStack(
+                tabletop, stack, "",
+                saved.FaceDownOutputs.contains(stack.LocationInfo) ? Source::Fresh() : Source::Existing()));
     situation->SetOutput(results);
 }
 

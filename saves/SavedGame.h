@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct SavedSituation {
     std::vector<ElementStackSpecification> OngoingSlotStacks;
     std::vector<ElementStackSpecification> StoredStacks;
     std::vector<ElementStackSpecification> OutputStacks;
+    // The locations of the results not yet turned over.
+    std::set<std::string> FaceDownOutputs;
     bool HasStoredStacks = false;
 };
 

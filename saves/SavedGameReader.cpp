@@ -114,8 +114,12 @@ SavedSituation ReadSituation(const std::string& location, const JsonMap& situati
     const JsonMap* stored = MapOf(situation, SaveConstants::SAVE_SITUATIONSTOREDELEMENTS);
     saved.HasStoredStacks = stored != nullptr;
     saved.StoredStacks = SavedGameReader::ReadStacks(stored);
-    saved.OutputStacks =
-        SavedGameReader::ReadStacks(MapOf(situation, SaveConstants::SAVE_SITUATIONOUTPUTSTACKS));
+    const JsonMap* output = MapOf(situation, SaveConstants::SAVE_SITUATIONOUTPUTSTACKS);
+    saved.OutputStacks = SavedGameReader::ReadStacks(output);
+    if (output)
+        for (const auto& [outputLocation, value] : *output)
+            if (const JsonMap* stack = value.AsMap(); stack && BoolOf(*stack, SaveConstants::SAVE_FACEDOWN))
+                saved.FaceDownOutputs.insert(outputLocation);
     return saved;
 }
 

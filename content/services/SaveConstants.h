@@ -14,6 +14,8 @@ struct SaveConstants {
     static constexpr const char* SAVE_ILLUMINATIONS = "illuminations";
     static constexpr const char* LIFETIME_REMAINING = "lifetimeRemaining";
     static constexpr const char* MARKED_FOR_CONSUMPTION = "markedForConsumption";
+    // Written only for a card lying face down; older saves have none.
+    static constexpr const char* SAVE_FACEDOWN = "faceDown";
     static constexpr const char* SAVE_ACTIVELEGACY = "activeLegacy";
     static constexpr const char* SAVE_ELIMINATEDCARDS = "eliminatedCards";
     static constexpr const char* SAVE_DECKS = "decks";

@@ -30,7 +30,7 @@ namespace {
 using Style = LanguageManager::eFontStyle;
 using T = DetailsWindowsTemplate;
 
-constexpr fw::Vec2 TopRight{1, 1};
+constexpr fw::Vec2 TopLeft{0, 1};
 constexpr float AspectRowHeight = AspectsDisplayTemplate::FrameHeight;
 // From the panel's bottom: the aspect rows, then the notes above them.
 constexpr float RowsBottom = 20.0f;
@@ -170,7 +170,7 @@ void BuildAspectRows(TokenDetailsWindow& window, fw::GameObject& slide) {
 
 TokenDetailsWindow* BuildTokenWindow(fw::GameObject& parent) {
     fw::GameObject* root =
-        Piece("TokenDetailsWindow", parent, Placement::At(TopRight, T::Corner, T::TokenPanelSize));
+        Piece("TokenDetailsWindow", parent, Placement::At(TopLeft, T::Corner, T::TokenPanelSize));
     auto* window = root->AddComponent<TokenDetailsWindow>();
     fw::GameObject& slide = SlidingPanel(*window, *root);
     Picture("Background", slide, Placement::Filling(), T::Background, T::CornerRadius);
@@ -197,7 +197,7 @@ TokenDetailsWindow* BuildTokenWindow(fw::GameObject& parent) {
 AspectDetailsWindow* BuildAspectWindow(fw::GameObject& parent, TokenDetailsWindow& token) {
     fw::GameObject* root =
         Piece("AspectDetailsWindow", parent,
-              Placement::At(TopRight, T::Corner, {T::AspectPanelWidth, T::AspectHeadHeight}));
+              Placement::At(TopLeft, T::Corner, {T::AspectPanelWidth, T::AspectHeadHeight}));
     auto* window = root->AddComponent<AspectDetailsWindow>();
     window->tokenDetailsHeight = &token;
     window->posNoTokenDetails = T::Corner;

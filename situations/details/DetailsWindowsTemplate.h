@@ -2,6 +2,7 @@
 
 #include "framework/gfx/Colour.h"
 #include "framework/gfx/Vec2.h"
+#include "situations/statusbar/StatusBarTemplate.h"
 
 namespace kestal {
 
@@ -14,8 +15,9 @@ class DetailsWindows;
 // The two details windows, built in code in the units of the table's
 // interface canvas (1080 high before the interface size).
 //
-// Both stand at the top right corner of the safe area and slide in from
-// the right; the aspect window hangs under the token window when it was
+// Both stand at the left, under the character panel, clear of the toasts
+// that stack down from the top right corner, and slide in from the right;
+// the aspect window hangs under the token window when it was
 // opened from there. The whole panel is the tap that closes it. The token
 // window is of a fixed size, its description shrinking to fit; the aspect
 // window grows by lines with its description.
@@ -23,7 +25,10 @@ class DetailsWindowsTemplate {
 public:
     static constexpr const char* BackgroundLine = "DetailsBackgroundLine";
 
-    static constexpr fw::Vec2 Corner{-24.0f, -24.0f};
+    // The token window's top left corner from the canvas's top left: in
+    // line with the character panel, a margin under it.
+    static constexpr fw::Vec2 Corner{StatusBarTemplate::BarMargin,
+                                     -(2 * StatusBarTemplate::BarMargin + StatusBarTemplate::PanelSize.y)};
     static constexpr fw::Vec2 TokenPanelSize{560.0f, 420.0f};
     static constexpr float AspectPanelWidth = 560.0f;
     static constexpr float AspectHeadHeight = 96.0f;

@@ -11,6 +11,7 @@
 #include "framework/ui/Image.h"
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
+#include "situations/InterfacePieces.h"
 #include "situations/aspects/ElementFrame.h"
 #include "situations/slots/DeckEffectView.h"
 #include "situations/slots/RecipeSlot.h"
@@ -79,6 +80,9 @@ float OngoingSlotManager::CountdownFill(float duration, float timeRemaining) {
 }
 
 void OngoingSlotManager::UpdateTime(float duration, float timeRemaining, EndingFlavour flavour) {
+    _shownDuration = duration;
+    _shownTimeRemaining = timeRemaining;
+    _shownFlavour = flavour;
     const fw::Colour colour = UIStyle::GetColorForCountdownBar(flavour, timeRemaining);
     if (fw::Image* bar = countdownBar.Get()) {
         bar->SetColour(colour);
@@ -88,6 +92,18 @@ void OngoingSlotManager::UpdateTime(float duration, float timeRemaining, EndingF
         text->SetColour(colour);
         text->SetText(TimeStrings::MakeTimeString(timeRemaining));
     }
+}
+
+void OngoingSlotManager::Relabel() {
+    if (RecipeSlot* slot = ongoingSlot.Get()) {
+        slot->Relabel();
+    }
+    if (fw::Text* text = countdownText.Get()) {
+        text->SetFont(CultureFont());
+    }
+    // The culture's time words, whether or not they have heard the change yet.
+    TimeStrings::UpdateTimeString();
+    UpdateTime(_shownDuration, _shownTimeRemaining, _shownFlavour);
 }
 
 void OngoingSlotManager::ShowStoredAspects(const ElementStacks& stacks) {

@@ -50,6 +50,8 @@ public:
     // The slot when it is greedy and empty.
     std::shared_ptr<IRecipeSlot> GetUnfilledGreedySlot() const;
     void UpdateTime(float duration, float timeRemaining, EndingFlavour flavour);
+    // The slot's label and the time shown again in the current culture.
+    void Relabel();
     // One frame per card (a stack of three shows three); hidden elements none.
     void ShowStoredAspects(const ElementStacks& stacks);
     // As many decks as there are views, in the map's order.
@@ -70,6 +72,10 @@ private:
     void ShowSlotFor(std::shared_ptr<SlotSpecification> specification);
 
     fw::Ref<RecipeSlot> ongoingSlot;
+    // The countdown last shown, to write it again in another culture.
+    float _shownDuration = 0;
+    float _shownTimeRemaining = 0;
+    EndingFlavour _shownFlavour = EndingFlavour::None;
 };
 
 } // namespace kestal

@@ -9,6 +9,7 @@
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
 #include "seams/INotifier.h"
+#include "situations/InterfacePieces.h"
 #include "situations/slots/RecipeSlotIcon.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "viewkit/GraphicFader.h"
@@ -42,14 +43,19 @@ void RecipeSlot::Initialise(std::shared_ptr<SlotSpecification> specification) {
     if (!_specification) {
         return;
     }
-    if (SlotLabel) {
-        SlotLabel->SetText(_specification->Label);
-    }
+    Relabel();
     if (GreedyIcon) {
         GreedyIcon->SetActive(_specification->Greedy);
     }
     if (ConsumingIcon) {
         ConsumingIcon->SetActive(_specification->Consumes);
+    }
+}
+
+void RecipeSlot::Relabel() {
+    if (SlotLabel && _specification) {
+        SlotLabel->SetFont(CultureFont());
+        SlotLabel->SetText(_specification->Label);
     }
 }
 

@@ -79,6 +79,8 @@ public:
     // were). The slot's "slot" stacks model is made the first time and kept
     // after, so a card still in it never points at a model that is gone.
     void Initialise(std::shared_ptr<SlotSpecification> specification);
+    // The label again in the culture's face.
+    void Relabel();
 
     // --- IRecipeSlot -----------------------------------------------------------
     std::shared_ptr<IElementStack> GetElementStackInSlot() const override;

@@ -120,8 +120,9 @@ void ElementOverview::Initialise(std::shared_ptr<Legacy> legacy,
     }
     const std::size_t filled = std::min<std::size_t>(shown.size(), MAX_ELEMENTS);
     for (std::size_t i = 0; i < filled; ++i) {
-        if (elementCounts[i] && _compendium) {
-            elementCounts[i]->PopulateWithElement(_compendium->GetElementById(shown[i]));
+        if (elementCounts[i]) {
+            elementCounts[i]->PopulateWithElement(
+                shown[i], _compendium ? _compendium->GetElementById(shown[i]) : nullptr);
         }
     }
     PlaceBar();
@@ -136,10 +137,10 @@ void ElementOverview::UpdateDisplay() {
     const std::shared_ptr<const IAspectsDictionary>& extant = context.AspectsExtant();
     auto valueOf = [&extant](const char* id) { return extant && id ? extant->AspectValue(id) : 0; };
     for (const fw::Ref<StatusBarElementCount>& entry : elementCounts) {
-        if (!entry || !entry->Owner().IsActiveSelf() || !entry->Element) {
+        if (!entry || !entry->Owner().IsActiveSelf() || entry->ElementId.empty()) {
             continue;
         }
-        const std::string& id = entry->Element->Id;
+        const std::string& id = entry->ElementId;
         entry->SetCount(valueOf(id.c_str()));
         entry->SetFatiguedCount(valueOf(ExhaustedFormOf(id)));
     }

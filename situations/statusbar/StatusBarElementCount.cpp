@@ -10,11 +10,20 @@
 
 namespace kestal {
 
-void StatusBarElementCount::PopulateWithElement(std::shared_ptr<const kestal::Element> element) {
+void StatusBarElementCount::PopulateWithElement(const std::string& elementId,
+                                                std::shared_ptr<const kestal::Element> element) {
     Owner().SetActive(true);
+    ElementId = elementId;
     Element = std::move(element);
-    if (fw::Image* image = ElementImage.Get(); image && Element) {
-        image->SetSprite(ResourcesManager::GetSpriteForAspectInStatusBar(Element->Icon()));
+    const SpriteRef sprite =
+        ResourcesManager::GetSpriteForAspectInStatusBar(Element ? Element->Icon() : ElementId);
+    if (fw::Image* image = ElementImage.Get()) {
+        image->SetSprite(sprite);
+        image->Owner().SetActive(sprite != nullptr);
+    }
+    if (fw::Text* label = ElementLabel.Get()) {
+        label->SetText(Element && !Element->Label.empty() ? Element->Label : ElementId);
+        label->Owner().SetActive(sprite == nullptr);
     }
 }
 

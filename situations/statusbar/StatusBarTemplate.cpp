@@ -87,6 +87,13 @@ void StatusBarTemplate::BuildEntry(fw::GameObject& bar, int index, ElementOvervi
         Picture("Icon", entry, Placement::At(MiddleLeft, {EntrySpacing * 1.5f, 0}, {IconSize, IconSize}),
                 fw::Colour::White());
     icon->SetPreserveAspect(true);
+    fw::Text* label =
+        Caption("Label", entry, Placement::At(MiddleLeft, {EntrySpacing * 1.5f, 0}, {IconSize, IconSize}),
+                {.fontSize = ExhaustedFontSize,
+                 .colour = QuietInk,
+                 .horizontal = fw::HorizontalAlign::Center,
+                 .minFontSize = LabelMinFontSize});
+    label->Owner().SetActive(false);
     // The count, and its exhausted form in brackets just after it.
     const float textLeft = EntrySpacing * 3 + IconSize;
     fw::GameObject* numbers = Piece("Numbers", entry, Placement::Filling(textLeft, 0, EntrySpacing, 0));
@@ -101,6 +108,7 @@ void StatusBarTemplate::BuildEntry(fw::GameObject& bar, int index, ElementOvervi
                                   {.fontSize = ExhaustedFontSize, .colour = QuietInk, .wrap = false});
     auto* element = entry.AddComponent<StatusBarElementCount>();
     element->ElementImage = icon;
+    element->ElementLabel = label;
     element->ElementCount = count;
     element->FatiguedElementCount = exhausted;
     entry.Get<fw::UiRect>()->SetPivot(MiddleLeft);

@@ -29,6 +29,7 @@ public:
     static constexpr float IconSize = 72.0f;
     static constexpr float CountFontSize = 40.0f;
     static constexpr float ExhaustedFontSize = 28.0f;
+    static constexpr float LabelMinFontSize = 12.0f;
     static constexpr float FoldGlyphSize = 36.0f;
     static constexpr float FoldSeconds = 0.2f;
     static constexpr int CornerRadius = 14;

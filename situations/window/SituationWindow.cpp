@@ -1,6 +1,9 @@
 #include "situations/window/SituationWindow.h"
 
+#include "content/compendium/ICompendium.h"
+#include "content/language/LanguageManager.h"
 #include "content/language/LanguageTable.h"
+#include "content/services/Registry.h"
 #include "engine/Heart.h"
 #include "engine/RecipePrediction.h"
 #include "engine/SituationController.h"
@@ -12,12 +15,15 @@
 #include "framework/ui/Image.h"
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
+#include "situations/InterfacePieces.h"
 #include "situations/aspects/AspectsDisplay.h"
 #include "situations/notes/PaginatedText.h"
 #include "situations/results/SituationResults.h"
 #include "situations/results/SituationStorage.h"
 #include "situations/slots/OngoingSlotManager.h"
+#include "situations/slots/RecipeSlot.h"
 #include "situations/slots/StartingSlotsManager.h"
+#include "situations/window/SituationWindowPositioner.h"
 #include "tabletop/tokens/DraggableToken.h"
 #include "viewkit/CanvasGroupFader.h"
 #include "viewkit/ResourcesManager.h"
@@ -76,11 +82,59 @@ void SituationWindow::Initialise(std::shared_ptr<IVerb> verb, SituationControlle
     if (SituationStorage* held = storage.Get()) {
         held->Initialise();
     }
+    // Closed windows follow too, so a window opens in the culture of the
+    // moment.
+    _languageChanged = LanguageManager::LanguageChanged().Connect([this] { Relabel(); });
+}
+
+void SituationWindow::ReadButtonLabels() {
+    buttonDefault = LanguageTable::GetOrEmpty(StartLabel);
+    buttonBusy = LanguageTable::GetOrEmpty(BusyLabel);
+}
+
+void SituationWindow::Relabel() {
+    ReadButtonLabels();
+    using Style = LanguageManager::eFontStyle;
+    for (const auto& [text, style] :
+         {std::pair{title.Get(), Style::Heading}, std::pair{startButtonText.Get(), Style::Button},
+          std::pair{dumpResultsButtonText.Get(), Style::Button},
+          std::pair{PaginatedNotes ? PaginatedNotes->Text() : nullptr, Style::BodyText}}) {
+        if (text != nullptr) {
+            text->SetFont(CultureFont(style));
+        }
+    }
+    if (fw::Text* label = startButtonText.Get()) {
+        label->SetText(ClockIs(SituationState::Ongoing) ? buttonBusy : buttonDefault);
+    }
+    if (SituationResults* output = results.Get()) {
+        output->UpdateDumpButtonText();
+    }
+    if (OngoingSlotManager* running = ongoing.Get()) {
+        running->Relabel();
+    }
+    for (const std::shared_ptr<IRecipeSlot>& slot : GetStartingSlots()) {
+        if (auto* shown = dynamic_cast<RecipeSlot*>(slot.get())) {
+            shown->Relabel();
+        }
+    }
+    // The content's words in the culture now registered, where it has them.
+    const std::shared_ptr<ICompendium> compendium = Registry().TryRetrieve<ICompendium>();
+    if (_shownTexts == ShownTexts::Verb) {
+        if (std::shared_ptr<IVerb> verb =
+                compendium && _verb ? compendium->GetVerbById(_verb->Id()) : nullptr) {
+            _verb = std::move(verb);
+        }
+        DisplayVerbTexts();
+    } else if (_shownTexts == ShownTexts::Found || _shownTexts == ShownTexts::Hint) {
+        if (const std::shared_ptr<Recipe> recipe =
+                compendium ? compendium->GetRecipeById(_shownRecipeId) : nullptr) {
+            ShowRecipeTexts(*recipe, _shownTexts == ShownTexts::Hint);
+        }
+    }
 }
 
 void SituationWindow::OnEnable() {
-    buttonDefault = LanguageTable::GetOrEmpty(StartLabel);
-    buttonBusy = LanguageTable::GetOrEmpty(BusyLabel);
+    ReadButtonLabels();
     _presses.clear();
     if (fw::Button* start = startButton.Get()) {
         _presses.push_back(start->onClick.Connect([this] { HandleStartButton(); }));
@@ -114,14 +168,19 @@ bool SituationWindow::IsOpen() const {
     return Owner().IsActiveInHierarchy();
 }
 
-void SituationWindow::Show(TablePosition3) {
-    if (!IsOpen()) {
+void SituationWindow::Show(TablePosition3 targetPosition) {
+    const bool opening = !IsOpen();
+    if (opening) {
         SoundEffects::Play(ShowSound);
     }
     if (CanvasGroupFader* fader = canvasGroupFader.Get()) {
         fader->Show();
     } else {
         Owner().SetActive(true);
+    }
+    // A window still fading out stays where the player sees it.
+    if (opening) {
+        PlaceForOpening(targetPosition);
     }
     if (SituationResults* output = results.Get()) {
         output->UpdateDumpButtonText();
@@ -131,6 +190,24 @@ void SituationWindow::Show(TablePosition3) {
     }
     if (PaginatedText* notes = PaginatedNotes.Get()) {
         notes->Reset();
+    }
+}
+
+void SituationWindow::PlaceForOpening(TablePosition3 targetPosition) {
+    SituationWindowPositioner* place = positioner.Get();
+    if (place == nullptr) {
+        return;
+    }
+    if (targetPosition != TablePosition3{}) {
+        place->PlaceAt({targetPosition.x, targetPosition.y, targetPosition.z});
+        return;
+    }
+    const std::shared_ptr<SituationController> controller = Controller();
+    const fw::GameObject* token = controller ? controller->SituationToken().SceneObject() : nullptr;
+    if (const fw::UiRect* anchor = token ? token->Get<fw::UiRect>() : nullptr) {
+        place->PlaceBeside(*anchor);
+    } else {
+        place->KeepInsideSafeArea();
     }
 }
 
@@ -230,6 +307,7 @@ void SituationWindow::DisplayButtonState(bool interactable, const std::string& t
 }
 
 void SituationWindow::DisplayVerbTexts() {
+    _shownTexts = ShownTexts::Verb;
     SetTitle(_verb ? _verb->Label() : std::string());
     if (PaginatedText* notes = PaginatedNotes.Get(); notes && _verb) {
         notes->SetText(_verb->Description());
@@ -251,11 +329,17 @@ std::string SituationWindow::RefinedStartText(const Recipe& recipe) const {
     return TextRefiner(aspects).RefineString(recipe.StartDescription);
 }
 
-void SituationWindow::DisplayStartingRecipeFound(const Recipe& recipe) {
-    SetTitle(recipe.Label);
+void SituationWindow::ShowRecipeTexts(const Recipe& recipe, bool hint) {
+    _shownTexts = hint ? ShownTexts::Hint : ShownTexts::Found;
+    _shownRecipeId = recipe.Id;
+    SetTitle(hint ? LanguageTable::GetOrEmpty(HintLabel) + " " + recipe.Label : recipe.Label);
     if (PaginatedText* notes = PaginatedNotes.Get()) {
-        notes->SetText(RefinedStartText(recipe));
+        notes->SetText(hint ? "<i>" + RefinedStartText(recipe) + "</i>" : RefinedStartText(recipe));
     }
+}
+
+void SituationWindow::DisplayStartingRecipeFound(const Recipe& recipe) {
+    ShowRecipeTexts(recipe, false);
     const auto warmup = static_cast<float>(recipe.Warmup);
     DisplayTimeRemaining(warmup, warmup, recipe.SignalEndingFlavour);
     DisplayButtonState(true);
@@ -263,15 +347,13 @@ void SituationWindow::DisplayStartingRecipeFound(const Recipe& recipe) {
 }
 
 void SituationWindow::DisplayHintRecipeFound(const Recipe& recipe) {
-    SetTitle(LanguageTable::GetOrEmpty(HintLabel) + " " + recipe.Label);
-    if (PaginatedText* notes = PaginatedNotes.Get()) {
-        notes->SetText("<i>" + RefinedStartText(recipe) + "</i>");
-    }
+    ShowRecipeTexts(recipe, true);
     DisplayButtonState(false);
     SoundEffects::Play(AvailableSound);
 }
 
 void SituationWindow::UpdateTextForPrediction(const RecipePrediction& prediction) {
+    _shownTexts = ShownTexts::Prediction;
     SetTitle(prediction.Title);
     if (PaginatedText* notes = PaginatedNotes.Get()) {
         notes->AddText(prediction.DescriptiveText);

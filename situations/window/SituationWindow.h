@@ -70,7 +70,9 @@ public:
     std::string Title() const override;
     void SetTitle(std::string text) override;
     void Initialise(std::shared_ptr<IVerb> verb, SituationController& controller, Heart& heart) override;
-    // Opens the window where it is: the target is not applied.
+    // Opens the window at the target (a saved place), or beside its verb
+    // token when the target is the zero vector; either way inside the safe
+    // area. A window shown again while it fades out does not move.
     void Show(TablePosition3 targetPosition) override;
     void Hide(bool instant) override;
     void DisplayAspects(const IAspectsDictionary& aspects) override;
@@ -144,9 +146,17 @@ public:
     void OnDisable() override;
 
 private:
+    void PlaceForOpening(TablePosition3 targetPosition);
     void DisplayUnstarted();
     // The verb's title and description, with the start button off.
     void DisplayVerbTexts();
+    // A recipe's title and its refined start text, as a hint or as found.
+    void ShowRecipeTexts(const Recipe& recipe, bool hint);
+    void ReadButtonLabels();
+    // Every text again in the current culture, without a sound or a change
+    // of state: the interface's words and the content's (from the
+    // registered content, where it has the verb or recipe shown).
+    void Relabel();
     void ClearAspects();
     void DisplayButtonState(bool interactable, const std::string& text = {});
     enum class Body { Starting, Ongoing, Results };
@@ -165,6 +175,11 @@ private:
     fw::Ref<Heart> _heart;
     bool _windowIsWide = false;
     std::vector<fw::Connection> _presses;
+    fw::Connection _languageChanged;
+    // What the title and notes were made from, to make them again.
+    enum class ShownTexts { Verb, Found, Hint, Prediction };
+    ShownTexts _shownTexts = ShownTexts::Verb;
+    std::string _shownRecipeId;
 };
 
 } // namespace kestal

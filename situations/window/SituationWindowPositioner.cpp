@@ -14,6 +14,9 @@ namespace kestal {
 namespace {
 
 constexpr const char* EndDragTimer = "EndWindowDrag";
+// The room left between a verb token and its window, as a share of the
+// token's width.
+constexpr float GapBesideToken = 0.15f;
 
 // How far a span must move to lie inside another; a span longer than the
 // other keeps its start (the window's left or top edge) inside.
@@ -28,6 +31,18 @@ float ShiftInto(float start, float end, float areaStart, float areaEnd, bool kee
         return areaEnd - end;
     }
     return 0;
+}
+
+// A rectangle's bounds on the screen, in pixels (y up).
+fw::Rect ScreenFrameOf(const fw::UiRect& rect) {
+    fw::Vec2 low{1e9f, 1e9f};
+    fw::Vec2 high{-1e9f, -1e9f};
+    for (const fw::Vec3& corner : rect.WorldCorners()) {
+        const fw::Vec2 screen = rect.WorldToScreen(corner);
+        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+    }
+    return fw::Rect::MinMax(low, high);
 }
 
 } // namespace
@@ -96,16 +111,44 @@ void SituationWindowPositioner::EndDrag() {
     }
 }
 
+void SituationWindowPositioner::PlaceBeside(const fw::UiRect& anchor) {
+    if (!rectTrans) {
+        return;
+    }
+    const fw::SafeArea safe = fw::Display::Safe();
+    const fw::Rect besideOf = ScreenFrameOf(anchor);
+    const fw::Rect frame = ScreenFrame();
+    const float gap = besideOf.width * GapBesideToken;
+    const float roomRight = static_cast<float>(safe.x + safe.width) - (besideOf.x + besideOf.width);
+    const float roomLeft = besideOf.x - static_cast<float>(safe.x);
+    const bool right = roomRight >= frame.width + gap || roomRight >= roomLeft;
+    const float left = right ? besideOf.x + besideOf.width + gap : besideOf.x - gap - frame.width;
+    const float bottom = besideOf.y + (besideOf.height - frame.height) / 2;
+    MoveOnScreenBy({left - frame.x, bottom - frame.y});
+    KeepInsideSafeArea();
+}
+
+void SituationWindowPositioner::PlaceAt(fw::Vec3 world) {
+    if (!rectTrans) {
+        return;
+    }
+    rectTrans->SetWorldPosition({world.x, world.y, rectTrans->WorldPosition().z});
+    KeepInsideSafeArea();
+}
+
 void SituationWindowPositioner::KeepInsideSafeArea() {
     if (!rectTrans) {
         return;
     }
     const fw::SafeArea safe = fw::Display::Safe();
     const fw::Rect frame = ScreenFrame();
-    const fw::Vec2 shift{ShiftInto(frame.x, frame.x + frame.width, static_cast<float>(safe.x),
-                                   static_cast<float>(safe.x + safe.width), false),
-                         ShiftInto(frame.y, frame.y + frame.height, static_cast<float>(safe.y),
-                                   static_cast<float>(safe.y + safe.height), true)};
+    MoveOnScreenBy({ShiftInto(frame.x, frame.x + frame.width, static_cast<float>(safe.x),
+                              static_cast<float>(safe.x + safe.width), false),
+                    ShiftInto(frame.y, frame.y + frame.height, static_cast<float>(safe.y),
+                              static_cast<float>(safe.y + safe.height), true)});
+}
+
+void SituationWindowPositioner::MoveOnScreenBy(fw::Vec2 shift) {
     if (shift == fw::Vec2{}) {
         return;
     }
@@ -124,14 +167,7 @@ std::optional<fw::Vec3> SituationWindowPositioner::WorldPointUnder(fw::Vec2 scre
 }
 
 fw::Rect SituationWindowPositioner::ScreenFrame() const {
-    fw::Vec2 low{1e9f, 1e9f};
-    fw::Vec2 high{-1e9f, -1e9f};
-    for (const fw::Vec3& corner : rectTrans->WorldCorners()) {
-        const fw::Vec2 screen = rectTrans->WorldToScreen(corner);
-        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
-        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
-    }
-    return fw::Rect::MinMax(low, high);
+    return ScreenFrameOf(*rectTrans);
 }
 
 } // namespace kestal

@@ -15,10 +15,11 @@ class CanvasGroup;
 class UiRect;
 } // namespace fw
 
-// Drags a situation window by its frame: one window at a time, never while
-// a card or a verb token is being dragged. At the end of a drag a window
-// left partly off the screen is brought back inside the safe area, so no
-// window is ever lost under a cut-out or past the screen's edge.
+// Places a situation window and drags it by its frame: one window at a
+// time, never while a card or a verb token is being dragged. A window opens
+// beside its verb token or where it was saved, and at the end of a drag a
+// window left partly off the screen is brought back inside the safe area,
+// so no window is ever lost under a cut-out or past the screen's edge.
 class SituationWindowPositioner : public fw::Component,
                                   public fw::IBeginDragHandler,
                                   public fw::IDragHandler,
@@ -32,6 +33,12 @@ public:
     fw::Ref<fw::UiRect> token;
 
     void Initialise(fw::UiRect& windowLevel);
+    // Beside the anchor (the verb token) on the side with room for the
+    // window, level with the anchor's middle, then inside the safe area.
+    void PlaceBeside(const fw::UiRect& anchor);
+    // With its pivot at the world point's x and y (its depth kept), then
+    // inside the safe area: a saved place from a wider screen stays in reach.
+    void PlaceAt(fw::Vec3 world);
     // Moves the window by as little as brings its frame inside the safe
     // area (its top-left corner first when it is larger than the area).
     void KeepInsideSafeArea();
@@ -50,6 +57,7 @@ private:
     std::optional<fw::Vec3> WorldPointUnder(fw::Vec2 screen) const;
     // The window's frame on the screen, in pixels.
     fw::Rect ScreenFrame() const;
+    void MoveOnScreenBy(fw::Vec2 shift);
     void EndDrag();
 
     fw::Ref<fw::UiRect> rectTrans;

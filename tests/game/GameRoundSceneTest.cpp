@@ -81,8 +81,8 @@ TEST_P(GameRoundSceneTest, TheLegacysVerbRunsItsCardIntoACoinAndTheSaveKeepsTheB
     driver.Frames(40);
     ASSERT_TRUE(Window().IsOpen()) << "a tap on the verb opens its window";
     Picture("2-window-open");
-    // The window opens over the middle of the table, where the legacy's
-    // cards lie: the player moves it aside by its panel.
+    // The window opens beside the verb, over the legacy's cards on that
+    // side: the player moves it aside by its panel.
     driver.Drag("Window_work/Title", Spot("Window_work/Title").Offset({-380, 0}), Pointer::Finger());
     driver.Frames(10);
 
@@ -110,11 +110,16 @@ TEST_P(GameRoundSceneTest, TheLegacysVerbRunsItsCardIntoACoinAndTheSaveKeepsTheB
     EXPECT_TRUE(Work().IsUnstarted());
     Picture("6-collected");
 
+    const fw::Rect placed = *driver.ScreenRect(Window().Owner());
     Manager().ForceAutosave();
     FinishSaves();
     ASSERT_TRUE(SaveText());
     Reload();
     driver.Frames(30);
+    ASSERT_TRUE(Window().IsOpen()) << "the window saved open opens again";
+    const fw::Rect reopened = *driver.ScreenRect(Window().Owner());
+    EXPECT_NEAR(reopened.x, placed.x, 1) << "where the player left it";
+    EXPECT_NEAR(reopened.y, placed.y, 1);
     ASSERT_NE(driver.Verb("work"), nullptr) << "the loaded board has its verb";
     EXPECT_EQ(Manager().Services().situations->GetRegisteredSituations().size(), 1u);
     EXPECT_EQ(Quantity("coin"), 1);
@@ -132,6 +137,13 @@ TEST_P(GameRoundSceneTest, ATapOnACardShowsItsDetails) {
     auto* windows = dynamic_cast<DetailsWindows*>(Manager().notifier->detailsWindows.Get());
     ASSERT_NE(windows, nullptr);
     EXPECT_TRUE(windows->tokenDetails->IsShown());
+    // The run's first toast is still up: the two do not cover each other.
+    const fw::GameObject* toasts = Manager().notifier->notificationHolder.Get();
+    ASSERT_NE(toasts, nullptr);
+    ASSERT_GT(toasts->ChildCount(), 0u);
+    const fw::Rect details = *driver.ScreenRect(windows->tokenDetails->Owner());
+    for (const auto& toast : toasts->Children())
+        EXPECT_FALSE(details.Overlaps(*driver.ScreenRect(*toast)));
     EXPECT_NE(Manager().notifier->notificationLog.Get(), nullptr);
     EXPECT_NE(Manager().notifier->tabletopBurner.Get(), nullptr);
     Picture("card-details");

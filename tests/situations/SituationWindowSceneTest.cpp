@@ -1,4 +1,5 @@
 #include "content/compendium/Compendium.h"
+#include "content/language/LanguageManager.h"
 #include "content/language/LanguageTable.h"
 #include "content/language/TimeStrings.h"
 #include "content/model/CreatedVerb.h"
@@ -10,6 +11,8 @@
 #include "engine/SituationCreationCommand.h"
 #include "engine/TableServices.h"
 #include "framework/Blueprints.h"
+#include "framework/Display.h"
+#include "framework/Files.h"
 #include "framework/GameObject.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/CanvasGroup.h"
@@ -43,9 +46,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <regex>
 #include <string>
 #include <thread>
 
@@ -497,6 +502,103 @@ TEST_F(SituationWindowSceneTest, AWindowDraggedOffTheScreenComesBackInside) {
     }
 }
 
+// Opened by its token, the window stands beside it on the side with room
+// for it, level with it; opened at a saved place it stays there. Either way
+// it ends inside the safe area, cut-out and smaller screen included.
+TEST_F(SituationWindowSceneTest, AWindowOpensBesideItsTokenOrAtItsSavedPlaceInsideTheSafeArea) {
+    MakeSituation();
+    const float width = static_cast<float>(driver.Screen().width);
+    const float height = static_cast<float>(driver.Screen().height);
+    struct Case {
+        const char* name;
+        fw::Vec2 token;
+        fw::SafeArea safe;
+        enum { Right, Left, Anywhere } side;
+    };
+    const fw::SafeArea whole{0, 0, driver.Screen().width, driver.Screen().height};
+    const fw::SafeArea cutOut{120, 0, driver.Screen().width - 120, driver.Screen().height};
+    for (const Case& c :
+         {Case{"left", {200, 360}, whole, Case::Right}, Case{"right", {width - 150, 300}, whole, Case::Left},
+          Case{"under a cut-out", {60, 620}, cutOut, Case::Right},
+          Case{"at the top", {width / 2, height - 30}, whole, Case::Anywhere}}) {
+        SCOPED_TRACE(c.name);
+        fw::Display::SetSafeArea(c.safe);
+        const fw::UiRect& cloth = *token->RectTransform().ParentRect();
+        token->RectTransform().SetWorldPosition(*cloth.ScreenToWorldOnPlane(c.token));
+        Open();
+        const fw::Rect frame = *driver.ScreenRect(window->Owner());
+        const fw::Rect verb = *driver.ScreenRect(token->Owner());
+        EXPECT_GE(frame.x, static_cast<float>(c.safe.x) - 0.5f);
+        EXPECT_LE(frame.x + frame.width, static_cast<float>(c.safe.x + c.safe.width) + 0.5f);
+        EXPECT_GE(frame.y, -0.5f);
+        EXPECT_LE(frame.y + frame.height, height + 0.5f);
+        if (c.side == Case::Right) {
+            EXPECT_GT(frame.x, verb.x + verb.width);
+        } else if (c.side == Case::Left) {
+            EXPECT_LT(frame.x + frame.width, verb.x);
+        }
+        const float middle = verb.y + verb.height / 2;
+        EXPECT_TRUE(frame.y <= middle && middle <= frame.y + frame.height) << "level with its token";
+        situation->CloseWindow(true);
+    }
+    fw::Display::ClearSafeArea();
+
+    // A saved place, and one a wider screen left off this one.
+    const fw::Vec3 inside{width * 0.3f, height * 0.45f, 0};
+    situation->OpenWindow({inside.x, inside.y, inside.z});
+    driver.Frames(40);
+    EXPECT_NEAR(window->Position().x, inside.x, 0.5f);
+    EXPECT_NEAR(window->Position().y, inside.y, 0.5f);
+    situation->CloseWindow(true);
+    situation->OpenWindow({width * 3, -height, 0});
+    driver.Frames(40);
+    const fw::Rect frame = *driver.ScreenRect(window->Owner());
+    EXPECT_GE(frame.x, -0.5f);
+    EXPECT_LE(frame.x + frame.width, width + 0.5f);
+    EXPECT_GE(frame.y, -0.5f);
+}
+
+// Open or closed, a window takes the new culture's words and faces at once:
+// the verb's or recipe's title and text, the buttons, the slot's label and
+// the countdown.
+TEST_F(SituationWindowSceneTest, WindowsRelabelWhenTheLanguageChanges) {
+    const auto switchTo = [this](const std::string& culture) {
+        // The content in the new culture is in before the change is told.
+        Registry().Register<ICompendium>(ShippedContent(culture));
+        LanguageManager::SetLanguage(culture);
+        // Past the pager's slide to the new page.
+        driver.Frames(40);
+    };
+    const auto russian = ShippedContent("ru");
+    const auto face = [](LanguageManager::eFontStyle style) { return CultureFont(style); };
+    MakeSituation();
+    Open();
+    switchTo("ru");
+    EXPECT_EQ(window->Title(), russian->GetVerbById("work")->Label());
+    EXPECT_EQ(Page(), russian->GetVerbById("work")->Description());
+    EXPECT_EQ(StartLabel(), LanguageTable::GetOrEmpty("VERB_START_MOBILE"));
+    EXPECT_EQ(window->title->Settings().font, face(LanguageManager::eFontStyle::Heading));
+    EXPECT_EQ(window->startButtonText->Settings().font, face(LanguageManager::eFontStyle::Button));
+
+    switchTo("en");
+    Slot("health");
+    const std::string found = window->Title();
+    switchTo("zh-hans");
+    EXPECT_NE(window->Title(), found) << "the found recipe's title in the new culture";
+    EXPECT_EQ(window->startingSlots->PrimarySlot()->SlotLabel->Settings().font,
+              face(LanguageManager::eFontStyle::BodyText));
+
+    switchTo("en");
+    window->HandleStartButton();
+    Run(15);
+    situation->CloseWindow(false);
+    driver.Frames(20);
+    switchTo("ru");
+    EXPECT_EQ(StartLabel(), LanguageTable::GetOrEmpty("VERB_RUNNING"));
+    EXPECT_EQ(Countdown(), TimeStrings::MakeTimeString(situation->SituationClock().TimeRemaining()));
+    EXPECT_EQ(window->ongoing->countdownText->Settings().font, face(LanguageManager::eFontStyle::BodyText));
+}
+
 // Makes the situations of a loaded game as the game scene will: a token on
 // the table and a real window.
 class WindowSituationFactory : public ISituationFactory {
@@ -551,8 +653,7 @@ protected:
         saves.ImportHashedSaveToState(table.Table(), *character, *save);
         driver.Frame();
     }
-    // What a player sees of the situation, and what it holds. (Not which
-    // results are still face down: a save keeps no card's freshness.)
+    // What a player sees of the situation, and what it holds.
     std::string Seen() const {
         std::string seen = std::string(SituationStateName(situation->SituationClock().State())) + " " +
                            std::to_string(situation->SituationClock().TimeRemaining()) + " " + Body() +
@@ -564,12 +665,46 @@ protected:
                                            std::pair{"output", window->GetOutputStacks()}}) {
             seen += std::string(" ") + kind + ":";
             for (const auto& stack : stacks) {
-                seen += " " + stack->EntityId();
+                seen += " " + stack->EntityId() + (stack->IsFront() ? "" : " (face down)");
             }
         }
         return seen;
     }
 };
+
+// A result not yet turned over comes back face down and a turned one face
+// up; a save from before faces were kept loads every result face up.
+TEST_F(SituationWindowSaveSceneTest, ResultsKeepTheirFacesThroughASave) {
+    for (const bool olderSave : {false, true}) {
+        SCOPED_TRACE(olderSave ? "an older save" : "a save");
+        MakeSituation();
+        Open();
+        Slot("health");
+        window->HandleStartButton();
+        Run(45);
+        ASSERT_THAT(window->GetOutputStacks(), SizeIs(::testing::Ge(2u)));
+        window->GetOutputStacks().front()->FlipToFaceUp(true);
+        const auto faces = [this] {
+            std::vector<bool> down;
+            for (const auto& stack : window->GetOutputStacks()) {
+                down.push_back(!stack->IsFront());
+            }
+            return down;
+        };
+        const std::vector<bool> before = faces();
+        ASSERT_THAT(before, Contains(true));
+        Save();
+        if (olderSave) {
+            const std::filesystem::path file = GameSaveManager::GetGameSaveLocation(0);
+            const std::string text = fw::ReadAllText(file).value_or("");
+            ASSERT_THAT(text, ::testing::HasSubstr("faceDown"));
+            fw::WriteFileAtomically(file,
+                                    std::regex_replace(text, std::regex(R"(,\s*"faceDown"\s*:\s*true)"), ""));
+        }
+        Reload();
+        EXPECT_EQ(faces(), olderSave ? std::vector<bool>(before.size(), false) : before);
+    }
+}
 
 TEST_F(SituationWindowSaveSceneTest, ASaveMidRecipeOrAfterItLoadsTheSameWindow) {
     for (const float played : {15.0f, 45.0f}) {

@@ -10,6 +10,7 @@
 #include "framework/GameObject.h"
 #include "framework/InputEvent.h"
 #include "framework/StoredSettings.h"
+#include "framework/ui/Image.h"
 #include "framework/ui/InputField.h"
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
@@ -21,6 +22,7 @@
 #include "tests/situations/InterfaceSceneTest.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/FakeTabletopManager.h"
+#include "viewkit/ResourcesManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -86,7 +88,7 @@ protected:
         std::vector<std::string> shown;
         for (const auto& entry : bar->elementCounts) {
             if (entry->Owner().IsActiveSelf()) {
-                shown.push_back(entry->Element ? entry->Element->Id : "?");
+                shown.push_back(entry->ElementId);
             }
         }
         return shown;
@@ -132,6 +134,26 @@ TEST_F(StatusBarSceneTest, MoreThanFourElementsShowTheFirstFourAndSaySo) {
     EXPECT_THAT(ShownElements(), ElementsAre("funds", "reason", "passion", "health"));
     EXPECT_TRUE(
         log.HasInfo("Too many status bar elements specified - not all will appear (6 elements specified)"));
+}
+
+// An id the content has no element for still reads: the folder's
+// placeholder picture and its count, where an empty icon drew a white
+// square with no number.
+TEST_F(StatusBarSceneTest, AnElementTheContentLacksShowsThePlaceholderAndItsCount) {
+    legacy->StatusBarElements = {"nosuchelement", "health"};
+    bar->Initialise(legacy, catalogue, Registry().Retrieve<ICompendium>());
+    bar->UpdateDisplay();
+    EXPECT_THAT(ShownElements(), ElementsAre("nosuchelement", "health"));
+    const StatusBarElementCount& missing = Entry(0);
+    EXPECT_EQ(missing.Element, nullptr);
+    ASSERT_TRUE(missing.ElementImage->Owner().IsActiveSelf());
+    EXPECT_EQ(
+        missing.ElementImage->GetSprite(),
+        ResourcesManager::GetSprite("statusbaricons/", ResourcesManager::PLACEHOLDER_IMAGE_NAME, false));
+    EXPECT_NE(Entry(1).ElementImage->GetSprite(), missing.ElementImage->GetSprite());
+    EXPECT_FALSE(missing.ElementLabel->Owner().IsActiveSelf());
+    EXPECT_EQ(Count(missing), "0");
+    EXPECT_EQ(missing.ElementCount->GetColour(), StatusBarElementCount::NoneLeftColour);
 }
 
 TEST_F(StatusBarSceneTest, CountsFollowTheTableAtOnceWithARedZero) {
