@@ -18,11 +18,20 @@ constexpr const char* EndDragTimer = "EndWindowDrag";
 // token's width.
 constexpr float GapBesideToken = 0.15f;
 
-// How far a span must move to lie inside another; a span longer than the
-// other keeps its start (the window's left or top edge) inside.
-float ShiftInto(float start, float end, float areaStart, float areaEnd, bool keepEnd) {
+// The room kept between a window and the safe area's edges, as a share of
+// the area's shorter side, when the window has room for it.
+constexpr float EdgeMargin = 0.015f;
+
+// How far a span must move to lie inside another, a margin in from its ends
+// when there is room for that; a span longer than the other keeps its
+// start (the window's left or top edge) inside.
+float ShiftInto(float start, float end, float areaStart, float areaEnd, bool keepEnd, float margin) {
     if (end - start > areaEnd - areaStart) {
         return keepEnd ? areaEnd - end : areaStart - start;
+    }
+    if (end - start <= areaEnd - areaStart - 2 * margin) {
+        areaStart += margin;
+        areaEnd -= margin;
     }
     if (start < areaStart) {
         return areaStart - start;
@@ -142,10 +151,11 @@ void SituationWindowPositioner::KeepInsideSafeArea() {
     }
     const fw::SafeArea safe = fw::Display::Safe();
     const fw::Rect frame = ScreenFrame();
+    const float margin = EdgeMargin * static_cast<float>(std::min(safe.width, safe.height));
     MoveOnScreenBy({ShiftInto(frame.x, frame.x + frame.width, static_cast<float>(safe.x),
-                              static_cast<float>(safe.x + safe.width), false),
+                              static_cast<float>(safe.x + safe.width), false, margin),
                     ShiftInto(frame.y, frame.y + frame.height, static_cast<float>(safe.y),
-                              static_cast<float>(safe.y + safe.height), true)});
+                              static_cast<float>(safe.y + safe.height), true, margin)});
 }
 
 void SituationWindowPositioner::MoveOnScreenBy(fw::Vec2 shift) {

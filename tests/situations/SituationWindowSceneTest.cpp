@@ -622,7 +622,8 @@ private:
 
 class SituationWindowSaveSceneTest : public SituationWindowSceneTest {
 protected:
-    SituationWindowSaveSceneTest() {
+    explicit SituationWindowSaveSceneTest(const std::string& culture = "en")
+        : SituationWindowSceneTest(culture) {
         Registry().Register<MetaInfo>(std::make_shared<MetaInfo>(VersionNumber("2026.12.a.7")));
         Registry().Register<ISituationFactory>(std::make_shared<WindowSituationFactory>(
             [this](const SituationCreationCommand& command) { return Make(command); }));
@@ -728,10 +729,10 @@ namespace kestal {
 namespace {
 
 // The window in each of its states, in a culture, at both phone shapes.
-class SituationWindowPicturesSceneTest : public SituationWindowSceneTest,
+class SituationWindowPicturesSceneTest : public SituationWindowSaveSceneTest,
                                          public ::testing::WithParamInterface<const char*> {
 protected:
-    SituationWindowPicturesSceneTest() : SituationWindowSceneTest(GetParam()) {}
+    SituationWindowPicturesSceneTest() : SituationWindowSaveSceneTest(GetParam()) {}
 
     void Pictures(const std::string& state) {
         for (const test::SceneDriver::ScreenSize screen : test::SceneDriver::PhoneScreens()) {
@@ -761,6 +762,29 @@ TEST_P(SituationWindowPicturesSceneTest, EachStateReadsOnAPhone) {
     driver.Frames(60);
     Pictures("complete");
     EXPECT_EQ(Body(), "results");
+
+    // Saved open, and opened again where it was by the loaded game.
+    Save();
+    Reload();
+    situation->OpenWindow(situation->RestoreWindowPosition);
+    driver.Frames(60);
+    Pictures("loaded");
+}
+
+// A window with cards in its slot, open while the language changes to the
+// culture (from Russian for English).
+TEST_P(SituationWindowPicturesSceneTest, ARelabelledWindowReadsOnAPhone) {
+    const std::string culture = GetParam();
+    const std::string from = culture == "en" ? "ru" : "en";
+    UseCulture(from);
+    MakeSituation(ShippedContent(from)->GetVerbById("work"));
+    Open();
+    Slot("health");
+    driver.Frames(60);
+    Registry().Register<ICompendium>(ShippedContent(culture));
+    LanguageManager::SetLanguage(culture);
+    driver.Frames(60);
+    Pictures("relabelled");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cultures, SituationWindowPicturesSceneTest,
