@@ -35,7 +35,9 @@ int WholeSecondsRoundedUp(float seconds) {
                                                       : static_cast<int>(rounded);
 }
 
-SaveTree StackSaveData(const IElementStack& stack) {
+// Only a situation's results may lie face down for the player to turn, so
+// only they record it; every stored card is face down anyway.
+SaveTree StackSaveData(const IElementStack& stack, bool withFace) {
     const TablePosition2 lastTablePos = stack.LastTablePos().value_or(TablePosition2{});
     SaveTree data = ObjectWithRoomFor(8);
     AppendMember(data, SaveConstants::SAVE_ELEMENTID, stack.EntityId());
@@ -44,7 +46,7 @@ SaveTree StackSaveData(const IElementStack& stack) {
     AppendMember(data, SaveConstants::MARKED_FOR_CONSUMPTION, stack.MarkedForConsumption());
     AppendMember(data, SaveConstants::SAVE_LASTTABLEPOS_X, Finite(lastTablePos.x));
     AppendMember(data, SaveConstants::SAVE_LASTTABLEPOS_Y, Finite(lastTablePos.y));
-    if (!stack.IsFront())
+    if (withFace && !stack.IsFront())
         AppendMember(data, SaveConstants::SAVE_FACEDOWN, true);
     const OrderedMap<int> mutations = stack.GetCurrentMutations();
     if (!mutations.empty()) {
@@ -147,7 +149,9 @@ GameDataExporter::GetSaveHashTable(const MetaInfo& metaInfo, const Character* ch
     return save;
 }
 
-SaveTree GameDataExporter::GetHashTableForStacks(const std::vector<std::shared_ptr<IElementStack>>& stacks) {
+namespace {
+
+SaveTree StacksTable(const std::vector<std::shared_ptr<IElementStack>>& stacks, bool withFaces) {
     SaveTree table = ObjectWithRoomFor(stacks.size());
     for (const std::shared_ptr<IElementStack>& stack : stacks) {
         if (!stack || stack->Defunct())
@@ -156,9 +160,15 @@ SaveTree GameDataExporter::GetHashTableForStacks(const std::vector<std::shared_p
         // once, and no two stacks share one.
         std::string location = stack->SaveLocationInfo();
         if (!location.empty())
-            AppendMember(table, std::move(location), StackSaveData(*stack));
+            AppendMember(table, std::move(location), StackSaveData(*stack, withFaces));
     }
     return table;
+}
+
+} // namespace
+
+SaveTree GameDataExporter::GetHashTableForStacks(const std::vector<std::shared_ptr<IElementStack>>& stacks) {
+    return StacksTable(stacks, false);
 }
 
 SaveTree GameDataExporter::GetHashTableForSituationNotes(const SituationNotes& notes) {
@@ -187,7 +197,7 @@ SaveTree GameDataExporter::GetSituationSaveData(const SituationController& situa
                 if constexpr (std::is_same_v<V, float>)
                     saved = Finite(field);
                 else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<IElementStack>>>)
-                    saved = GetHashTableForStacks(field);
+                    saved = StacksTable(field, key == SaveConstants::SAVE_SITUATIONOUTPUTSTACKS);
                 else if constexpr (std::is_same_v<V, SituationNotes>)
                     saved = GetHashTableForSituationNotes(field);
                 else
