@@ -1,5 +1,6 @@
 // Entry point of the game: reads the options, picks the backend and starts
 // scene 0 of the chain, or a developer scene, or checks the content and leaves.
+#include "app/LayoutProbe.h"
 #include "app/PlaceholderScreen.h"
 #include "content/check/ContentCheck.h"
 #include "content/import/ContentImporter.h"
@@ -18,7 +19,7 @@
 #include "framework/backend/SdlBackend.h"
 #include "framework/ui/EventSystem.h"
 #include "frontend/FrontEndScenes.h"
-#include "frontend/settings/TableOptionsAddition.h"
+#include "frontend/GameSceneAdditions.h"
 #include "frontend/startup/GlobalScenes.h"
 #include "game/GameSceneTemplate.h"
 
@@ -50,6 +51,8 @@ struct Options {
     std::optional<std::string> dataDir;
     std::string resources = KESTAL_RESOURCE_DIR;
     std::string screenshot;
+    // Where scripts playing the game from outside read what is on screen.
+    std::string layoutProbe;
     // The scene to start in instead of the first, by name or number.
     std::optional<std::string> scene;
 };
@@ -57,6 +60,7 @@ struct Options {
 constexpr const char* usage =
     "usage: kestal [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
     "              [--screenshot FILE.png] [--content-watcher] [--scene NAME|NUMBER]\n"
+    "              [--layout-probe FILE]\n"
     "       kestal --check-content [--resources DIR]\n";
 
 // Nothing but a usage message for anything unexpected.
@@ -81,6 +85,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.resources = argv[++i];
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
+        } else if (arg == "--layout-probe" && hasValue) {
+            options.layoutProbe = argv[++i];
         } else if (arg == "--scene" && hasValue) {
             options.scene = argv[++i];
         } else {
@@ -89,7 +95,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     }
     // A check opens nothing, so the options of a run make no sense with it.
     const bool runOptions = options.headless || options.frames || options.dataDir ||
-                            !options.screenshot.empty() || options.contentWatcher || options.scene;
+                            !options.screenshot.empty() || options.contentWatcher || options.scene ||
+                            !options.layoutProbe.empty();
     if (options.checkContent && runOptions)
         return std::nullopt;
     return options;
@@ -167,8 +174,7 @@ int main(int argc, char** argv) {
     if (options->checkContent)
         return CheckContent(*options);
     FrontEndScenes::Register();
-    GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates(),
-                                     {TableOptionsAddition::Add});
+    GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates(), GameSceneAdditions::All());
     RegisterPlaceholderScenes();
     const std::optional<int> firstScene = FirstScene(*options);
     if (!firstScene) {
@@ -188,6 +194,9 @@ int main(int argc, char** argv) {
     // Pointer dispatch, canvas drawing, immediate labels and the audio's end
     // of frame all hang off the frame's hooks.
     fw::EventSystem::Install();
+    std::optional<LayoutProbe> probe;
+    if (!options->layoutProbe.empty())
+        probe.emplace(options->layoutProbe);
     bool ok = options->headless ? RunHeadless(*options, *firstScene) : RunWindow(*options, *firstScene);
 
     fw::App::Shutdown();

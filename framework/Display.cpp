@@ -1,5 +1,7 @@
 #include "framework/Display.h"
 
+#include "framework/gfx/Camera.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -113,10 +115,13 @@ void Display::SetNeverSleep(bool on) {
     state.neverSleep = on;
 }
 
+// The main camera draws the whole screen, so it takes the screen's size:
+// left at its first size it would frame the world for another screen.
 void Display::SetScreen(int width, int height, float dpi) {
     state.width = width;
     state.height = height;
     state.dpi = dpi;
+    Camera::Main()->SetPixelSize(width, height);
 }
 
 void Display::SetSafeArea(SafeArea area) {

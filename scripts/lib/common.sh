@@ -9,7 +9,7 @@ KESTAL_PACKAGES=(
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev rapidjson-dev libsimdjson-dev
     clang libclang-rt-14-dev
     fonts-dejavu-core fonts-noto-cjk
-    xvfb xdotool
+    xvfb xdotool imagemagick
 )
 
 kestal_install_packages() {

@@ -1,0 +1,250 @@
+#!/usr/bin/env python3
+"""The whole loop of the game in the real binary, played from outside on the
+current X display (run it under xvfb-run; scripts/e2e does):
+
+  start, the start-up scenes, the menu, New Game, the legacy's cards on the
+  table, a card dragged onto the verb, its window, Start, the countdown, the
+  results collected, the autosave, quit; start again and Continue restores
+  the table; quit, delete the local save, start again and Continue restores it
+  from the local games service's cloud copy; play to an ending, the end
+  screen, the legacy choice, and the next run begins with the chosen legacy.
+
+The game runs on its own content with two short recipes laid before the
+others (tests/e2e/content), so a shift takes seconds and the third scrip ends
+the run. Pictures of every step go to the artefact folder; with --looks, the
+menu, the table and an open window are also pictured at phone shapes and in
+Russian and simplified Chinese."""
+
+import argparse
+import sys
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from kestal_driver import Failure, Game, quick_resources, write_settings  # noqa: E402
+
+START_CARD = "job_tallyhouse"
+VERB = "work"
+# Autosave every six seconds, so a quit soon after play finds a save.
+FAST_AUTOSAVE = {"AutosaveInterval": 0.1}
+
+
+def log(line):
+    print(f"[e2e {time.strftime('%H:%M:%S')}] {line}", flush=True)
+
+
+def table_cards(layout):
+    """The cards lying on the table (not in a window), by name, stacks once."""
+    return [t[0].rsplit("/", 1)[-1] for t in layout.find(r"/Card_[^/]*$", False) if "/Window_" not in t[0]]
+
+
+def through_start_up(game, shots=True):
+    """From the first scene to the menu, a picture of each start-up scene;
+    a key in the quote scene lets the menu in without its five seconds."""
+    seen = []
+
+    def new_scene(layout):
+        for scene in layout.scenes:
+            if scene not in seen:
+                seen.append(scene)
+                if shots and scene in ("LogoScene", "QuoteScene"):
+                    game.picture(scene)
+                if scene == "QuoteScene":
+                    time.sleep(0.8)
+                    game.key("space")
+        return "MenuScene" in layout.scenes and layout.one(r"/NewGame$")
+
+    game.wait_for("the menu", new_scene, timeout=40)
+    time.sleep(0.6)  # the cover fades off the menu
+    log(f"scenes on the way: {seen}")
+    return game.layout()
+
+
+def to_table(game, button):
+    menu = game.wait_thing(rf"/{button}$")
+    game.click(menu)
+    game.wait_scene("GameScene")
+    return game.wait_for("the legacy's cards and the verb",
+                         lambda l: l if l.one(rf"/Verb_{VERB}$", False) and l.one(rf"/Card_{START_CARD}$", False)
+                         else None)
+
+
+def run_recipe(game, expect_results=True, pictures=True):
+    """Drags the starting card onto the verb, starts the recipe its window
+    names and, when it gives results, collects them."""
+    close_windows(game)
+    layout = game.layout()
+    game.drag(layout.one(rf"/Card_{START_CARD}$", False), layout.one(rf"/Verb_{VERB}$", False))
+    game.wait_thing(rf"/Window_{VERB}$", enabled=False)
+    slotted = game.wait_for("the card in the window's slot",
+                            lambda l: l.one(rf"/Window_{VERB}/.*Card_{START_CARD}$", False), timeout=10)
+    if pictures:
+        game.picture("window-with-card")
+    start = game.wait_thing(rf"/Window_{VERB}/.*StartButton$", timeout=10)
+    game.click(start)
+    game.wait_for("the start button to go", lambda l: not l.one(rf"/Window_{VERB}/.*StartButton$"), timeout=10)
+    time.sleep(1.0)
+    if pictures:
+        game.picture("countdown")
+    if not expect_results:
+        return slotted
+    collect = game.wait_thing(rf"/Window_{VERB}/.*CollectButton$", timeout=20)
+    time.sleep(0.5)
+    if pictures:
+        game.picture("results")
+    game.click(collect)
+    game.wait_for("the results on the table", lambda l: "Card_funds" in table_cards(l)
+                  and f"Card_{START_CARD}" in table_cards(l), timeout=10)
+
+
+def close_windows(game):
+    """Windows saved open come back open after a load; a player closes one
+    to reach the verb under it."""
+    close = game.layout().one(r"/Window_[^/]*/.*Close$")
+    if close:
+        game.click(close)
+        game.wait_for("the window to close", lambda l: not l.one(r"/Window_[^/]*/.*Close$"), timeout=5)
+        time.sleep(0.5)
+
+
+def wait_for_autosave(game, after):
+    save = game.data_dir / "save.txt"
+    game.wait_for("an autosave", lambda l: save.exists() and save.stat().st_mtime > after, timeout=20)
+    time.sleep(0.5)  # the writer renames the finished file into place
+
+
+def board(game):
+    layout = game.layout()
+    return sorted(table_cards(layout)), sorted(layout.names(r"/Verb_[^/]*$"))
+
+
+def play(args):
+    artefacts = Path(args.artefacts)
+    work = artefacts / "work"
+    resources = quick_resources(args.resources, args.quick_content, work / "resources")
+    data = work / "data"
+    write_settings(data, FAST_AUTOSAVE)
+    game = Game(args.kestal, data, resources, artefacts, log)
+    try:
+        game.start(size=args.size, name="first-run")
+        through_start_up(game)
+        game.picture("menu-new")
+        layout = to_table(game, "NewGame")
+        game.picture("table-new-run")
+        log(f"the legacy's cards: {sorted(table_cards(layout))}")
+        run_recipe(game)
+        game.picture("collected")
+        wait_for_autosave(game, time.time())
+        before = board(game)
+        log(f"board saved: {before}")
+        game.stop()
+
+        game.start(size=args.size, name="continue-local")
+        through_start_up(game, shots=False)
+        game.picture("menu-with-save")
+        to_table(game, "Continue")
+        time.sleep(1.0)
+        game.picture("continued-local")
+        after = board(game)
+        if after != before:
+            raise Failure(f"Continue gave {after}, the saved board was {before}")
+        log("Continue restored the board from the local save")
+        game.stop()
+
+        (data / "save.txt").unlink()
+        game.start(size=args.size, name="continue-cloud")
+        through_start_up(game, shots=False)
+        game.picture("menu-cloud-only")
+        to_table(game, "Continue")
+        time.sleep(1.0)
+        game.picture("continued-cloud")
+        after = board(game)
+        if after != before:
+            raise Failure(f"Continue from the cloud copy gave {after}, the saved board was {before}")
+        log("Continue restored the board from the cloud copy")
+        # A loaded game waits paused for the player.
+        game.click(game.wait_thing(r"/PauseButton$"))
+
+        run_recipe(game, expect_results=False, pictures=False)
+        game.wait_scene("EndScene", timeout=40)
+        new_run = game.wait_thing(r"/NewGame$", timeout=20)
+        time.sleep(1.0)
+        game.picture("end-screen")
+        game.click(new_run)
+        game.wait_scene("NewGameScene", timeout=20)
+        # The legacy this ending leads to is offered; the player picks the first.
+        game.click(game.wait_thing(r"/Legacy_0$", timeout=20))
+        begin = game.wait_thing(r"/StartGame$", timeout=10)
+        time.sleep(1.0)
+        game.picture("legacy-choice")
+        game.click(begin)
+        game.wait_scene("GameScene", timeout=30)
+        layout = game.wait_for("the next run's cards",
+                               lambda l: l if len(table_cards(l)) > 0 and l.one(r"/Verb_", False) else None)
+        time.sleep(1.0)
+        game.picture("next-run")
+        log(f"the next run's cards: {sorted(table_cards(layout))}")
+        game.stop()
+    finally:
+        game.kill()
+
+
+def looks(args):
+    """The menu, the table and a window with its card in each culture and
+    phone shape asked for, pictured."""
+    artefacts = Path(args.artefacts)
+    resources = quick_resources(args.resources, args.quick_content, artefacts / "work" / "resources")
+    for culture in args.cultures:
+        for size in args.shapes:
+            name = f"{culture}-{size[0]}x{size[1]}"
+            data = artefacts / "work" / f"looks-{name}"
+            write_settings(data, {"Culture": culture})
+            game = Game(args.kestal, data, resources, artefacts, log)
+            try:
+                game.start(size=size, name=name)
+                through_start_up(game, shots=False)
+                game.picture(f"{name}-menu")
+                to_table(game, "NewGame")
+                time.sleep(1.0)
+                game.picture(f"{name}-table")
+                layout = game.layout()
+                game.drag(layout.one(rf"/Card_{START_CARD}$", False), layout.one(rf"/Verb_{VERB}$", False))
+                game.wait_thing(rf"/Window_{VERB}/.*StartButton$", timeout=10)
+                time.sleep(0.6)
+                game.picture(f"{name}-window")
+                game.stop()
+            finally:
+                game.kill()
+
+
+def size_arg(text):
+    width, height = text.lower().split("x")
+    return int(width), int(height)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--kestal", required=True)
+    parser.add_argument("--resources", required=True)
+    parser.add_argument("--quick-content", default=str(Path(__file__).resolve().parent / "content"))
+    parser.add_argument("--artefacts", required=True)
+    parser.add_argument("--size", type=size_arg, default=(1280, 720))
+    parser.add_argument("--looks", action="store_true")
+    parser.add_argument("--cultures", nargs="*", default=["ru", "zh-hans"])
+    parser.add_argument("--shapes", nargs="*", type=size_arg, default=[(1600, 720)])
+    args = parser.parse_args()
+    Path(args.artefacts).mkdir(parents=True, exist_ok=True)
+    started = time.time()
+    try:
+        play(args)
+        if args.looks:
+            looks(args)
+    except Failure as failure:
+        log(f"FAILED: {failure}")
+        return 1
+    log(f"the whole loop played in {time.time() - started:.0f} s; pictures in {args.artefacts}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
