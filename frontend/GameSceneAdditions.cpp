@@ -15,7 +15,9 @@ GameSceneTemplate::SceneAdditions GameSceneAdditions::All() {
 }
 
 GameSceneTemplate::SceneAddition GameSceneAdditions::CloudCopy() {
-    return [](TabletopManager& table, fw::GameObject&) { table.cloud = std::make_shared<SocialCloudSaveStore>(); };
+    return [](TabletopManager& table, fw::GameObject&) {
+        table.cloud = std::make_shared<SocialCloudSaveStore>();
+    };
 }
 
 // Added after the manager, so it starts after the manager in the same start phase.

@@ -20,6 +20,8 @@ import sys
 import time
 from pathlib import Path
 
+# No compiled copy of the driver is left in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from kestal_driver import Failure, Game, quick_resources, write_settings  # noqa: E402
 
@@ -172,18 +174,24 @@ def play(args):
         game.picture("end-screen")
         game.click(new_run)
         game.wait_scene("NewGameScene", timeout=20)
-        # The legacy this ending leads to is offered; the player picks the first.
-        game.click(game.wait_thing(r"/Legacy_0$", timeout=20))
+        # Another legacy than the one just played, so the next run shows it was
+        # the choice that counted.
+        game.click(game.wait_thing(r"/Legacy_1$", timeout=20))
         begin = game.wait_thing(r"/StartGame$", timeout=10)
         time.sleep(1.0)
         game.picture("legacy-choice")
+        offered = sorted(set(game.layout().names(r"/Elements/.*Card_[^/]*$")))
+        log(f"the chosen legacy begins with {offered}")
         game.click(begin)
         game.wait_scene("GameScene", timeout=30)
         layout = game.wait_for("the next run's cards",
                                lambda l: l if len(table_cards(l)) > 0 and l.one(r"/Verb_", False) else None)
         time.sleep(1.0)
         game.picture("next-run")
-        log(f"the next run's cards: {sorted(table_cards(layout))}")
+        started = sorted(set(table_cards(layout)))
+        log(f"the next run's cards: {started}")
+        if not offered or started != offered:
+            raise Failure(f"the next run began with {started}, the legacy chosen offers {offered}")
         game.stop()
     finally:
         game.kill()
@@ -217,6 +225,12 @@ def looks(args):
                 game.kill()
 
 
+def logged_errors(artefacts):
+    """Error lines the game logged in any of its runs."""
+    return [f"{out.name}: {line.strip()}" for out in sorted(Path(artefacts).glob("*.out.txt"))
+            for line in out.read_text(errors="replace").splitlines() if line.startswith("[error]")]
+
+
 def size_arg(text):
     width, height = text.lower().split("x")
     return int(width), int(height)
@@ -239,6 +253,9 @@ def main():
         play(args)
         if args.looks:
             looks(args)
+        errors = logged_errors(args.artefacts)
+        if errors:
+            raise Failure("the game logged errors:\n  " + "\n  ".join(errors))
     except Failure as failure:
         log(f"FAILED: {failure}")
         return 1

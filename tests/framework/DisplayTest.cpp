@@ -1,4 +1,5 @@
 #include "framework/Display.h"
+
 #include "framework/gfx/Camera.h"
 
 #include <gtest/gtest.h>
