@@ -160,11 +160,27 @@ class Game:
         subprocess.run(["xdotool", *map(str, args)], check=True)
 
     def click(self, thing):
+        if self.process.poll() is not None:
+            return
         _, x, y, _, _, _ = thing
         self._xdo("mousemove", "--window", self.window, int(x), int(y))
         time.sleep(0.1)
         self._xdo("click", 1)
         time.sleep(0.2)
+
+    def press_until(self, pattern, what, done, tries=5, wait=2.0):
+        """Clicks the thing until done(layout) holds: a screen fading in
+        ignores clicks until it takes input, and a player clicks again."""
+        for _ in range(tries):
+            thing = self.wait_thing(pattern)
+            self.click(thing)
+            deadline = time.time() + wait
+            while time.time() < deadline:
+                if self.process.poll() is not None or done(self.layout()):
+                    return
+                time.sleep(0.1)
+        self.picture("timeout")
+        raise Failure(f"{tries} clicks on {pattern} did not lead to {what}")
 
     def drag(self, source, target, steps=12):
         _, x0, y0, _, _, _ = source

@@ -4,7 +4,8 @@ current X display (run it under xvfb-run; scripts/e2e does):
 
   start, the start-up scenes, the menu, New Game, the legacy's cards on the
   table, a card dragged onto the verb, its window, Start, the countdown, the
-  results collected, the autosave, quit; start again and Continue restores
+  results collected, Leave from the pause menu (which saves), Quit from the
+  menu; start again and Continue restores
   the table; quit, delete the local save, start again and Continue restores it
   from the local games service's cloud copy; play to an ending, the end
   screen, the legacy choice, and the next run begins with the chosen legacy.
@@ -27,8 +28,8 @@ from kestal_driver import Failure, Game, quick_resources, write_settings  # noqa
 
 START_CARD = "job_tallyhouse"
 VERB = "work"
-# Autosave every six seconds, so a quit soon after play finds a save.
-FAST_AUTOSAVE = {"AutosaveInterval": 0.1}
+# The table's button that opens the pause menu.
+TABLE_SETTINGS = r"^MenuCanvas/SettingsButton$"
 
 
 def log(line):
@@ -63,9 +64,7 @@ def through_start_up(game, shots=True):
 
 
 def to_table(game, button):
-    menu = game.wait_thing(rf"/{button}$")
-    game.click(menu)
-    game.wait_scene("GameScene")
+    game.press_until(rf"/{button}$", "the table", lambda l: "GameScene" in l.scenes)
     return game.wait_for("the legacy's cards and the verb",
                          lambda l: l if l.one(rf"/Verb_{VERB}$", False) and l.one(rf"/Card_{START_CARD}$", False)
                          else None)
@@ -82,37 +81,43 @@ def run_recipe(game, expect_results=True, pictures=True):
                             lambda l: l.one(rf"/Window_{VERB}/.*Card_{START_CARD}$", False), timeout=10)
     if pictures:
         game.picture("window-with-card")
-    start = game.wait_thing(rf"/Window_{VERB}/.*StartButton$", timeout=10)
-    game.click(start)
-    game.wait_for("the start button to go", lambda l: not l.one(rf"/Window_{VERB}/.*StartButton$"), timeout=10)
+    game.press_until(rf"/Window_{VERB}/.*StartButton$", "the recipe under way",
+                     lambda l: not l.one(rf"/Window_{VERB}/.*StartButton$"))
     time.sleep(1.0)
     if pictures:
         game.picture("countdown")
     if not expect_results:
         return slotted
-    collect = game.wait_thing(rf"/Window_{VERB}/.*CollectButton$", timeout=20)
+    game.wait_thing(rf"/Window_{VERB}/.*CollectButton$", timeout=20)
     time.sleep(0.5)
     if pictures:
         game.picture("results")
-    game.click(collect)
-    game.wait_for("the results on the table", lambda l: "Card_funds" in table_cards(l)
-                  and f"Card_{START_CARD}" in table_cards(l), timeout=10)
+    game.press_until(rf"/Window_{VERB}/.*CollectButton$", "the results on the table",
+                     lambda l: "Card_funds" in table_cards(l) and f"Card_{START_CARD}" in table_cards(l))
 
 
 def close_windows(game):
     """Windows saved open come back open after a load; a player closes one
     to reach the verb under it."""
-    close = game.layout().one(r"/Window_[^/]*/.*Close$")
-    if close:
-        game.click(close)
-        game.wait_for("the window to close", lambda l: not l.one(r"/Window_[^/]*/.*Close$"), timeout=5)
+    if game.layout().one(r"/Window_[^/]*/.*Close$"):
+        game.press_until(r"/Window_[^/]*/.*Close$", "the window closed",
+                         lambda l: not l.one(r"/Window_[^/]*/.*Close$"))
         time.sleep(0.5)
 
 
-def wait_for_autosave(game, after):
-    save = game.data_dir / "save.txt"
-    game.wait_for("an autosave", lambda l: save.exists() and save.stat().st_mtime > after, timeout=20)
-    time.sleep(0.5)  # the writer renames the finished file into place
+def leave_and_quit(game):
+    """The player's way out: the pause menu's Leave saves and goes to the
+    menu, whose Quit ends the game with exit code 0."""
+    game.press_until(TABLE_SETTINGS, "the pause menu", lambda l: l.one(r"/PauseActions/Leave$"))
+    time.sleep(0.5)
+    game.picture("pause-menu")
+    game.press_until(r"/PauseActions/Leave$", "the menu", lambda l: "MenuScene" in l.scenes)
+    if not (game.data_dir / "save.txt").exists():
+        raise Failure("Leave reached the menu without a save")
+    game.press_until(r"/Exit$", "the game's end", lambda l: False, wait=1.0)
+    code = game.wait_exit()
+    if code != 0:
+        raise Failure(f"Quit ended the game with exit code {code}")
 
 
 def board(game):
@@ -125,7 +130,7 @@ def play(args):
     work = artefacts / "work"
     resources = quick_resources(args.resources, args.quick_content, work / "resources")
     data = work / "data"
-    write_settings(data, FAST_AUTOSAVE)
+    write_settings(data, {})
     game = Game(args.kestal, data, resources, artefacts, log)
     try:
         game.start(size=args.size, name="first-run")
@@ -136,10 +141,9 @@ def play(args):
         log(f"the legacy's cards: {sorted(table_cards(layout))}")
         run_recipe(game)
         game.picture("collected")
-        wait_for_autosave(game, time.time())
         before = board(game)
-        log(f"board saved: {before}")
-        game.stop()
+        leave_and_quit(game)
+        log(f"board saved on leaving: {before}")
 
         game.start(size=args.size, name="continue-local")
         through_start_up(game, shots=False)
@@ -164,26 +168,25 @@ def play(args):
         if after != before:
             raise Failure(f"Continue from the cloud copy gave {after}, the saved board was {before}")
         log("Continue restored the board from the cloud copy")
-        # A loaded game waits paused for the player.
-        game.click(game.wait_thing(r"/PauseButton$"))
+        # A loaded game waits paused for the player, its windows open as saved;
+        # the window may cover the pause button.
+        close_windows(game)
+        game.press_until(r"/PauseButton$", "the clock running", lambda l: True)
 
         run_recipe(game, expect_results=False, pictures=False)
         game.wait_scene("EndScene", timeout=40)
-        new_run = game.wait_thing(r"/NewGame$", timeout=20)
+        game.wait_thing(r"/NewGame$", timeout=20)
         time.sleep(1.0)
         game.picture("end-screen")
-        game.click(new_run)
-        game.wait_scene("NewGameScene", timeout=20)
+        game.press_until(r"/NewGame$", "the legacy choice", lambda l: "NewGameScene" in l.scenes)
         # Another legacy than the one just played, so the next run shows it was
         # the choice that counted.
-        game.click(game.wait_thing(r"/Legacy_1$", timeout=20))
-        begin = game.wait_thing(r"/StartGame$", timeout=10)
+        game.press_until(r"/Legacy_1$", "a legacy chosen", lambda l: l.one(r"/StartGame$"))
         time.sleep(1.0)
         game.picture("legacy-choice")
         offered = sorted(set(game.layout().names(r"/Elements/.*Card_[^/]*$")))
         log(f"the chosen legacy begins with {offered}")
-        game.click(begin)
-        game.wait_scene("GameScene", timeout=30)
+        game.press_until(r"/StartGame$", "the next run", lambda l: "GameScene" in l.scenes)
         layout = game.wait_for("the next run's cards",
                                lambda l: l if len(table_cards(l)) > 0 and l.one(r"/Verb_", False) else None)
         time.sleep(1.0)
