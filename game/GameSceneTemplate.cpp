@@ -35,7 +35,12 @@
 #include "situations/widgets/NotificationLog.h"
 #include "situations/widgets/TableWidgetsTemplate.h"
 #include "situations/window/SituationWindowTemplate.h"
+#include "tabletop/IntermittentAnimatableController.h"
 #include "tabletop/PrefabFactory.h"
+#include "tabletop/camera/CameraScrollRectTwo.h"
+#include "tabletop/camera/CameraZoomTest.h"
+#include "tabletop/camera/ScrollRectMouseMover.h"
+#include "tabletop/camera/TableCamera.h"
 #include "tabletop/cards/CardTemplate.h"
 #include "tabletop/containers/Limbo.h"
 #include "tabletop/containers/TabletopBackground.h"
@@ -43,7 +48,14 @@
 #include "tabletop/containers/TabletopTokenContainer.h"
 #include "tabletop/effects/CardEffectTemplates.h"
 #include "tabletop/effects/TokenEffectTemplates.h"
+#include "tabletop/highlights/HighlightLocationsController.h"
+#include "tabletop/highlights/HighlightLocationsTemplate.h"
+#include "tabletop/map/MapAnimation.h"
+#include "tabletop/map/MapController.h"
+#include "tabletop/map/MapTemplate.h"
+#include "tabletop/map/MapTokenContainer.h"
 #include "viewkit/AutosaveWindow.h"
+#include "viewkit/CanvasGroupFader.h"
 #include "viewkit/PauseButton.h"
 #include "viewkit/scaling/CanvasScaleManager.h"
 
@@ -135,9 +147,8 @@ TabletopManager* GameSceneTemplate::Build(TabletopManager::SituationFactoryMaker
     auto* ending = controller->AddComponent<EndGameAnimController>();
     manager->endGameAnimController = ending;
 
+    BuildTableViews(*table, *manager);
     fw::GameObject* menu = BuildMenuCanvas(*manager);
-    fw::GameObject* map = InterfaceCanvas("MapCanvas", MapSortOrder);
-    map->SetActive(false);
     BuildFadeCanvas(*manager);
 
     ending->tabletopManager = manager;
@@ -150,6 +161,41 @@ TabletopManager* GameSceneTemplate::Build(TabletopManager::SituationFactoryMaker
     for (const SceneAddition& addition : additions)
         addition(*manager, *menu);
     return manager;
+}
+
+void GameSceneTemplate::BuildTableViews(fw::GameObject& table, TabletopManager& manager) {
+    BuildTableCamera(table, manager);
+    BuildHighlightLocations(manager);
+    manager.intermittentAnimatableController =
+        manager.Owner().AddComponent<IntermittentAnimatableController>();
+    BuildMap(table, manager);
+}
+
+void GameSceneTemplate::BuildTableCamera(fw::GameObject& table, TabletopManager& manager) {
+    const TableCamera camera = TableCamera::Attach(table);
+    manager.tableZoom = camera.zoom;
+    manager.tablePan = camera.pan;
+    manager.edgeScroll = camera.edgeScroll;
+    manager.speedController->scrollRectMover = camera.edgeScroll;
+}
+
+void GameSceneTemplate::BuildHighlightLocations(TabletopManager& manager) {
+    manager.highlightLocations = &HighlightLocationsTemplate::Build(manager.tabletopBackground->Owner());
+}
+
+// The map of doors, shut; the table fades under it through the fader of
+// its container while a door is open.
+void GameSceneTemplate::BuildMap(fw::GameObject& table, TabletopManager& manager) {
+    const MapTemplate::Built map = MapTemplate::Construct(table);
+    manager.mapController = map.controller;
+    manager.mapTokenContainer = map.container;
+    manager.mapBackground = map.ground;
+    manager.mapAnimation = map.animation;
+    auto* tableFader = manager.tabletop->Owner().AddComponent<CanvasGroupFader>();
+    tableFader->keepActiveOnHide = true;
+    tableFader->durationTurnOn = TableFadeSeconds;
+    tableFader->durationTurnOff = TableFadeSeconds;
+    manager.tabletop->canvasGroupFader = tableFader;
 }
 
 fw::GameObject* GameSceneTemplate::InterfaceCanvas(const char* name, int sortOrder) {

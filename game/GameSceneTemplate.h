@@ -20,14 +20,16 @@ class SpeedController;
 // menu canvas over it, a landscape interface canvas of 1920 x 1080 units
 // matched by height, with the notifier, the status bar and character panel,
 // the autosave notice, the pause and speed buttons and the line that tells
-// why content was refused; the map canvas, empty until the map of doors
-// comes; a canvas of its own for the fade to black; and the controllers on
-// one object.
+// why content was refused; on the table, the camera's zoom and pan, the
+// marked places of the cloth and the map of doors (beneath the drag layer,
+// so a card carried over the map shows); a canvas of its own for the fade
+// to black; and the controllers on one object.
 class GameSceneTemplate {
 public:
     static constexpr fw::Vec2 ReferenceSize{1920, 1080};
     static constexpr int MenuSortOrder = 1;
-    static constexpr int MapSortOrder = 2;
+    // The table's fade as the map of doors opens over it and closes.
+    static constexpr float TableFadeSeconds = 1.0f;
     static constexpr int FadeSortOrder = 10;
     static constexpr fw::Vec2 SpeedButtonSize{96.0f, 96.0f};
     static constexpr fw::Vec2 NoticeSize{300.0f, 64.0f};
@@ -61,6 +63,10 @@ public:
                                   const SceneAdditions& additions = {});
 
 private:
+    static void BuildTableViews(fw::GameObject& table, TabletopManager& manager);
+    static void BuildTableCamera(fw::GameObject& table, TabletopManager& manager);
+    static void BuildHighlightLocations(TabletopManager& manager);
+    static void BuildMap(fw::GameObject& table, TabletopManager& manager);
     static fw::GameObject* BuildMenuCanvas(TabletopManager& manager);
     static void BuildWindowLevel(fw::GameObject& canvas, TabletopManager& manager);
     static void BuildExplainingWidgets(fw::GameObject& canvas, TabletopManager& manager);

@@ -2,8 +2,9 @@
 
 namespace kestal {
 
-// The scene's music as the end of a run signals it: impending doom while a
-// situation runs toward an ending, and the usual music once none does.
+// The scene's music as the run signals it: impending doom while a situation
+// runs toward an ending, and the usual music once none does; the map's own
+// track while a door is open, and a background track again on the way back.
 class IDoomMusic {
 public:
     virtual ~IDoomMusic() = default;
@@ -12,6 +13,9 @@ public:
     virtual void PlayImpendingDoom() = 0;
     // Moves on only from the doom track.
     virtual void NoMoreImpendingDoom() = 0;
+    virtual void PlayVoderuClip() = 0;
+    // Any of the background tracks.
+    virtual void PlayRandomClip() = 0;
 };
 
 } // namespace kestal

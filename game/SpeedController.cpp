@@ -5,6 +5,7 @@
 #include "framework/anim/Animator.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Graphic.h"
+#include "tabletop/camera/ScrollRectMouseMover.h"
 #include "viewkit/PauseButton.h"
 
 #include <algorithm>
@@ -99,12 +100,11 @@ void SpeedController::LockToPause(bool locked) {
             _lastPauseState = GetPausedState();
             SetPausedState(true, true, false);
         }
-        return;
-    }
-    if (_lockHolders == 0)
-        return;
-    if (--_lockHolders == 0)
+    } else if (_lockHolders > 0 && --_lockHolders == 0) {
         SetPausedState(_lastPauseState, true, false);
+    }
+    if (ScrollRectMouseMover* edgeScroll = scrollRectMover.Get())
+        edgeScroll->SetEnabled(!IsLocked());
 }
 
 void SpeedController::ShowSpeed(bool fast) {

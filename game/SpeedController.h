@@ -16,6 +16,7 @@ class Graphic;
 
 class Heart;
 class PauseButton;
+class ScrollRectMouseMover;
 
 // The pause, normal-speed and fast-speed controls: they start and stop the
 // heart, set its speed and colour their buttons. The game can be locked in
@@ -34,6 +35,9 @@ public:
     fw::Ref<fw::Graphic> fastForwardButton;
     // The single speed button's two looks ("normal", "fast"); may be absent.
     fw::Ref<fw::Animator> normalSpeedAnimator;
+    // The table's edge scrolling, off while the game is locked in pause (a
+    // card carried on the map must not scroll the table away under it).
+    fw::Ref<ScrollRectMouseMover> scrollRectMover;
 
     void Initialise(Heart& heart);
     // The pause control toggles the pause, the speed control switches

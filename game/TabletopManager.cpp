@@ -45,14 +45,21 @@
 #include "saves/GameDataImporter.h"
 #include "saves/GameSaveManager.h"
 #include "seams/ISituationFactory.h"
+#include "seams/Notification.h"
 #include "situations/SituationBuilder.h"
 #include "situations/notifier/Notifier.h"
 #include "situations/statusbar/ElementOverview.h"
 #include "situations/statusbar/StatusBar.h"
 #include "tabletop/Choreographer.h"
+#include "tabletop/IntermittentAnimatableController.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/containers/Limbo.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
+#include "tabletop/highlights/HighlightLocationsController.h"
+#include "tabletop/highlights/HighlightLocationsTemplate.h"
+#include "tabletop/map/MapController.h"
+#include "tabletop/map/MapTokenContainer.h"
+#include "tabletop/map/MapVisit.h"
 #include "tabletop/tokens/DraggableHolder.h"
 #include "viewkit/AutosaveWindow.h"
 #include "viewkit/GridSnapping.h"
@@ -97,6 +104,7 @@ void TabletopManager::OnStart() {
     SetupServices();
     InitialiseContainers();
     InitialiseSubControllers();
+    InitialiseTableViews();
     DraggableToken::draggingEnabled = true;
     BeginGame();
 }
@@ -185,11 +193,16 @@ void TabletopManager::SetupServices() {
     Register<Character>(_character);
     Register<Choreographer>(_choreographer);
     Register<Chronicler>(_chronicler);
+    if (mapController)
+        Register<MapController>(std::static_pointer_cast<MapController>(mapController->shared_from_this()));
     if (limbo)
         Register<Limbo>(std::static_pointer_cast<Limbo>(limbo->shared_from_this()));
     Register<SituationsCatalogue>(_situations);
     Register<StackManagersCatalogue>(_stackManagers);
     Register<MetaInfo>(_metaInfo);
+    if (highlightLocations)
+        Register<HighlightLocationsController>(
+            std::static_pointer_cast<HighlightLocationsController>(highlightLocations->shared_from_this()));
 }
 
 void TabletopManager::InitialiseContainers() {
@@ -218,6 +231,24 @@ void TabletopManager::InitialiseSubControllers() {
         endGameAnimController->Initialise();
     if (notifier)
         notifier->Initialise();
+}
+
+// The table's own views: the marked places, the ambient stirring and the
+// map of doors with its visit.
+void TabletopManager::InitialiseTableViews() {
+    if (highlightLocations) {
+        HighlightLocationsTemplate::NamePlaces(*highlightLocations);
+        highlightLocations->Initialise(*_stackManagers);
+    }
+    if (intermittentAnimatableController)
+        intermittentAnimatableController->Initialise(tabletop->GetElementStacksManager(), *_situations);
+    if (mapController && mapTokenContainer && mapBackground && mapAnimation) {
+        mapTokenContainer->Initialise();
+        mapController->Initialise(*mapTokenContainer, *mapBackground, *mapAnimation);
+        _mapVisit = std::make_unique<MapVisit>(*this, *mapController, *mapTokenContainer);
+    }
+    if (notifier)
+        notifier->isInVoderu = [] { return IsInVoderu(); };
 }
 
 void TabletopManager::BeginGame() {
@@ -400,6 +431,8 @@ void TabletopManager::OnUpdate() {
         return;
     if (hotkeyWatcher)
         hotkeyWatcher->WatchForGameplayHotkeys();
+    if (intermittentAnimatableController)
+        intermittentAnimatableController->CheckForCardAnimations();
     if (_heart->IsPaused())
         _heart->AdvanceTime(0);
     if (!DraggableToken::itemBeingDragged)
@@ -762,8 +795,77 @@ bool TabletopManager::IsSituationWindowOpen() const {
                        [](const auto& situation) { return situation->IsOpen; });
 }
 
-void TabletopManager::ReturnFromVoderu(fw::GameObject&, ElementStackToken&) {
-    SaveBlockers::Flush();
+// --- The map visit -------------------------------------------------------
+
+void TabletopManager::ShowVoderuMap(SituationController& situation, fw::GameObject& origin,
+                                    PortalEffect effect) {
+    if (!_mapVisit) {
+        fw::GameLog::Log("This scene has no map; the door stays shut", fw::MessageLevel::Warning);
+        return;
+    }
+    _voderuSituation = situation.shared_from_this();
+    if (!_mapVisit->ShowVoderuMap(origin, effect))
+        _voderuSituation.reset();
+}
+
+void TabletopManager::ReturnFromVoderu(fw::GameObject& origin, ElementStackToken& card) {
+    if (_mapVisit)
+        _mapVisit->ReturnFromVoderu(origin, &card);
+    else
+        SaveBlockers::Flush();
+}
+
+bool TabletopManager::IsInVoderu() {
+    return SaveBlockers::IsBlocked(NonSaveableType::Voderu);
+}
+
+bool TabletopManager::IsMapVisitOpen() const {
+    return _mapVisit && _mapVisit->IsInVoderu();
+}
+
+void TabletopManager::CloseAllSituationWindowsInstantly() {
+    CloseAllSituationWindowsExcept(nullptr, true);
+}
+
+void TabletopManager::LockToPause(bool locked) {
+    LockSpeedController(locked);
+}
+
+void TabletopManager::PauseWithFlash() {
+    if (speedController)
+        speedController->SetPausedState(true, false, true);
+}
+
+void TabletopManager::PlayVoderuMusic() {
+    if (backgroundMusic)
+        backgroundMusic->PlayVoderuClip();
+}
+
+void TabletopManager::PlayTableMusic() {
+    if (backgroundMusic)
+        backgroundMusic->PlayRandomClip();
+}
+
+void TabletopManager::ShowTable(bool show) {
+    tabletop->Show(show);
+}
+
+void TabletopManager::ReceiveFromMap(ElementStackToken* card, const std::string& journalEntry) {
+    const std::shared_ptr<SituationController> situation = _voderuSituation.lock();
+    _voderuSituation.reset();
+    if (!situation) {
+        // The situation went while the map was open: the card is not lost.
+        if (card)
+            card->ReturnToTabletop(Context(Context::ActionSource::PlayerDrag));
+        return;
+    }
+    if (card) {
+        situation->AddToResults(card->SharedStack(), Context(Context::ActionSource::PlayerDrag));
+        // A card that came without words leaves no empty note behind.
+        if (!journalEntry.empty())
+            situation->AddNote(Notification("", journalEntry));
+    }
+    situation->OpenWindow();
 }
 
 void TabletopManager::ToggleLog() {

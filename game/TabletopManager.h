@@ -4,6 +4,7 @@
 #include "framework/Component.h"
 #include "framework/Ref.h"
 #include "seams/ITabletopManager.h"
+#include "tabletop/map/IMapVisitHost.h"
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@ class UiRect;
 
 class AspectsInPlay;
 class AutosaveWindow;
+class CameraScrollRectTwo;
+class CameraZoomTest;
 class CardHoverDetail;
 class Character;
 class Chronicler;
@@ -31,15 +34,22 @@ class ElementOverview;
 class EndGameAnimController;
 class GameSaveManager;
 class GreedySlotChoice;
+class HighlightLocationsController;
 class HotkeyWatcher;
 class ICloudSaveStore;
 class IDoomMusic;
 class IOptionsPanel;
+class IntermittentAnimatableController;
 class IRandomSource;
 class ISituationFactory;
 class Limbo;
+class MapAnimation;
+class MapController;
+class MapTokenContainer;
+class MapVisit;
 class MetaInfo;
 class Notifier;
+class ScrollRectMouseMover;
 class SpeedController;
 class StatusBar;
 class TabletopBackground;
@@ -54,7 +64,7 @@ class TabletopBackground;
 // A load reads and checks the whole save before the table is cleared, and
 // after a load that failed nothing is saved over the save until a load
 // succeeds or a new run begins (the saves layer holds active saves back).
-class TabletopManager : public fw::Component, public ITabletopManager {
+class TabletopManager : public fw::Component, public ITabletopManager, public IMapVisitHost {
 public:
     static constexpr float DefaultAutosaveInterval = 300;
     static constexpr float AutosaveOff = -1;
@@ -94,6 +104,17 @@ public:
     // Where refused content says why, so the player does not face a
     // frozen table.
     fw::Ref<fw::Text> problemLine;
+    // The table camera's zoom, pan and edge scrolling.
+    fw::Ref<CameraZoomTest> tableZoom;
+    fw::Ref<CameraScrollRectTwo> tablePan;
+    fw::Ref<ScrollRectMouseMover> edgeScroll;
+    fw::Ref<HighlightLocationsController> highlightLocations;
+    fw::Ref<IntermittentAnimatableController> intermittentAnimatableController;
+    // The map of doors, built shut and initialised with the run.
+    fw::Ref<MapController> mapController;
+    fw::Ref<MapTokenContainer> mapTokenContainer;
+    fw::Ref<TabletopBackground> mapBackground;
+    fw::Ref<MapAnimation> mapAnimation;
     SituationFactoryMaker makeSituationFactory;
     // The mobile games service's copy of the save; none on a desktop.
     std::shared_ptr<ICloudSaveStore> cloud;
@@ -163,9 +184,21 @@ public:
     void CloseAllDetailsWindows() override;
     void CloseAllSituationWindowsExcept(SituationController* except, bool instant) override;
     bool IsSituationWindowOpen() const override;
-    void ShowVoderuMap(SituationController&, fw::GameObject&, PortalEffect) override {}
-    void ReturnFromVoderu(fw::GameObject&, ElementStackToken&) override;
+    void ShowVoderuMap(SituationController& situation, fw::GameObject& origin, PortalEffect effect) override;
+    void ReturnFromVoderu(fw::GameObject& origin, ElementStackToken& card) override;
     void ToggleLog() override;
+
+    // --- The map visit (the visit's side of the scene) ---------------------
+    // A door is open: saves are refused until the player comes back.
+    static bool IsInVoderu();
+    bool IsMapVisitOpen() const;
+    void CloseAllSituationWindowsInstantly() override;
+    void LockToPause(bool locked) override;
+    void PauseWithFlash() override;
+    void PlayVoderuMusic() override;
+    void PlayTableMusic() override;
+    void ShowTable(bool show) override;
+    void ReceiveFromMap(ElementStackToken* card, const std::string& journalEntry) override;
 
     // --- The end of a run -----------------------------------------------
     fw::Task EndGame(std::shared_ptr<Ending> ending, SituationController& endingSituation) override;
@@ -191,6 +224,7 @@ private:
     template <typename T> void Register(std::shared_ptr<T> service);
     void InitialiseContainers();
     void InitialiseSubControllers();
+    void InitialiseTableViews();
     void BeginGame();
     void CreateInitialTokensOnTabletop(const Legacy& legacy);
     void SetStartingCharacterInfo(const Legacy& legacy);
@@ -229,6 +263,8 @@ private:
     std::unique_ptr<GreedySlotChoice> _greedySlots;
     TableServices _services;
     fw::Ref<Heart> _heart;
+    std::unique_ptr<MapVisit> _mapVisit;
+    std::weak_ptr<SituationController> _voderuSituation;
 };
 
 } // namespace kestal

@@ -6,6 +6,7 @@
 #include "framework/input/PinchRecognizer.h"
 #include "framework/input/Touches.h"
 #include "framework/ui/EventSystem.h"
+#include "framework/ui/PointerEventData.h"
 #include "tabletop/camera/CameraScrollRectTwo.h"
 #include "tabletop/tokens/DraggableToken.h"
 #include "viewkit/TableZoomLock.h"
@@ -101,6 +102,13 @@ void CameraZoomTest::OnUpdate() {
     else
         currentZoom += (targetZoom - currentZoom) * Clamp01(fw::Time::Delta() * zoomSpeed);
     ApplyZoom(currentZoom);
+}
+
+void CameraZoomTest::OnScroll(fw::PointerEventData& event) {
+    if (!PlayerMayZoom() || event.scrollDelta == 0.0f || std::isnan(event.scrollDelta))
+        return;
+    const float fieldOfView = FieldOfView() - event.scrollDelta * wheelDegrees;
+    SetFieldOfViewAbout(std::clamp(fieldOfView, _scaleIn, _scaleOut), event.position);
 }
 
 void CameraZoomTest::PinchStep() {

@@ -4,6 +4,7 @@
 #include "framework/Ref.h"
 #include "framework/anim/Curve.h"
 #include "framework/gfx/Vec2.h"
+#include "framework/ui/PointerHandlers.h"
 
 #include <memory>
 
@@ -17,12 +18,13 @@ class PinchRecognizer;
 class CameraScrollRectTwo;
 
 // The zoom of the table camera, as its field of view: a pinch widens or
-// narrows it about the point between the fingers, and a scripted zoom (the
-// end of a run) eases it toward a target. Zoom 0 is the closest view, 1 the
+// narrows it about the point between the fingers (on a desktop the mouse
+// wheel over the table does the same about the pointer), and a scripted
+// zoom (the end of a run) eases it toward a target. Zoom 0 is the closest view, 1 the
 // widest. The player's pinch is off while a card is held, while a panel
 // holds the table's zoom lock or while `enablePlayerZoom` is cleared, and a
 // pinch switches the pan off so that it never also moves the table.
-class CameraZoomTest : public fw::Component {
+class CameraZoomTest : public fw::Component, public fw::IScrollHandler {
 public:
     // Field of view (degrees) at zoom 0 and zoom 1 on screens wider than
     // 7:5 (phones); narrower screens take the narrow pair.
@@ -37,6 +39,9 @@ public:
     float zoomSpeed = 0.1f;
     // Degrees of field of view per density-independent point of pinch.
     float zoomMult = 0.1f;
+    // Degrees of field of view per notch of the wheel, away from the
+    // player zooming in.
+    float wheelDegrees = 4.0f;
     static constexpr float zoomTolerance = 1e-05f;
     fw::Ref<CameraScrollRectTwo> scrollRect;
     bool enablePlayerZoom = true;
@@ -52,6 +57,7 @@ public:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
+    void OnScroll(fw::PointerEventData& event) override;
 
 private:
     fw::Camera& ZoomCamera() const;

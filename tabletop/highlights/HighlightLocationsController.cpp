@@ -4,7 +4,9 @@
 #include "engine/StackManagersCatalogue.h"
 #include "framework/GameObject.h"
 #include "seams/ITabletopManager.h"
+#include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/highlights/HighlightLocation.h"
+#include "tabletop/tokens/DraggableToken.h"
 
 #include <algorithm>
 
@@ -15,6 +17,8 @@ void HighlightLocationsController::Initialise(StackManagersCatalogue& catalogue)
         _catalogue->Unsubscribe(this);
     _catalogue = &catalogue;
     catalogue.Subscribe(this);
+    _dragState = DraggableToken::onChangeDragState().Connect(
+        [this](bool dragging) { HandleDragStateChanged(dragging); });
     for (HighlightLocation* location : Owner().GetAllInChildren<HighlightLocation>(true)) {
         AddHighlightLocation(*location);
         location->HideCompletely(1.0f);
@@ -53,6 +57,10 @@ void HighlightLocationsController::ActivateMatchingHighlightLocation(const std::
 }
 
 void HighlightLocationsController::DeactivateMatchingHighlightLocation(const std::string& elementId) {
+    // A carried card lets the pointer through, so the pointer seems to
+    // leave it as soon as it moves; its place stays lit until it is let go.
+    if (!_carriedElementId.empty() && elementId == _carriedElementId)
+        return;
     if (HighlightLocation* location = Matching(elementId))
         location->HideForNoInteraction();
 }
@@ -66,6 +74,24 @@ void HighlightLocationsController::DeactivateHighlightLocations() {
 void HighlightLocationsController::ActivateOnlyMatchingHighlightLocation(const std::string& elementId) {
     DeactivateHighlightLocations();
     ActivateMatchingHighlightLocation(elementId);
+}
+
+// On a phone no pointer hovers: the card in the finger lights its place
+// for as long as it is carried, the face-down ones excepted.
+void HighlightLocationsController::HandleDragStateChanged(bool dragging) {
+    if (!dragging) {
+        const std::string carried = std::move(_carriedElementId);
+        _carriedElementId.clear();
+        DeactivateMatchingHighlightLocation(carried);
+        return;
+    }
+    const auto* card = dynamic_cast<const ElementStackToken*>(DraggableToken::itemBeingDragged.Get());
+    if (!card || !card->IsFront())
+        return;
+    _carriedElementId = card->EntityId();
+    const HighlightLocation* location = Matching(_carriedElementId);
+    if (location && !location->HighlightingForInteraction())
+        ActivateOnlyMatchingHighlightLocation(_carriedElementId);
 }
 
 void HighlightLocationsController::NotifyStacksChanged() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "content/services/ServiceName.h"
 #include "engine/IStacksChangeSubscriber.h"
 #include "framework/Component.h"
 #include "framework/Ref.h"
+#include "framework/Signal.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +20,8 @@ class StackManagersCatalogue;
 // belongs to that card; after any change of any stack it shows the places
 // whose card or aspect is in play (the table and every situation, storage
 // included). A burst of stack changes (a load, stacking every card) is
-// counted once, at the end of the frame.
+// counted once, at the end of the frame. A carried card keeps its place lit
+// until it is let go.
 class HighlightLocationsController : public fw::Component, public IStacksChangeSubscriber {
 public:
     static constexpr float InteractionFadeSeconds = 0.5f;
@@ -42,10 +45,15 @@ public:
 private:
     HighlightLocation* Matching(const std::string& elementId) const;
     void UpdatePresence();
+    void HandleDragStateChanged(bool dragging);
 
     std::vector<fw::Ref<HighlightLocation>> _highlightLocations;
     StackManagersCatalogue* _catalogue = nullptr;
     bool _presenceStale = false;
+    std::string _carriedElementId;
+    fw::Connection _dragState;
 };
+
+KESTAL_SERVICE_NAME(HighlightLocationsController)
 
 } // namespace kestal

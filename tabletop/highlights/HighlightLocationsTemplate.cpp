@@ -4,6 +4,7 @@
 #include "content/language/LanguageTable.h"
 #include "content/services/Registry.h"
 #include "framework/GameObject.h"
+#include "framework/gfx/FontAsset.h"
 #include "framework/ui/Image.h"
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr fw::Colour Plaque = fw::Colour::FromBytes(38, 50, 58, 230);
 constexpr fw::Colour Glow = UIStyle::warmWhite.WithAlpha(0.35f);
 constexpr fw::Vec2 PlaqueSize{300.0f, 56.0f};
+constexpr const char* PlaceNameChild = "Name";
 
 std::string PlaceName(const std::string& elementId) {
     if (auto compendium = Registry().TryRetrieve<ICompendium>())
@@ -40,9 +42,9 @@ void BuildPlace(const HighlightLocationsTemplate::Place& place, fw::GameObject& 
                                    ResourcesManager::GetSpriteForElement(place.presentElementId));
     fw::Image* plaque = InterfaceBuilding::Panel(
         "Label", root->Owner(), {0, -size.y / 2 + PlaqueSize.y / 2 + 10}, PlaqueSize, Plaque, 10);
-    fw::Text* name = InterfaceBuilding::Caption("Name", plaque->Owner(), {}, PlaqueSize - fw::Vec2{20, 8},
-                                                PlaceName(place.interactingElementId),
-                                                LanguageTable::TargetCulture(), 24, UIStyle::warmWhite);
+    fw::Text* name = InterfaceBuilding::Caption(
+        PlaceNameChild, plaque->Owner(), {}, PlaqueSize - fw::Vec2{20, 8},
+        PlaceName(place.interactingElementId), LanguageTable::TargetCulture(), 24, UIStyle::warmWhite);
     name->EditSettings([](fw::TextSettings& settings) {
         settings.autoSize = true;
         settings.minSize = 12;
@@ -67,6 +69,18 @@ HighlightLocationsController& HighlightLocationsTemplate::Build(fw::GameObject& 
     for (const Place& place : Places())
         BuildPlace(place, holder->Owner());
     return *holder->Owner().AddComponent<HighlightLocationsController>();
+}
+
+void HighlightLocationsTemplate::NamePlaces(HighlightLocationsController& places) {
+    for (HighlightLocation* location : places.Owner().GetAllInChildren<HighlightLocation>(true)) {
+        fw::GameObject* name =
+            location->_label ? location->_label->Owner().FindChild(PlaceNameChild) : nullptr;
+        fw::Text* text = name ? name->Get<fw::Text>() : nullptr;
+        if (!text)
+            continue;
+        text->SetFont(fw::FontAsset::ForCulture(LanguageTable::TargetCulture()));
+        text->SetText(PlaceName(location->HighlightWhileElementIdInteracting));
+    }
 }
 
 } // namespace kestal

@@ -31,6 +31,9 @@ public:
     // table template's "TableLevel/Background"); names come from the
     // content, in the current culture.
     static HighlightLocationsController& Build(fw::GameObject& cloth);
+    // Names each place from the content now registered, in the current
+    // culture (a scene built before its content was read names them again).
+    static void NamePlaces(HighlightLocationsController& places);
 };
 
 } // namespace kestal

@@ -105,8 +105,11 @@ void MapController::SetupMap(PortalEffect effect) {
     for (int position = 1; position < 3; ++position) {
         const std::string drawn = DealDistinct(dealer, door.GetDeckName(position), position);
         _cards[position] = BuildCard(placeOf(position), drawn, "");
-        if (_cards[position])
-            _cards[position]->FlipToFaceDown(true);
+        if (!_cards[position])
+            continue;
+        // Face down, a card shows the back of the deck it came from.
+        _cards[position]->SetBackface(door.GetDeckName(position));
+        _cards[position]->FlipToFaceDown(true);
     }
 }
 
@@ -168,7 +171,7 @@ void MapController::CleanupMap(const ElementStackToken* picked) {
         connection.Disconnect();
 }
 
-void MapController::ShowVoderuMap(fw::GameObject&, bool show) {
+void MapController::ShowVoderuMap(fw::GameObject& effectCenter, bool show) {
     MapAnimation* animation = _mapAnimation.Get();
     if (!animation || !animation->CanShow(show))
         return;
@@ -176,6 +179,7 @@ void MapController::ShowVoderuMap(fw::GameObject&, bool show) {
         _mapTokenContainer->Show(false);
     DraggableToken::draggingEnabled = false;
     _animDone = animation->onAnimDone.Connect([this](bool shown) { OnVoderuMapAnimDone(shown); });
+    animation->SetCenterForEffect(effectCenter);
     animation->Show(show);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/model/PortalEffect.h"
+#include "content/services/ServiceName.h"
 #include "framework/Component.h"
 #include "framework/Ref.h"
 #include "framework/Signal.h"
@@ -64,5 +65,7 @@ private:
     fw::Connection _animDone;
     std::array<fw::Connection, 3> _turned;
 };
+
+KESTAL_SERVICE_NAME(MapController)
 
 } // namespace kestal

@@ -1,7 +1,10 @@
 #include "tabletop/map/MapTemplate.h"
 
+#include "content/language/LanguageTable.h"
 #include "framework/GameObject.h"
+#include "framework/anim/Particles.h"
 #include "framework/ui/Image.h"
+#include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
 #include "tabletop/containers/TabletopBackground.h"
 #include "tabletop/map/DoorSlot.h"
@@ -11,6 +14,7 @@
 #include "viewkit/CanvasGroupFader.h"
 #include "viewkit/GraphicFader.h"
 #include "viewkit/InterfaceBuilding.h"
+#include "viewkit/UIStyle.h"
 
 namespace kestal {
 namespace {
@@ -18,20 +22,43 @@ namespace {
 struct Door {
     PortalEffect portal;
     const char* name;
+    // The string that names the door to the player.
+    const char* label;
     fw::Vec2 at;
     fw::Colour colour;
 };
 
 // Around the edge of the map, the cards dealt in its middle.
 constexpr Door Doors[] = {
-    {PortalEffect::Grove, "Grove", {-560, 230}, fw::Colour::FromBytes(96, 168, 104)},
-    {PortalEffect::NorthDoor, "NorthDoor", {0, 290}, fw::Colour::FromBytes(120, 150, 220)},
-    {PortalEffect::HighGate, "HighGate", {560, 230}, fw::Colour::FromBytes(226, 196, 112)},
-    {PortalEffect::WestDoor, "WestDoor", {-600, -170}, fw::Colour::FromBytes(200, 110, 90)},
-    {PortalEffect::SouthDoor, "SouthDoor", {0, -300}, fw::Colour::FromBytes(170, 120, 200)},
-    {PortalEffect::EastDoor, "EastDoor", {600, -170}, fw::Colour::FromBytes(110, 196, 200)},
+    {PortalEffect::Grove, "Grove", "UI_DOOR_GROVE", {-560, 230}, fw::Colour::FromBytes(96, 168, 104)},
+    {PortalEffect::NorthDoor, "NorthDoor", "UI_DOOR_NORTH", {0, 290}, fw::Colour::FromBytes(120, 150, 220)},
+    {PortalEffect::HighGate,
+     "HighGate",
+     "UI_DOOR_HIGHGATE",
+     {560, 230},
+     fw::Colour::FromBytes(226, 196, 112)},
+    {PortalEffect::WestDoor, "WestDoor", "UI_DOOR_WEST", {-600, -170}, fw::Colour::FromBytes(200, 110, 90)},
+    {PortalEffect::SouthDoor, "SouthDoor", "UI_DOOR_SOUTH", {0, -280}, fw::Colour::FromBytes(170, 120, 200)},
+    {PortalEffect::EastDoor, "EastDoor", "UI_DOOR_EAST", {600, -170}, fw::Colour::FromBytes(110, 196, 200)},
 };
 constexpr fw::Vec2 CardPlaces[] = {{-170, -10}, {0, -10}, {170, -10}};
+
+// A plaque across the foot of the door with its name, under the pointer's
+// notice so the door beneath still takes the drop.
+void BuildLabel(const Door& door, fw::GameObject& object) {
+    const fw::Vec2 size = MapTemplate::LabelSize;
+    fw::Image* plaque = InterfaceBuilding::Panel("Label", object, {0, -MapTemplate::DoorSize.y / 2}, size,
+                                                 MapTemplate::Ground.WithAlpha(0.9f), 12);
+    plaque->raycastTarget = false;
+    fw::Text* name = InterfaceBuilding::Caption("Name", plaque->Owner(), {}, size - fw::Vec2{16, 6},
+                                                LanguageTable::Get(door.label).value_or(door.name),
+                                                LanguageTable::TargetCulture(), 26, door.colour);
+    name->EditSettings([](fw::TextSettings& settings) {
+        settings.autoSize = true;
+        settings.minSize = 12;
+        settings.maxSize = 26;
+    });
+}
 
 void BuildDoor(const Door& door, fw::GameObject& tokens) {
     const fw::Vec2 size = MapTemplate::DoorSize;
@@ -55,14 +82,37 @@ void BuildDoor(const Door& door, fw::GameObject& tokens) {
     opening->raycastTarget = false;
     glow->raycastTarget = false;
     active->raycastTarget = false;
+    BuildLabel(door, object);
     for (size_t index = 0; index < 3; ++index)
         slot->cardPositions[index] = InterfaceBuilding::Box("Card " + std::to_string(index), object,
                                                             CardPlaces[index] - door.at, {1, 1});
 }
 
+// Pale motes drifting out of the portal, over the ground and beneath the
+// doors.
+fw::Particles* BuildPortalMotes(fw::GameObject& ground) {
+    auto* motes =
+        InterfaceBuilding::Box("PortalMotes", ground, {}, {1, 1})->Owner().AddComponent<fw::Particles>();
+    motes->SetColour(UIStyle::warmWhite.WithAlpha(0.7f));
+    motes->endColour = MapTemplate::Ground.WithAlpha(0.0f);
+    motes->ratePerSecond = 90.0f;
+    motes->lifetime = 1.4f;
+    motes->speed = 30.0f;
+    motes->speedJitter = 0.5f;
+    motes->size = 10.0f;
+    motes->endSize = 0.3f;
+    return motes;
+}
+
 } // namespace
 
 MapTemplate::Built MapTemplate::Build(fw::GameObject& table) {
+    const Built built = Construct(table);
+    Initialise(built);
+    return built;
+}
+
+MapTemplate::Built MapTemplate::Construct(fw::GameObject& table) {
     fw::UiRect* map = InterfaceBuilding::Box("Map", table, {}, MapSize);
     // Beneath the drag layer, the table's last child.
     map->Owner().SetSiblingIndex(table.Children().size() - 2);
@@ -73,6 +123,7 @@ MapTemplate::Built MapTemplate::Build(fw::GameObject& table) {
     built.animation->background = ground;
     // The ground fades in from nothing and back out.
     built.animation->colorBeforeShow = fw::Colour::White().WithAlpha(0.0f);
+    built.animation->particles = BuildPortalMotes(ground->Owner());
     built.ground = ground->Owner().AddComponent<TabletopBackground>();
     built.ground->Cover = ground;
 
@@ -86,9 +137,16 @@ MapTemplate::Built MapTemplate::Build(fw::GameObject& table) {
         BuildDoor(door, tokens->Owner());
 
     built.controller = map->Owner().AddComponent<MapController>();
-    built.container->Initialise();
-    built.controller->Initialise(*built.container, *built.ground, *built.animation);
+    // Shut from the start, should the map never be initialised (content
+    // refused leaves the game scene inert).
+    built.ground->Owner().SetActive(false);
+    built.container->Show(false, true);
     return built;
+}
+
+void MapTemplate::Initialise(const Built& map) {
+    map.container->Initialise();
+    map.controller->Initialise(*map.container, *map.ground, *map.animation);
 }
 
 } // namespace kestal

@@ -18,12 +18,13 @@ class TabletopBackground;
 // The map of our scene, built in code on the table's canvas beneath its
 // drag layer (so a card carried over the map shows above it): a dark
 // ground that fades in ("Map/Ground"), and the map's table
-// ("Map/Tokens") with its six doors, each in its own colour with its three
-// card places in the middle of the map.
+// ("Map/Tokens") with its six doors, each in its own colour and named on a
+// plaque at its foot, with its three card places in the middle of the map.
 class MapTemplate {
 public:
     static constexpr fw::Vec2 MapSize{1500.0f, 820.0f};
     static constexpr fw::Vec2 DoorSize{150.0f, 200.0f};
+    static constexpr fw::Vec2 LabelSize{210.0f, 44.0f};
     static constexpr fw::Colour Ground = fw::Colour::FromBytes(16, 22, 34);
 
     struct Built {
@@ -34,6 +35,10 @@ public:
     };
     // Under the table built from the table template; initialised, shut.
     static Built Build(fw::GameObject& table);
+    // Built shut but not yet initialised: the game scene initialises the
+    // map once its run's services (the stacks catalogue) are registered.
+    static Built Construct(fw::GameObject& table);
+    static void Initialise(const Built& map);
 };
 
 } // namespace kestal

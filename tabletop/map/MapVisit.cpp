@@ -10,6 +10,7 @@
 #include "framework/ui/UiRect.h"
 #include "seams/ITabletopManager.h"
 #include "tabletop/cards/ElementStackToken.h"
+#include "tabletop/containers/TabletopBackground.h"
 #include "tabletop/map/IMapVisitHost.h"
 #include "tabletop/map/MapController.h"
 #include "tabletop/map/MapTokenContainer.h"
@@ -36,6 +37,8 @@ MapVisit::MapVisit(IMapVisitHost& host, MapController& controller, MapTokenConta
         [this](fw::GameObject& door, ElementStackToken* card) { ReturnFromVoderu(door, card); });
     _dragState = DraggableToken::onChangeDragState().Connect(
         [this](bool dragging) { HandleDragStateChanged(dragging); });
+    if (TabletopBackground* ground = map._background.Get())
+        _groundDropped = ground->onDropped.Connect([this] { HandleOnMapBackgroundDropped(); });
 }
 
 MapVisit::~MapVisit() = default;

@@ -47,6 +47,7 @@ private:
     bool _inVoderu = false;
     fw::Connection _leave;
     fw::Connection _dragState;
+    fw::Connection _groundDropped;
 };
 
 } // namespace kestal

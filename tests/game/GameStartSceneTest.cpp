@@ -67,8 +67,9 @@ TEST_F(GameStartSceneTest, ANewRunRegistersItsServicesInOrderAndLaysOutTheLegacy
 
     EXPECT_THAT(manager.RegisteredServices(),
                 ElementsAre("IDraggableHolder", "IDice", "ITabletopManager", "ISituationFactory", "INotifier",
-                            "Character", "Choreographer", "Chronicler", "Limbo", "SituationsCatalogue",
-                            "StackManagersCatalogue", "MetaInfo"));
+                            "Character", "Choreographer", "Chronicler", "MapController", "Limbo",
+                            "SituationsCatalogue", "StackManagersCatalogue", "MetaInfo",
+                            "HighlightLocationsController"));
     EXPECT_EQ(Registry().Retrieve<ITabletopManager>().get(), &manager);
     ASSERT_EQ(situations->CountFor("work"), 1);
     EXPECT_TRUE(Situation("work").controller->IsUnstarted());
