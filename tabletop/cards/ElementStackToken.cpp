@@ -190,8 +190,15 @@ void ElementStackToken::RefreshFont() {
 void ElementStackToken::SetBackface(const std::string& backId) {
     if (!backArtwork)
         return;
-    if (auto back = ResourcesManager::GetSpriteForCardBack(backId))
-        backArtwork->SetSprite(std::move(back));
+    auto back = ResourcesManager::GetSpriteForCardBack(backId);
+    if (!back)
+        return;
+    // A deck's own back is drawn as painted, without the plain back's tint
+    // and emblem.
+    backArtwork->SetSprite(std::move(back));
+    backArtwork->SetColour(fw::Colour::White());
+    if (fw::GameObject* emblem = backArtwork->Owner().FindChild("Emblem"))
+        emblem->SetActive(false);
 }
 
 // The drop zone marks where homeless cards gather: its own faint outline

@@ -30,16 +30,16 @@ struct Door {
 
 // Around the edge of the map, the cards dealt in its middle.
 constexpr Door Doors[] = {
-    {PortalEffect::Grove, "Grove", "UI_DOOR_GROVE", {-560, 230}, fw::Colour::FromBytes(96, 168, 104)},
-    {PortalEffect::NorthDoor, "NorthDoor", "UI_DOOR_NORTH", {0, 290}, fw::Colour::FromBytes(120, 150, 220)},
+    {PortalEffect::Grove, "Grove", "UI_DOOR_GROVE", {-490, 200}, fw::Colour::FromBytes(96, 168, 104)},
+    {PortalEffect::NorthDoor, "NorthDoor", "UI_DOOR_NORTH", {0, 255}, fw::Colour::FromBytes(120, 150, 220)},
     {PortalEffect::HighGate,
      "HighGate",
      "UI_DOOR_HIGHGATE",
-     {560, 230},
+     {490, 200},
      fw::Colour::FromBytes(226, 196, 112)},
-    {PortalEffect::WestDoor, "WestDoor", "UI_DOOR_WEST", {-600, -170}, fw::Colour::FromBytes(200, 110, 90)},
-    {PortalEffect::SouthDoor, "SouthDoor", "UI_DOOR_SOUTH", {0, -280}, fw::Colour::FromBytes(170, 120, 200)},
-    {PortalEffect::EastDoor, "EastDoor", "UI_DOOR_EAST", {600, -170}, fw::Colour::FromBytes(110, 196, 200)},
+    {PortalEffect::WestDoor, "WestDoor", "UI_DOOR_WEST", {-525, -150}, fw::Colour::FromBytes(200, 110, 90)},
+    {PortalEffect::SouthDoor, "SouthDoor", "UI_DOOR_SOUTH", {0, -235}, fw::Colour::FromBytes(170, 120, 200)},
+    {PortalEffect::EastDoor, "EastDoor", "UI_DOOR_EAST", {525, -150}, fw::Colour::FromBytes(110, 196, 200)},
 };
 constexpr fw::Vec2 CardPlaces[] = {{-170, -10}, {0, -10}, {170, -10}};
 
@@ -52,11 +52,11 @@ void BuildLabel(const Door& door, fw::GameObject& object) {
     plaque->raycastTarget = false;
     fw::Text* name = InterfaceBuilding::Caption("Name", plaque->Owner(), {}, size - fw::Vec2{16, 6},
                                                 LanguageTable::Get(door.label).value_or(door.name),
-                                                LanguageTable::TargetCulture(), 26, door.colour);
+                                                LanguageTable::TargetCulture(), 34, door.colour);
     name->EditSettings([](fw::TextSettings& settings) {
         settings.autoSize = true;
-        settings.minSize = 12;
-        settings.maxSize = 26;
+        settings.minSize = 16;
+        settings.maxSize = 34;
     });
 }
 

@@ -22,9 +22,9 @@ class TabletopBackground;
 // plaque at its foot, with its three card places in the middle of the map.
 class MapTemplate {
 public:
-    static constexpr fw::Vec2 MapSize{1500.0f, 820.0f};
+    static constexpr fw::Vec2 MapSize{1240.0f, 720.0f};
     static constexpr fw::Vec2 DoorSize{150.0f, 200.0f};
-    static constexpr fw::Vec2 LabelSize{210.0f, 44.0f};
+    static constexpr fw::Vec2 LabelSize{230.0f, 54.0f};
     static constexpr fw::Colour Ground = fw::Colour::FromBytes(16, 22, 34);
 
     struct Built {

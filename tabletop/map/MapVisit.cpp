@@ -105,7 +105,8 @@ void MapVisit::ReturnFromVoderu(fw::GameObject& origin, ElementStackToken* card)
 }
 
 // The map is laid on the table's plane under the camera, as large as the
-// view allows, so it is seen whole wherever the table was left.
+// view allows between the interface's bands at the top and the bottom, so it
+// is seen whole wherever the table was left.
 void MapVisit::PlaceOverView() {
     MapTokenContainer* map = _map.Get();
     fw::UiRect* area = map ? map->Owner().Parent()->Get<fw::UiRect>() : nullptr;
@@ -116,8 +117,9 @@ void MapVisit::PlaceOverView() {
     const fw::Vec2 size = area->Size();
     if (pixelsPerUnit <= 0.0f || size.x <= 0.0f || size.y <= 0.0f)
         return;
-    const float scale = std::min(static_cast<float>(camera.PixelWidth()) / (size.x * pixelsPerUnit),
-                                 static_cast<float>(camera.PixelHeight()) / (size.y * pixelsPerUnit));
+    const float scale =
+        std::min(ViewShareAcross * static_cast<float>(camera.PixelWidth()) / (size.x * pixelsPerUnit),
+                 ViewShareUp * static_cast<float>(camera.PixelHeight()) / (size.y * pixelsPerUnit));
     area->SetLocalScale({scale, scale, 1.0f});
     area->SetWorldPosition({camera.position.x, camera.position.y, 0.0f});
 }

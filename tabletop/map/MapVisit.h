@@ -39,6 +39,10 @@ public:
 
 private:
     static constexpr const char* ZoomLockHolder = "Map";
+    // The share of the screen the map may cover: clear of the character
+    // panel, the speed buttons and the toasts above and the status bar below.
+    static constexpr float ViewShareUp = 0.68f;
+    static constexpr float ViewShareAcross = 0.96f;
     void PlaceOverView();
 
     IMapVisitHost& _host;
