@@ -59,8 +59,9 @@ void BuildPlace(const HighlightLocationsTemplate::Place& place, fw::GameObject& 
 } // namespace
 
 const std::vector<HighlightLocationsTemplate::Place>& HighlightLocationsTemplate::Places() {
-    // The loft the player starts from, near the upper left of the first view.
-    static const std::vector<Place> places{{"generichq", "generichq", {-480.0f, 230.0f}}};
+    // The loft the player starts from, at the left of the first view, clear
+    // of the character panel above it and the status bar below.
+    static const std::vector<Place> places{{"generichq", "generichq", {-480.0f, 40.0f}}};
     return places;
 }
 
