@@ -14,6 +14,7 @@
 #include "situations/slots/RecipeSlot.h"
 #include "situations/slots/StartingSlotsManager.h"
 #include "situations/window/SituationWindow.h"
+#include "tabletop/camera/ScrollRectMouseMover.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
 #include "tabletop/map/MapAnimation.h"
@@ -116,6 +117,8 @@ TEST_P(GameMapVisitSceneTest, ADoorRecipeOpensTheMapAndTheChosenCardComesBackInt
     EXPECT_TRUE(TabletopManager::IsInVoderu());
     EXPECT_FALSE(manager.IsSafeToAutosave()) << "no save while a door is open";
     EXPECT_TRUE(manager.speedController->IsLocked());
+    EXPECT_FALSE(manager.edgeScroll->Enabled()) << "a card carried on the map never scrolls the table";
+    EXPECT_TRUE(TableZoomLock::IsHeld());
     EXPECT_FALSE(Window().IsOpen()) << "the windows close for the map";
     EXPECT_THAT(Dealt(), ElementsAre("lantern_moth", "river_key", "candle"));
     EXPECT_TRUE(Map().Cards()[0]->IsFront());
