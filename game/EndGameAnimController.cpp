@@ -12,6 +12,8 @@
 #include "game/SpeedController.h"
 #include "game/TabletopManager.h"
 #include "seams/ISituationAnchor.h"
+#include "tabletop/camera/CameraScrollRectTwo.h"
+#include "tabletop/camera/CameraZoomTest.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
 #include "tabletop/effects/CardEffect.h"
 #include "tabletop/effects/CardEffectTemplates.h"
@@ -59,6 +61,12 @@ void EndGameAnimController::FreezeTable() {
     if (speedController)
         speedController->SetPausedState(true, false, false);
     DraggableToken::draggingEnabled = false;
+    if (CameraScrollRectTwo* pan = cameraPan.Get())
+        pan->StopMovement();
+    if (CameraZoomTest* zoom = cameraZoom.Get()) {
+        zoom->enablePlayerZoom = false;
+        zoom->StartFixedZoom(0, PanSeconds);
+    }
     if (tabletopManager)
         tabletopManager->CloseAllSituationWindowsExcept(nullptr, false);
 }

@@ -17,6 +17,8 @@ class UiRect;
 
 class HotkeyWatcher;
 class ISituationAnchor;
+class CameraScrollRectTwo;
+class CameraZoomTest;
 class SpeedController;
 class TabletopManager;
 class TabletopTokenContainer;
@@ -43,6 +45,10 @@ public:
     fw::Ref<fw::CanvasGroup> menuCanvas;
     // What moves when the view pans: the table under its camera.
     fw::Ref<fw::UiRect> tableContent;
+    // The table camera: the player's pinch and pan stop, and the view
+    // closes in on the table while it burns.
+    fw::Ref<CameraZoomTest> cameraZoom;
+    fw::Ref<CameraScrollRectTwo> cameraPan;
     fw::Ref<fw::Image> fadeOverlay;
 
     // The fade overlay off, as the scene starts.

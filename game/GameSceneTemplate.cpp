@@ -177,6 +177,8 @@ void GameSceneTemplate::BuildTableCamera(fw::GameObject& table, TabletopManager&
     manager.tablePan = camera.pan;
     manager.edgeScroll = camera.edgeScroll;
     manager.speedController->scrollRectMover = camera.edgeScroll;
+    manager.endGameAnimController->cameraZoom = camera.zoom;
+    manager.endGameAnimController->cameraPan = camera.pan;
 }
 
 void GameSceneTemplate::BuildHighlightLocations(TabletopManager& manager) {

@@ -4,8 +4,11 @@
 #include "framework/App.h"
 #include "framework/GameObject.h"
 #include "framework/InputEvent.h"
+#include "framework/Scene.h"
+#include "framework/Scenes.h"
 #include "framework/gfx/Camera.h"
 #include "framework/ui/Image.h"
+#include "game/EndGameAnimController.h"
 #include "game/SpeedController.h"
 #include "game/TabletopManager.h"
 #include "tabletop/Choreographer.h"
@@ -166,6 +169,23 @@ TEST_P(GameTableViewsSceneTest, TheCardsOnTheTableStirNowAndThen) {
     EXPECT_TRUE(ambient.LastAnimId().empty());
     Advance(6.5);
     EXPECT_FALSE(ambient.LastAnimId().empty()) << "one has stirred within six seconds";
+}
+
+// The end of a run takes the pinch away and closes the view in on the
+// burning table.
+TEST_P(GameTableViewsSceneTest, TheEndOfARunZoomsInOnTheTableAndTakesThePinchAway) {
+    fw::Scenes::Register(EndGameAnimController::EndSceneNumber, "EndScene",
+                         [](fw::Scene& scene) { scene.CreateObject("EndScreen"); });
+    TabletopManager& manager = Start();
+    const float before = FieldOfView();
+    manager.Run(manager.EndGame(compendium->GetEndingById("fin"), *Situation("work").controller));
+    FinishSaves();
+    Advance(1);
+    EXPECT_FALSE(manager.tableZoom->enablePlayerZoom);
+    EXPECT_LT(FieldOfView(), before);
+    const float ending = FieldOfView();
+    driver.Pinch(fw::Vec2{GetParam().width / 2.0f, GetParam().height / 2.0f}, 420, 150, 10);
+    EXPECT_LE(FieldOfView(), ending) << "no pinch widens the view again";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, GameTableViewsSceneTest,
