@@ -35,13 +35,17 @@ fw::Camera& CameraZoomTest::ZoomCamera() const {
     return zoomCam ? *zoomCam : *fw::Camera::Main();
 }
 
-void CameraZoomTest::OnStart() {
+bool CameraZoomTest::ScreenIsNarrow() const {
     const fw::Camera& camera = ZoomCamera();
-    const bool narrow = camera.PixelHeight() > 0 &&
-                        static_cast<float>(camera.PixelWidth()) / static_cast<float>(camera.PixelHeight()) <=
-                            NarrowScreenShape;
-    _scaleIn = narrow ? narrowScaleIn : zoomScaleIn;
-    _scaleOut = narrow ? narrowScaleOut : zoomScaleOut;
+    return camera.PixelHeight() > 0 &&
+           static_cast<float>(camera.PixelWidth()) / static_cast<float>(camera.PixelHeight()) <=
+               NarrowScreenShape;
+}
+
+void CameraZoomTest::OnStart() {
+    _narrow = ScreenIsNarrow();
+    _scaleIn = _narrow ? narrowScaleIn : zoomScaleIn;
+    _scaleOut = _narrow ? narrowScaleOut : zoomScaleOut;
     ApplyZoom(currentZoom);
     _pinchSubscription =
         fw::EventSystem::Pinch().Subscribe([this](const fw::PinchRecognizer&) { OnPinchActive(); },
@@ -93,7 +97,21 @@ void CameraZoomTest::OnPinchDone() {
         pan->SetEnabled(true);
 }
 
+// A window resized across the narrow shape (a desktop window, a tablet
+// turned) takes the other range, the view keeping its place within it.
+void CameraZoomTest::FollowScreenShape() {
+    const bool narrow = ScreenIsNarrow();
+    if (narrow == _narrow)
+        return;
+    _narrow = narrow;
+    const float share = _scaleOut > _scaleIn ? (FieldOfView() - _scaleIn) / (_scaleOut - _scaleIn) : 0.0f;
+    _scaleIn = narrow ? narrowScaleIn : zoomScaleIn;
+    _scaleOut = narrow ? narrowScaleOut : zoomScaleOut;
+    ZoomCamera().fieldOfView = _scaleIn + (_scaleOut - _scaleIn) * Clamp01(share);
+}
+
 void CameraZoomTest::OnUpdate() {
+    FollowScreenShape();
     PinchStep();
     if (targetZoom == currentZoom)
         return;

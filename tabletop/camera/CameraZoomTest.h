@@ -62,6 +62,8 @@ public:
 private:
     fw::Camera& ZoomCamera() const;
     void ApplyZoom(float zoom);
+    bool ScreenIsNarrow() const;
+    void FollowScreenShape();
     bool PlayerMayZoom() const;
     void PinchStep();
     void SetFieldOfViewAbout(float fieldOfView, fw::Vec2 screenPoint);
@@ -70,6 +72,7 @@ private:
 
     float _scaleIn = 2.0f;
     float _scaleOut = 4.0f;
+    bool _narrow = false;
     int _pinchSubscription = -1;
 };
 

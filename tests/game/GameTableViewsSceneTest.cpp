@@ -171,6 +171,24 @@ TEST_P(GameTableViewsSceneTest, TheCardsOnTheTableStirNowAndThen) {
     EXPECT_FALSE(ambient.LastAnimId().empty()) << "one has stirred within six seconds";
 }
 
+// A window made squarer takes the wider range of views, the view keeping
+// its share of it; back at the phone's shape, the phone's range again.
+TEST_P(GameTableViewsSceneTest, AWindowResizedToASquarerShapeTakesTheWiderRange) {
+    TabletopManager& manager = Start();
+    const float phoneIn = manager.tableZoom->ScaleIn();
+    const float phoneOut = manager.tableZoom->ScaleOut();
+    const float share = (FieldOfView() - phoneIn) / (phoneOut - phoneIn);
+    driver.Resize({960, 720});
+    driver.Frame();
+    EXPECT_FLOAT_EQ(manager.tableZoom->ScaleIn(), 32.0f);
+    EXPECT_FLOAT_EQ(manager.tableZoom->ScaleOut(), 105.0f);
+    EXPECT_NEAR(FieldOfView(), 32.0f + share * (105.0f - 32.0f), 1e-3f);
+    driver.Resize(GetParam());
+    driver.Frame();
+    EXPECT_FLOAT_EQ(manager.tableZoom->ScaleIn(), phoneIn);
+    EXPECT_NEAR(FieldOfView(), 60.0f, 1e-3f);
+}
+
 // The end of a run takes the pinch away and closes the view in on the
 // burning table.
 TEST_P(GameTableViewsSceneTest, TheEndOfARunZoomsInOnTheTableAndTakesThePinchAway) {
