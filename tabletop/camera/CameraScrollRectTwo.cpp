@@ -85,10 +85,31 @@ void CameraScrollRectTwo::MoveTo(fw::Vec2 position) {
         return;
     if ((position - _scrollPosition).SqrMagnitude() < 1e-10f)
         return;
+    PlaceAt(position);
+}
+
+// The camera's view in scroll units, half of it each way.
+fw::Vec2 CameraScrollRectTwo::ViewHalfSize(fw::Vec2 half) const {
+    const fw::Camera& camera = ScrollCamera();
+    const float pixelsPerUnit = camera.PixelsPerUnitAt(0.0f);
+    const fw::Vec2 unitsPerStep{Share(scrollSpeed * scrollOffset.x, half.x),
+                                Share(scrollSpeed * scrollOffset.y, half.y)};
+    if (pixelsPerUnit <= 0.0f || unitsPerStep.x <= 0.0f || unitsPerStep.y <= 0.0f)
+        return {};
+    return {camera.PixelWidth() / 2.0f / pixelsPerUnit / unitsPerStep.x,
+            camera.PixelHeight() / 2.0f / pixelsPerUnit / unitsPerStep.y};
+}
+
+void CameraScrollRectTwo::PlaceAt(fw::Vec2 position) {
     const fw::Vec2 centre = _viewRectBounds.Center();
     const fw::Vec2 half = _viewRectBounds.Size() / 2.0f;
-    _scrollPosition = {Clamp(position.x, centre.x - half.x, centre.x + half.x),
-                       Clamp(position.y, centre.y - half.y, centre.y + half.y)};
+    fw::Vec2 reach = half;
+    if (keepViewInside) {
+        const fw::Vec2 seen = ViewHalfSize(half);
+        reach = {std::max(half.x - seen.x, 0.0f), std::max(half.y - seen.y, 0.0f)};
+    }
+    _scrollPosition = {Clamp(position.x, centre.x - reach.x, centre.x + reach.x),
+                       Clamp(position.y, centre.y - reach.y, centre.y + reach.y)};
     fw::Camera& camera = ScrollCamera();
     camera.position.x = _startCamPos.x + Share(_scrollPosition.x, half.x) * scrollSpeed * scrollOffset.x;
     camera.position.y = _startCamPos.y + Share(_scrollPosition.y, half.y) * scrollSpeed * scrollOffset.y;
@@ -120,6 +141,11 @@ void CameraScrollRectTwo::OnLateUpdate() {
     } else if (_isDragging && inertia) {
         const fw::Vec2 moved = (_scrollPosition - _scrollPositionLast) / dt;
         velocity += (moved - velocity) * Clamp(10.0f * dt, 0.0f, 1.0f);
+    }
+    // A zoom may have widened the view past the rectangle's edge.
+    if (keepViewInside && dragRect) {
+        _viewRectBounds = dragRect->GetRect();
+        PlaceAt(_scrollPosition);
     }
     if (_scrollPositionLast != _scrollPosition)
         _scrollPositionLast = _scrollPosition;

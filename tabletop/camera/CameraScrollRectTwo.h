@@ -38,6 +38,9 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;
     fw::Vec2 velocity;
+    // The camera stops where its view meets the rectangle's edge, rather
+    // than where its centre does, so the view never shows past the table.
+    bool keepViewInside = false;
 
     void StopMovement() { velocity = {}; }
     bool IsDragging() const { return _isDragging; }
@@ -57,6 +60,8 @@ private:
     bool TakesDrag(const fw::PointerEventData& event) const;
     fw::Vec2 PointerPoint(fw::Vec2 screen) const;
     void MoveTo(fw::Vec2 position);
+    void PlaceAt(fw::Vec2 position);
+    fw::Vec2 ViewHalfSize(fw::Vec2 half) const;
     fw::Camera& ScrollCamera() const;
 
     fw::Vec3 _startCamPos;

@@ -20,6 +20,7 @@ TableCamera TableCamera::Attach(fw::GameObject& table, std::shared_ptr<fw::Camer
     pan->dragRect = table.Get<fw::UiRect>();
     // One table unit of finger travel moves the camera one unit.
     pan->scrollOffset = TabletopTemplate::TableSize;
+    pan->keepViewInside = true;
 
     auto* edge = dragTarget.AddComponent<ScrollRectMouseMover>();
     edge->scrollRect = pan;

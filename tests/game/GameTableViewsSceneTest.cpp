@@ -17,6 +17,7 @@
 #include "tabletop/camera/CameraZoomTest.h"
 #include "tabletop/camera/ScrollRectMouseMover.h"
 #include "tabletop/cards/ElementStackToken.h"
+#include "tabletop/containers/TabletopTemplate.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
 #include "tabletop/highlights/HighlightLocation.h"
 #include "tabletop/highlights/HighlightLocationsController.h"
@@ -169,6 +170,26 @@ TEST_P(GameTableViewsSceneTest, TheCardsOnTheTableStirNowAndThen) {
     EXPECT_TRUE(ambient.LastAnimId().empty());
     Advance(6.5);
     EXPECT_FALSE(ambient.LastAnimId().empty()) << "one has stirred within six seconds";
+}
+
+// Zoomed all the way out and flung toward a corner, the view stops where
+// it meets the table's edges: it never shows the void past the cloth.
+TEST_P(GameTableViewsSceneTest, APanStopsWhereTheViewMeetsTheTablesEdge) {
+    Start();
+    driver.Frames(5);
+    const fw::Vec2 cloth = BareCloth();
+    for (int notch = 0; notch < 15; ++notch)
+        Wheel(cloth, -1);
+    for (int fling = 0; fling < 4; ++fling) {
+        driver.Drag(BareCloth(), BareCloth() + fw::Vec2{-300, -150}, Pointer::Finger(), 3);
+        Advance(1);
+    }
+    const fw::Camera& camera = TheCamera();
+    const float unitsPerPixel = 1.0f / camera.PixelsPerUnitAt(0.0f);
+    const fw::Vec2 tableHalf = TabletopTemplate::TableSize / 2.0f;
+    EXPECT_NEAR(camera.position.x + camera.PixelWidth() / 2.0f * unitsPerPixel, tableHalf.x, 1.0f);
+    EXPECT_NEAR(camera.position.y + camera.PixelHeight() / 2.0f * unitsPerPixel, tableHalf.y, 1.0f);
+    driver.SavePicture("game-table-at-its-corner");
 }
 
 // A window made squarer takes the wider range of views, the view keeping
