@@ -25,8 +25,8 @@ public:
     // A random background track other than track 0.
     virtual void PlayNextClip();
     // Any background track.
-    void PlayRandomClip();
-    void PlayVoderuClip();
+    void PlayRandomClip() override;
+    void PlayVoderuClip() override;
     // The first doom track, unless it is already playing.
     void PlayImpendingDoom() override;
     // Back to the background tracks, only when the doom track is current.

@@ -8,6 +8,7 @@
 #include "seams/ISituationAnchor.h"
 #include "tests/game/GameSceneTest.h"
 #include "tests/support/PhoneLooks.h"
+#include "tests/support/TableOptionsStandIn.h"
 #include "viewkit/TableZoomLock.h"
 
 #include <string>
@@ -20,7 +21,8 @@ namespace {
 class GameMapPicturesSceneTest : public GameSceneTest, public ::testing::WithParamInterface<PhoneLook> {
 protected:
     GameMapPicturesSceneTest() {
-        GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates());
+        GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates(),
+                                         {TableOptionsStandIn::Join});
         driver.Resize(std::get<0>(GetParam()));
         LanguageManager::SetLanguage(Culture());
         registerContent = false;

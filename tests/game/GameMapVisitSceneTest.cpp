@@ -21,6 +21,7 @@
 #include "tabletop/map/MapController.h"
 #include "tabletop/tokens/DraggableToken.h"
 #include "tests/game/GameSceneTest.h"
+#include "tests/support/TableOptionsStandIn.h"
 #include "viewkit/ResourcesManager.h"
 #include "viewkit/TableZoomLock.h"
 
@@ -52,7 +53,8 @@ protected:
     static constexpr float RecipeSeconds = 10;
 
     GameMapVisitSceneTest() {
-        GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates());
+        GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates(),
+                                         {TableOptionsStandIn::Join});
         driver.Resize(GetParam());
         content.AddElement("lantern_moth").Label = "Lantern Moth";
         content.AddElement("river_key").Label = "River Key";
