@@ -102,6 +102,11 @@ protected:
         if (!Window().IsOpen()) {
             driver.Tap("Verb_work", Pointer::Finger());
             driver.Frames(40);
+            // The window opens beside the verb, over the legacy's cards:
+            // the player moves it aside by its panel.
+            driver.Drag("Window_work/Title", SceneDriver::Spot("Window_work/Title").Offset({-380, 0}),
+                        Pointer::Finger());
+            driver.Frames(10);
         }
         driver.Drag("Card_ash", &Window().startingSlots->PrimarySlot()->Owner(), Pointer::Finger());
         driver.Frames(30);
