@@ -3,7 +3,6 @@
 #include "framework/App.h"
 #include "framework/Display.h"
 #include "framework/Log.h"
-#include "framework/gfx/Camera.h"
 #include "framework/gfx/FrameCapture.h"
 
 namespace kestal::fw {
@@ -19,8 +18,6 @@ HeadlessBackend::HeadlessBackend(int width, int height) {
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     Display::SetScreen(width, height);
-    // The world is drawn over the whole picture through the main camera.
-    Camera::Main()->SetPixelSize(width, height);
     App::SetRenderer(_renderer);
 }
 

@@ -6,7 +6,6 @@
 #include "framework/InputEvent.h"
 #include "framework/Log.h"
 #include "framework/backend/DeviceDisplay.h"
-#include "framework/gfx/Camera.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -96,9 +95,6 @@ void SdlBackend::UpdateScreenSize() {
     float dpi = 96.0f;
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &dpi, nullptr, nullptr);
     Display::SetScreen(width, height, dpi > 0 ? dpi : 96.0f);
-    // The world is drawn over the whole window through the main camera, so
-    // its projection must know the window's shape and size.
-    Camera::Main()->SetPixelSize(width, height);
     if (const auto orientation = DeviceDisplay::OrientationOf(_window))
         Display::SetOrientation(*orientation);
     else
