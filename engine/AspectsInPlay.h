@@ -7,10 +7,13 @@
 #include "seams/IElementStack.h"
 
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 namespace kestal {
 
 class IElementStacksManager;
+class SituationController;
 class SituationsCatalogue;
 class StackManagersCatalogue;
 
@@ -24,6 +27,13 @@ class StackManagersCatalogue;
 // situations catalogue makes the extant totals stale. The totals are handed
 // out shared and never changed afterwards; a recount makes new dictionaries,
 // so an AspectsInContext taken earlier keeps what it saw.
+//
+// A recount of the extant totals counts again only the situations whose
+// cards may have changed: each situation's own total is kept with the cards
+// it was counted from, and it stands while the situation holds the same
+// cards in the same order and none of them was in a container that reported
+// a change since. A load that sets up one situation after another so counts
+// each situation's cards once, not once for every situation after it.
 class AspectsInPlay : public IStacksChangeSubscriber {
 public:
     // table holds the cards on the table. All three must outlive this.
@@ -46,6 +56,21 @@ public:
     static AspectsDictionary StackTotal(const IElementStack& stack);
 
 private:
+    // One situation's cards as last counted, by identity only (never
+    // followed), and their total.
+    struct SituationCount {
+        const SituationController* situation = nullptr;
+        std::vector<const IElementStack*> stacks;
+        AspectsDictionary totals;
+    };
+
+    // Brings every situation's count up to date; returns how many of the
+    // counts at the front are as they were when the situations were last
+    // summed.
+    std::size_t CountSituations();
+    bool MayHaveChanged(const SituationCount& count) const;
+    void SumSituations(std::size_t unchangedCounts);
+
     const IElementStacksManager& _table;
     StackManagersCatalogue& _stackManagers;
     SituationsCatalogue& _situations;
@@ -53,6 +78,15 @@ private:
     // Null while stale.
     std::shared_ptr<const AspectsDictionary> _onTable;
     std::shared_ptr<const AspectsDictionary> _extant;
+
+    std::vector<SituationCount> _counts;
+    // The cards of the containers that reported a change since the last
+    // recount; every count is stale when a change came from anywhere.
+    std::unordered_set<const IElementStack*> _changedStacks;
+    bool _everythingChanged = true;
+    // The sum of the first _summedCounts counts, in the situations' order.
+    AspectsDictionary _situationsTotal;
+    std::size_t _summedCounts = 0;
 };
 
 } // namespace kestal

@@ -4,6 +4,7 @@
 
 #include "tests/engine/SituationTableTest.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -15,6 +16,7 @@ protected:
     AspectsInPlayTest() {
         content.AddAspect("lore");
         content.AddElement("tome", {{"lore", 2}});
+        content.AddElement("lamp", {{"glow", 1}});
         content.AddVerb("study");
         content.AddRecipe("read", "study").Warmup = 100;
         SetUpTable();
@@ -111,6 +113,43 @@ TEST_F(AspectsInPlayTest, ASituationJoiningOrLeavingWithItsCardsCounts) {
     EXPECT_EQ(Extant("lore"), 0);
     situations->RegisterSituation(study.controller);
     EXPECT_EQ(Extant("lore"), 2);
+}
+
+TEST_F(AspectsInPlayTest, ACardChangingOrMovingInsideSituationsCountsWhileTheOtherSituationsAreKept) {
+    auto first = MakeStarted("read");
+    auto second = MakeStarted("read");
+    auto tome = headless->Card("tome");
+    first.controller->StoreStacks({tome});
+    second.controller->StoreStacks({headless->Card("tome")});
+    EXPECT_EQ(Extant("lore"), 4);
+
+    tome->SetMutation("lore", 3, true);
+    EXPECT_EQ(Extant("lore"), 7);
+    tome->ModifyQuantity(1, Context(Context::ActionSource::Unknown));
+    EXPECT_EQ(Extant("lore"), 12);
+    EXPECT_EQ(Extant("tome"), 3);
+
+    second.controller->StoreStacks({tome});
+    EXPECT_EQ(Extant("lore"), 12);
+    second.controller->Retire();
+    EXPECT_EQ(Extant("lore"), 0);
+    first.controller->StoreStacks({headless->Card("tome")});
+    EXPECT_EQ(Extant("lore"), 2);
+}
+
+TEST_F(AspectsInPlayTest, ExtantTotalsListTheSituationsAspectsBeforeThoseOnlyOnTheTable) {
+    PutOnTable("tome", 1);
+    PutOnTable("lamp", 1);
+    auto study = MakeStarted("read");
+    auto lamp = headless->Card("lamp");
+    study.controller->StoreStacks({lamp});
+
+    std::vector<std::string> expected = AspectsInPlay::StackTotal(*lamp).KeysAsList();
+    for (const std::string& aspectId : inPlay->OnTable()->KeysAsList())
+        if (std::find(expected.begin(), expected.end(), aspectId) == expected.end())
+            expected.push_back(aspectId);
+    EXPECT_EQ(inPlay->Extant()->KeysAsList(), expected);
+    EXPECT_EQ(Extant("glow"), 2);
 }
 
 } // namespace
