@@ -48,8 +48,6 @@
 namespace kestal {
 namespace {
 
-constexpr const char* DropZoneId = "dropzone";
-
 bool ShiftHeld() {
     return fw::Input::KeyHeld("Left Shift") || fw::Input::KeyHeld("Right Shift");
 }
@@ -70,13 +68,20 @@ void ElementStackToken::OnCreate() {
         cachedDecayBackgroundColor = decayBackgroundImage->GetColour();
 }
 
-// A card follows the culture's script: its label takes the culture's face.
+// A card follows the culture: its label takes the culture's face, and the
+// words of the content registered when the language changes (a card put
+// away meanwhile catches up as it comes back).
 void ElementStackToken::OnEnable() {
+    Relabel();
+    _languageChanged = LanguageManager::LanguageChanged().Connect([this] { Relabel(); });
+}
+
+void ElementStackToken::Relabel() {
     RefreshFont();
-    _languageChanged = LanguageManager::LanguageChanged().Connect([this] {
-        RefreshFont();
-        DisplayInfo();
-    });
+    if (!GetElement())
+        return;
+    RereadLabel();
+    DisplayInfo();
 }
 
 void ElementStackToken::OnDisable() {
@@ -133,6 +138,7 @@ void ElementStackToken::InitialiseIfStackIsNew() {
 }
 
 void ElementStackToken::SetUpView(const std::string& elementId) {
+    _label = Label();
     DisplayTextBackground();
     Owner().SetName("Card_" + elementId);
     DisplayInfo();
@@ -148,9 +154,20 @@ void ElementStackToken::SetUpView(const std::string& elementId) {
         CustomizeDropZone();
 }
 
+// The element the card was made with keeps the words of its culture; the
+// content registered now has the words of the current one. A card with
+// words of its own (the drop zone has none) keeps them.
+void ElementStackToken::RereadLabel() {
+    if (Label() != GetElement()->Label)
+        return;
+    const auto compendium = Registry().TryRetrieve<ICompendium>();
+    if (const auto current = compendium ? compendium->GetElementById(EntityId()) : nullptr)
+        _label = current->Label;
+}
+
 void ElementStackToken::DisplayInfo() {
     if (text)
-        text->SetText(Label());
+        text->SetText(_label);
     if (stackBadge)
         stackBadge->Owner().SetActive(Quantity() > 1);
     if (stackCountText)

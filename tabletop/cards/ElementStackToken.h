@@ -37,6 +37,8 @@ class ElementStackBadge;
 class ElementStackToken : public DraggableToken, public ElementStack, public IAnimatable {
 public:
     static constexpr const char* TemplateName = "ElementStackToken";
+    // The element of the drop zone, drawn as a card but only a place.
+    static constexpr const char* DropZoneId = "dropzone";
     // The flight of a card sent into a slot by a double click.
     static constexpr float SEND_STACK_TO_SLOT_DURATION = 0.2f;
     // Two clicks closer than this are a double click.
@@ -182,6 +184,8 @@ private:
     // Puts out the glow of the place this card belongs to.
     void DarkenPlace() const;
     void SetUpView(const std::string& elementId);
+    void Relabel();
+    void RereadLabel();
     void DisplayInfo();
     void DisplayIcon();
     void DisplayTextBackground();
@@ -206,6 +210,9 @@ private:
     bool decayVisible = false;
     float decayAlpha = 0.0f;
     fw::Colour cachedDecayBackgroundColor;
+    // The label shown: the element's, or the current culture's after a
+    // change of language.
+    std::string _label;
     fw::Connection _languageChanged;
 };
 

@@ -1,4 +1,6 @@
 #include "content/compendium/Compendium.h"
+#include "content/language/LanguageManager.h"
+#include "content/services/Registry.h"
 #include "framework/Blueprints.h"
 #include "framework/GameObject.h"
 #include "framework/gfx/FontAsset.h"
@@ -99,6 +101,51 @@ TEST_P(CardLabelSceneTest, TheLongestLabelFitsInsideTheCardReadably) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cultures, CardLabelSceneTest, ::testing::ValuesIn(cultures),
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// Cards made in English take the words and the face of the culture the
+// player changes to: the label (from the content registered for the new
+// culture) and the badge's count, on a card on the table and on one put
+// away during the change, which catches up as it comes back.
+class CardRelabelSceneTest : public ::testing::TestWithParam<std::string> {
+protected:
+    test::SceneDriver driver;
+    test::CardTable table{test::ShippedContentIn("en")};
+};
+
+TEST_P(CardRelabelSceneTest, CardsMadeInEnglishTakeTheNewCulturesLabelAndFont) {
+    const std::string culture = GetParam();
+    ElementStackToken& shown = table.Place("health", 2, {0, 0});
+    ElementStackToken& putAway = table.Place("passion", 1, {200, 0});
+    driver.Frame();
+    ASSERT_EQ(shown.text->GetText(), "Vigour");
+    putAway.Owner().SetActive(false);
+
+    const auto content = test::ShippedContentIn(culture);
+    Registry().Register<ICompendium>(content);
+    LanguageManager::SetLanguage(culture);
+    putAway.Owner().SetActive(true);
+    driver.Frame();
+
+    const std::string font = fw::FontAsset::ForCulture(culture)->name;
+    for (ElementStackToken* card : {&shown, &putAway}) {
+        SCOPED_TRACE(card->EntityId());
+        EXPECT_EQ(card->text->GetText(), content->GetElementById(card->EntityId())->Label);
+        EXPECT_NE(card->text->GetText(), table.compendium->GetElementById(card->EntityId())->Label);
+        EXPECT_EQ(card->text->Settings().font->name, font);
+    }
+    EXPECT_EQ(shown.stackCountText->Settings().font->name, font);
+    EXPECT_EQ(shown.stackCountText->GetText(), "2");
+    // A later change of quantity keeps the new words.
+    shown.SetQuantity(3, Context(Context::ActionSource::Unknown));
+    EXPECT_EQ(shown.text->GetText(), content->GetElementById("health")->Label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cultures, CardRelabelSceneTest, ::testing::Values("ru", "zh-hans"),
                          [](const auto& testInfo) {
                              std::string name = testInfo.param;
                              std::erase(name, '-');
