@@ -50,6 +50,7 @@
 #include "situations/notifier/Notifier.h"
 #include "situations/statusbar/ElementOverview.h"
 #include "situations/statusbar/StatusBar.h"
+#include "situations/widgets/CardHoverDetail.h"
 #include "tabletop/Choreographer.h"
 #include "tabletop/IntermittentAnimatableController.h"
 #include "tabletop/cards/ElementStackToken.h"
@@ -765,6 +766,11 @@ void TabletopManager::HighlightAllStacksForSlotSpecificationOnTabletop(const Slo
         if (auto* card = dynamic_cast<DraggableToken*>(stack.get()))
             if (fw::GameObject* ping = fw::Blueprints::Spawn(CardPingEffect, &card->Owner()))
                 ping->SetActive(true);
+}
+
+void TabletopManager::SetHighlightedElement(const std::string& elementId, int quantity) {
+    if (accessibleCards && cardHoverDetail)
+        cardHoverDetail->ShowElement(elementId, quantity);
 }
 
 void TabletopManager::BeginNewSituation(

@@ -178,7 +178,8 @@ public:
     std::vector<std::shared_ptr<IElementStack>>
     FindAllStacksForSlotSpecificationOnTabletop(const SlotSpecification& slot) override;
     void HighlightAllStacksForSlotSpecificationOnTabletop(const SlotSpecification& slot) override;
-    void SetHighlightedElement(const std::string&, int) override {}
+    // The hover card follows the highlighted card, in accessible-cards mode.
+    void SetHighlightedElement(const std::string& elementId, int quantity) override;
     void BeginNewSituation(const SituationCreationCommand& command,
                            const std::vector<std::shared_ptr<IElementStack>>& withStacksInStorage) override;
     void CloseAllDetailsWindows() override;

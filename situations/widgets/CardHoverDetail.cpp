@@ -3,9 +3,11 @@
 #include "framework/Display.h"
 #include "framework/GameObject.h"
 #include "framework/Input.h"
+#include "framework/input/Touches.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/UiRect.h"
 #include "tabletop/cards/ElementStackSimple.h"
+#include "tabletop/cards/ElementStackToken.h"
 
 #include <algorithm>
 
@@ -15,6 +17,15 @@ void CardHoverDetail::Populate(const std::string& elementId, int quantity) {
     if (card) {
         card->Populate(elementId, quantity);
     }
+}
+
+void CardHoverDetail::ShowElement(const std::string& elementId, int quantity) {
+    if (elementId.empty() || elementId == ElementStackToken::DropZoneId || fw::Touches::Count() > 0) {
+        Hide();
+        return;
+    }
+    Populate(elementId, quantity);
+    Show();
 }
 
 void CardHoverDetail::Show() {

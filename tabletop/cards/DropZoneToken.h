@@ -11,7 +11,7 @@ class DropZoneToken : public ElementStackToken {
 public:
     static constexpr const char* TemplateName = "DropZoneToken";
 
-    std::string EntityId() const override { return "dropzone"; }
+    std::string EntityId() const override { return DropZoneId; }
     std::string Label() const override { return {}; }
     std::string Icon() const override { return {}; }
     std::optional<std::string> UniquenessGroup() const override { return std::string(); }
