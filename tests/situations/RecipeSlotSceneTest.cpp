@@ -10,6 +10,7 @@
 #include "tests/situations/SlotsSceneTest.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/CompendiumBuilder.h"
+#include "tests/support/WorkshopContent.h"
 #include "viewkit/GraphicFader.h"
 #include "viewkit/UIStyle.h"
 
@@ -31,47 +32,26 @@ constexpr const char* Glass = "childslot of lantern - glass";
 constexpr const char* Hook = "childslot of lantern - hook";
 constexpr fw::Vec2 DragStart{-450, -100};
 
-std::shared_ptr<SlotSpecification> Spec(const std::string& id, AspectsDictionary required = {}) {
-    auto spec = std::make_shared<SlotSpecification>(id);
-    spec->Label = id;
-    spec->Required = std::move(required);
-    return spec;
-}
+using test::SlotSpec;
 
-// A verb whose slot takes warm cards but nothing cold, and a lantern that
-// opens four more slots for it: one for a warm card, one that burns fuel,
-// a greedy one and a hook for anything.
+// The workshop, whose fire takes nothing cold, and a lantern that opens
+// four more slots in it: one for a warm card, one that burns fuel, a greedy
+// one and a hook for anything.
 std::shared_ptr<Compendium> LanternContent() {
     test::CompendiumBuilder content;
-    for (const char* aspect : {"heat", "cold", "fuel"}) {
+    auto wick = SlotSpec("wick", {{"heat", 1}});
+    auto oil = SlotSpec("oil", {{"fuel", 1}});
+    oil->Consumes = true;
+    auto glass = SlotSpec("glass", {{"heat", 1}});
+    glass->Greedy = true;
+    test::AddWorkshop(content, {wick, oil, glass, SlotSpec("hook")}).Forbidden = {{"cold", 1}};
+    for (const char* aspect : {"cold", "fuel"}) {
         content.AddAspect(aspect);
     }
-    content.AddElement("ash", {{"heat", 1}});
     content.AddElement("coal", {{"heat", 1}, {"fuel", 1}});
     content.AddElement("ice", {{"heat", 1}, {"cold", 1}});
     content.AddElement("stone");
     content.AddElement("dropzone");
-    content.AddElement("secret", {{"heat", 1}}).IsHidden = true;
-    Element& lantern = content.AddElement("lantern", {{"heat", 1}});
-    auto wick = Spec("wick", {{"heat", 1}});
-    auto oil = Spec("oil", {{"fuel", 1}});
-    oil->Consumes = true;
-    auto glass = Spec("glass", {{"heat", 1}});
-    glass->Greedy = true;
-    lantern.ChildSlotSpecifications = {wick, oil, glass, Spec("hook")};
-    auto fire = Spec("fire", {{"heat", 1}});
-    fire->Label = "Fire";
-    fire->Forbidden = {{"cold", 1}};
-    content.AddVerb("work").SetPrimarySlotSpecification(fire);
-    Recipe& burn = content.AddRecipe("burn", "work");
-    burn.Craftable = true;
-    burn.Requirements = {{"heat", "1"}};
-    burn.Warmup = 30;
-    burn.SlotSpecifications = {Spec("tend", {{"heat", 1}})};
-    burn.DeckEffects = {{"embers", 1}, {"smoke", 2}};
-    content.AddDeck("embers", {"ash"});
-    content.AddDeck("smoke", {"ash"});
-    content.AddLegacy("start");
     return content.Build();
 }
 

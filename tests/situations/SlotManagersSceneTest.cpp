@@ -16,6 +16,7 @@
 #include "tests/situations/SlotsSceneTest.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/CompendiumBuilder.h"
+#include "tests/support/WorkshopContent.h"
 #include "viewkit/UIStyle.h"
 
 #include <cmath>
@@ -32,36 +33,13 @@ using Pointer = test::SceneDriver::Pointer;
 constexpr const char* Primary = "Fire - fire";
 constexpr fw::Vec2 OnTheTable{-450, -100};
 
-std::shared_ptr<SlotSpecification> Spec(const std::string& id, AspectsDictionary required = {}) {
-    auto spec = std::make_shared<SlotSpecification>(id);
-    spec->Label = id;
-    spec->Required = std::move(required);
-    return spec;
-}
+using test::SlotSpec;
 
-// A verb with a warm slot, a lantern that opens four slots for it and a
-// recipe that keeps a slot of its own and draws from two decks while it
-// runs for half a minute.
+// The workshop, with a lantern that opens four slots in its fire.
 std::shared_ptr<Compendium> WorkshopContent() {
     test::CompendiumBuilder content;
-    content.AddAspect("heat");
-    content.AddElement("ash", {{"heat", 1}});
+    test::AddWorkshop(content, {SlotSpec("wick"), SlotSpec("oil"), SlotSpec("glass"), SlotSpec("hook")});
     content.AddElement("coal", {{"heat", 1}});
-    content.AddElement("secret", {{"heat", 1}}).IsHidden = true;
-    content.AddElement("lantern", {{"heat", 1}}).ChildSlotSpecifications = {Spec("wick"), Spec("oil"),
-                                                                            Spec("glass"), Spec("hook")};
-    auto fire = Spec("fire", {{"heat", 1}});
-    fire->Label = "Fire";
-    content.AddVerb("work").SetPrimarySlotSpecification(fire);
-    Recipe& burn = content.AddRecipe("burn", "work");
-    burn.Craftable = true;
-    burn.Requirements = {{"heat", "1"}};
-    burn.Warmup = 30;
-    burn.SlotSpecifications = {Spec("tend", {{"heat", 1}})};
-    burn.DeckEffects = {{"embers", 1}, {"smoke", 2}};
-    content.AddDeck("embers", {"ash"});
-    content.AddDeck("smoke", {"ash"});
-    content.AddLegacy("start");
     return content.Build();
 }
 
@@ -220,7 +198,7 @@ TEST_F(SlotManagersSceneTest, TheOngoingSlotCountsOnlyWhileARecipeWithASlotRuns)
     OngoingSlotManager& ongoing = window->Ongoing();
     EXPECT_THAT(ongoing.GetAllSlots(), IsEmpty());
     Recipe greedy;
-    auto pocket = Spec("pocket", {{"heat", 1}});
+    auto pocket = SlotSpec("pocket", {{"heat", 1}});
     pocket->Greedy = true;
     greedy.SlotSpecifications = {pocket};
     ongoing.SetupSlot(greedy);
@@ -235,7 +213,7 @@ TEST_F(SlotManagersSceneTest, TheOngoingSlotCountsOnlyWhileARecipeWithASlotRuns)
 TEST_F(SlotManagersSceneTest, ARecipeWithTwoOngoingSlotsShowsTheFirstAndIsLogged) {
     Recipe twoSlots;
     twoSlots.Id = "juggle";
-    twoSlots.SlotSpecifications = {Spec("left"), Spec("right")};
+    twoSlots.SlotSpecifications = {SlotSpec("left"), SlotSpec("right")};
     test::CapturedLog log;
     window->Ongoing().SetupSlot(twoSlots);
     ASSERT_THAT(window->Ongoing().GetAllSlots(), SizeIs(1));
