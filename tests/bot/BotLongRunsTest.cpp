@@ -1,0 +1,168 @@
+// The bot's long runs, left out of the suite (scripts/soak runs them):
+// every ending by its route, random play from many seeds looking for a
+// stuck table, and the soak. Each prints its figures.
+#include "content/language/LanguageManager.h"
+#include "engine/Heart.h"
+#include "game/TabletopManager.h"
+#include "tests/support/bot/BotGame.h"
+#include "tests/support/bot/BotRoute.h"
+#include "tests/support/bot/BotRun.h"
+#include "tests/support/bot/PlayerBot.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace kestal::test {
+namespace {
+
+const std::filesystem::path RouteTable = std::filesystem::path(KESTAL_SOURCE_DIR) / "tests/bot/routes.txt";
+
+double Setting(const char* name, double fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atof(value) : fallback;
+}
+
+std::string TextSetting(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Resident memory in kilobytes ("VmRSS", or the peak "VmHWM").
+long Resident(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field + ":"))
+            return std::atol(line.c_str() + field.size() + 1);
+    return 0;
+}
+
+PlayerBot BotOn(BotGame& game, PlayerBot::Options options) {
+    return PlayerBot(game.Driver(), [&game]() -> TabletopManager& { return game.Manager(); }, std::move(options));
+}
+
+void Print(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+std::string Figures(const BotRun::Report& report) {
+    char text[200];
+    std::snprintf(text, sizeof text, "%.0f game s, %.0f wall s, %d moves, %d started, %d collected, %d reloads",
+                  report.gameSeconds, report.wallSeconds, report.moves, report.started, report.collected,
+                  report.reloads);
+    return text;
+}
+
+std::string Details(const BotRun::Report& report) {
+    std::string text;
+    for (const std::string& fault : report.faults)
+        text += "  fault " + fault + "\n";
+    text += "  last moves:";
+    for (const std::string& move : report.lastMoves)
+        text += " [" + move + "]";
+    return text;
+}
+
+// KESTAL_BOT_ENDING picks one route; KESTAL_BOT_HOURS overrides the
+// table's budget.
+TEST(BotLongRuns, EveryEndingIsReachedByItsRoute) {
+    const std::string only = TextSetting("KESTAL_BOT_ENDING");
+    for (const BotRoute& route : BotRoute::Load(RouteTable)) {
+        if (!only.empty() && route.ending != only)
+            continue;
+        BotGame game(route.legacy);
+        game.Start();
+        PlayerBot bot = BotOn(game, {.seed = static_cast<std::uint64_t>(Setting("KESTAL_BOT_SEED", 1)),
+                                     .hints = route.hints,
+                                     .avoid = route.avoid});
+        const double hours = Setting("KESTAL_BOT_HOURS", route.gameHours);
+        const BotRun::Report report = BotRun::Play(game, bot, {.gameSeconds = hours * 3600, .saveEvery = 600});
+        Print("route " + route.ending + " from " + route.legacy + ": " +
+              (report.ending.empty() ? std::string(report.stuck ? "stuck" : "not reached")
+                                     : "reached " + report.ending) +
+              ", " + Figures(report));
+        EXPECT_EQ(report.ending, route.ending) << Details(report);
+        EXPECT_TRUE(report.faults.empty()) << Details(report);
+    }
+}
+
+// KESTAL_BOT_RUNS seeds of KESTAL_BOT_HOURS game hours each, from
+// KESTAL_BOT_LEGACY.
+TEST(BotLongRuns, RandomPlayNeverReachesAStuckTable) {
+    const int runs = static_cast<int>(Setting("KESTAL_BOT_RUNS", 20));
+    const double hours = Setting("KESTAL_BOT_HOURS", 4);
+    const std::string legacy = TextSetting("KESTAL_BOT_LEGACY").empty() ? "legacy_nightclerk"
+                                                                        : TextSetting("KESTAL_BOT_LEGACY");
+    for (int seed = 1; seed <= runs; ++seed) {
+        BotGame game(legacy);
+        game.Start();
+        PlayerBot bot = BotOn(game, {.seed = static_cast<std::uint64_t>(seed), .random = true});
+        const BotRun::Report report = BotRun::Play(game, bot, {.gameSeconds = hours * 3600, .saveEvery = 600});
+        Print("seed " + std::to_string(seed) + ": " +
+              (report.ending.empty() ? std::string(report.stuck ? "stuck" : "playing") : report.ending) + ", " +
+              Figures(report));
+        EXPECT_FALSE(report.stuck) << "seed " << seed << "\n" << Details(report);
+        EXPECT_TRUE(report.faults.empty()) << "seed " << seed << "\n" << Details(report);
+    }
+}
+
+// Random play for KESTAL_SOAK_BEATS beats (a beat a frame), a save loaded
+// back every two game minutes, the language changed every fifth load, a
+// new run whenever one ends; resident memory may not grow by more than a
+// tenth after the first tenth of the run.
+TEST(BotLongRuns, SoakOfRandomPlay) {
+    const double beats = Setting("KESTAL_SOAK_BEATS", 100000);
+    const double totalSeconds = beats * Heart::DEFAULT_INTERVAL;
+    constexpr double Chunk = 600;
+    constexpr std::array<const char*, 3> Cultures = {"en", "ru", "zh-hans"};
+    double played = 0;
+    double wall = 0;
+    int moves = 0;
+    int reloads = 0;
+    int runs = 0;
+    long settled = 0;
+    auto seed = static_cast<std::uint64_t>(Setting("KESTAL_BOT_SEED", 11));
+    while (played < totalSeconds) {
+        BotGame game("legacy_nightclerk");
+        game.Start();
+        ++runs;
+        PlayerBot bot = BotOn(game, {.seed = seed++, .random = true});
+        while (played < totalSeconds && !game.ReachedEnding()) {
+            const double start = game.GameSeconds();
+            const BotRun::Report report =
+                BotRun::Play(game, bot, {.gameSeconds = start + Chunk, .saveEvery = 120});
+            played += report.gameSeconds - start;
+            wall += report.wallSeconds;
+            moves = report.moves;
+            reloads += report.reloads;
+            ASSERT_TRUE(report.faults.empty()) << Details(report);
+            LanguageManager::SetLanguage(Cultures[static_cast<std::size_t>(reloads / 5) % Cultures.size()]);
+            if (settled == 0 && played >= totalSeconds / 10)
+                settled = Resident("VmRSS");
+            Print("soak: " + std::to_string(static_cast<long>(played / Heart::DEFAULT_INTERVAL)) + " beats, " +
+                  std::to_string(static_cast<int>(wall)) + " wall s, run " + std::to_string(runs) + ", " +
+                  std::to_string(moves) + " moves this run, " + std::to_string(reloads) + " loads, rss " +
+                  std::to_string(Resident("VmRSS")) + " kB" + (report.stuck ? ", stuck" : ""));
+            if (report.stuck)
+                break;
+        }
+    }
+    const long final = Resident("VmRSS");
+    Print("soak done: " + std::to_string(static_cast<long>(played / Heart::DEFAULT_INTERVAL)) + " beats in " +
+          std::to_string(static_cast<int>(wall)) + " wall s (" +
+          std::to_string(static_cast<int>(played / Heart::DEFAULT_INTERVAL / std::max(wall, 1.0))) +
+          " beats/s), " + std::to_string(reloads) + " saves loaded back, " + std::to_string(runs) +
+          " runs, rss peak " + std::to_string(Resident("VmHWM")) + " kB, after a tenth " +
+          std::to_string(settled) + " kB, final " + std::to_string(final) + " kB");
+    if (settled > 0) {
+        EXPECT_LE(final, settled + settled / 10) << "resident memory grew more than a tenth";
+    }
+}
+
+} // namespace
+} // namespace kestal::test

@@ -1,0 +1,93 @@
+#include "content/compendium/Compendium.h"
+#include "game/TabletopManager.h"
+#include "tests/support/bot/BotGame.h"
+#include "tests/support/bot/BotRoute.h"
+#include "tests/support/bot/BotRun.h"
+#include "tests/support/bot/PlayerBot.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <set>
+
+namespace kestal::test {
+namespace {
+
+using ::testing::IsEmpty;
+
+const std::filesystem::path RouteTable = std::filesystem::path(KESTAL_SOURCE_DIR) / "tests/bot/routes.txt";
+
+std::string Faults(const BotRun::Report& report) {
+    std::string text;
+    for (const std::string& fault : report.faults)
+        text += fault + "\n";
+    text += "last moves:";
+    for (const std::string& move : report.lastMoves)
+        text += " [" + move + "]";
+    return text;
+}
+
+PlayerBot BotOn(BotGame& game, PlayerBot::Options options) {
+    return PlayerBot(game.Driver(), [&game]() -> TabletopManager& { return game.Manager(); }, std::move(options));
+}
+
+// The strategy plays a new run of our content by finger: the legacy's job
+// goes into the verb, the recipe runs and its results are collected, every
+// card stays on the board and the saves load back to the same board.
+TEST(BotPlaySceneTest, TheStrategyWorksTheLegacysJobThroughTheViews) {
+    BotGame game("legacy_nightclerk");
+    game.Start();
+    PlayerBot bot = BotOn(game, {.seed = 1, .hints = {"job_tallyhouse", "reason"}});
+    const BotRun::Report report = BotRun::Play(game, bot, {.gameSeconds = 150, .saveEvery = 70});
+    EXPECT_THAT(report.faults, IsEmpty()) << Faults(report);
+    EXPECT_GE(report.started, 1) << Faults(report);
+    EXPECT_GE(report.collected, 1) << Faults(report);
+    EXPECT_EQ(report.reloads, 2);
+    EXPECT_FALSE(report.stuck);
+    game.Driver().SavePicture("bot-strategy-run");
+}
+
+// Random play opens and closes windows, drops any card in any slot that
+// takes it and starts what it finds, with a save and load every half
+// minute.
+TEST(BotPlaySceneTest, RandomPlayKeepsEveryCardAndLoadsBackTheSameBoard) {
+    BotGame game("legacy_lampwright", SceneDriver::Phone20x9);
+    game.Start();
+    PlayerBot bot = BotOn(game, {.seed = 7, .random = true});
+    const BotRun::Report report = BotRun::Play(game, bot, {.gameSeconds = 90, .saveEvery = 30});
+    EXPECT_THAT(report.faults, IsEmpty()) << Faults(report);
+    EXPECT_GE(report.moves, 10);
+    EXPECT_EQ(report.reloads, 3);
+}
+
+// Before a recipe ends no roll of the game's own dice decides anything, so
+// the bot's seed alone fixes what it does.
+TEST(BotPlaySceneTest, TheSameSeedMakesTheSameMoves) {
+    const auto movesOf = [](std::uint64_t seed) {
+        BotGame game("legacy_mourner");
+        game.Start();
+        PlayerBot bot = BotOn(game, {.seed = seed, .random = true});
+        std::vector<std::string> moves;
+        for (int turn = 0; turn < 12; ++turn)
+            moves.push_back(bot.Play().value_or("wait"));
+        return moves;
+    };
+    EXPECT_EQ(movesOf(3), movesOf(3));
+    EXPECT_NE(movesOf(3), movesOf(4));
+}
+
+// The route table names real endings and legacies, and every ending of our
+// content has its route.
+TEST(BotPlaySceneTest, EveryEndingOfOurContentHasARouteFromARealLegacy) {
+    BotGame game("legacy_nightclerk");
+    std::set<std::string> routed;
+    for (const BotRoute& route : BotRoute::Load(RouteTable)) {
+        EXPECT_NE(game.Content().GetEndingById(route.ending), nullptr) << route.ending;
+        EXPECT_NE(game.Content().GetLegacyById(route.legacy), nullptr) << route.legacy;
+        routed.insert(route.ending);
+    }
+    for (const auto& ending : game.Content().GetAllEndings())
+        EXPECT_TRUE(routed.contains(ending->Id)) << "no route to " << ending->Id;
+}
+
+} // namespace
+} // namespace kestal::test

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "framework/GameObject.h"
+#include "framework/Log.h"
+#include "tests/support/SceneDriver.h"
+#include "tests/support/TempFolder.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kestal {
+class Compendium;
+class Ending;
+class TabletopManager;
+} // namespace kestal
+
+namespace kestal::test {
+
+// A new run of our own content in the real game scene, for the player bot:
+// the shipped content and art, the situations made from their templates, a
+// fresh data folder, and the chosen legacy. It keeps the clock (game time
+// runs a beat a frame), saves and loads the board, and answers the questions
+// a long run asks after every move: is every card somewhere, what went to
+// the log as an error, has the run ended.
+class BotGame {
+public:
+    explicit BotGame(const std::string& legacyId, SceneDriver::ScreenSize screen = SceneDriver::Wide16x9);
+    ~BotGame();
+    BotGame(const BotGame&) = delete;
+    BotGame& operator=(const BotGame&) = delete;
+
+    // The scene loaded with a new run of the legacy (two frames).
+    TabletopManager& Start();
+    TabletopManager& Manager() const;
+    SceneDriver& Driver() { return _driver; }
+    const Compendium& Content() const { return *_compendium; }
+
+    // Game time passes in frames of one beat.
+    void Wait(double seconds);
+    // Game time since the run began.
+    double GameSeconds() const;
+    // The ending the run reached, once it has.
+    std::shared_ptr<Ending> ReachedEnding() const;
+
+    // What a saved game holds of the board, in an order of its own: every
+    // card with its place and quantity, every situation with its state,
+    // recipe (while it runs) and whole seconds left.
+    std::string Board() const;
+    // The game saved, written, and loaded into a fresh scene; the board
+    // before and after.
+    struct Reloaded {
+        std::string before;
+        std::string after;
+    };
+    Reloaded SaveAndReload();
+    // Cards in the scene that no table, slot, storage or results holds.
+    std::vector<std::string> LostCards() const;
+    // The error lines logged since the last call.
+    std::vector<std::string> TakeErrors();
+
+private:
+    void FinishSaves();
+
+    // The static services are reset before the driver installs the frame
+    // services, and again after it has gone.
+    struct StaticServicesReset {
+        StaticServicesReset();
+        ~StaticServicesReset();
+    } _reset;
+    fw::ScopedLogCapture _log;
+    SceneDriver _driver;
+    TempFolder _folder{"bot-game"};
+    std::shared_ptr<Compendium> _compendium;
+    double _startedAt = 0;
+};
+
+} // namespace kestal::test

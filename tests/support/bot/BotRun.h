@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kestal::test {
+
+class BotGame;
+class PlayerBot;
+
+// A run of the bot on a game: a move, a wait when it has none, the checks
+// after every move, a save and load now and then, until the run ends or its
+// game time is spent.
+class BotRun {
+public:
+    struct Limits {
+        double gameSeconds = 600;
+        // Game seconds between saves that are loaded back into a fresh
+        // scene (0: never).
+        double saveEvery = 0;
+        // Game seconds the bot lets pass when it has no move.
+        double waitSeconds = 2;
+    };
+    struct Report {
+        std::string ending;
+        double gameSeconds = 0;
+        double wallSeconds = 0;
+        int moves = 0;
+        // Recipes begun and results collected by the bot.
+        int started = 0;
+        int collected = 0;
+        int reloads = 0;
+        // The bot had no move and nothing ran, with no ending in sight.
+        bool stuck = false;
+        // What went wrong, each with the game time it happened at; the run
+        // stops at the first.
+        std::vector<std::string> faults;
+        std::vector<std::string> lastMoves;
+    };
+
+    static Report Play(BotGame& game, PlayerBot& bot, const Limits& limits);
+};
+
+} // namespace kestal::test

@@ -1,0 +1,264 @@
+#include "tests/support/bot/PlayerBot.h"
+
+#include "content/model/AspectsDictionary.h"
+#include "framework/GameObject.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/Text.h"
+#include "game/SpeedController.h"
+#include "game/TabletopManager.h"
+#include "situations/slots/RecipeSlot.h"
+#include "situations/token/SituationToken.h"
+#include "situations/window/SituationWindow.h"
+#include "tabletop/cards/ElementStackToken.h"
+#include "tests/support/SceneDriver.h"
+
+#include <algorithm>
+#include <map>
+
+namespace kestal::test {
+
+namespace {
+
+using Pointer = SceneDriver::Pointer;
+using Spot = SceneDriver::Spot;
+
+// Frames after a move for flights, fades and the window's layout to end.
+constexpr int SettleFrames = 20;
+// Where the open window's title is moved, as a share of the screen's width:
+// a window opens over the middle of the table, where the cards lie.
+constexpr float WindowAside = 0.2f;
+// Frames at most for a window to fade in.
+constexpr int MaxFadeFrames = 60;
+// The fade is looked at every few frames: only the last frame of a run is
+// drawn.
+constexpr int FadeCheckFrames = 6;
+// In random mode, one move in this many is to let time pass.
+constexpr int RandomWaitShare = 4;
+
+constexpr const char* AnyCard = "*";
+
+bool HasAny(const ElementStackToken& card, const std::vector<std::string>& ids) {
+    const AspectsDictionary aspects = card.GetAspects(true);
+    return std::any_of(ids.begin(), ids.end(), [&](const std::string& id) {
+        return card.EntityId() == id || aspects.AspectValue(id) > 0;
+    });
+}
+
+} // namespace
+
+PlayerBot::PlayerBot(SceneDriver& driver, std::function<TabletopManager&()> manager, Options options)
+    : _driver(driver), _manager(std::move(manager)), _options(std::move(options)), _dice(_options.seed) {}
+
+std::optional<std::string> PlayerBot::Play() {
+    // A loaded game and a closed map visit leave the game paused.
+    if (SpeedController* speed = Manager().speedController.Get(); speed && speed->GetPausedState() && !speed->IsLocked()) {
+        _driver.Tap("PauseButton", Pointer::Finger());
+        ++_moves;
+        return "unpause";
+    }
+    const TableSight sight(_driver, Manager());
+    std::optional<std::string> move = _options.random ? PlayRandom(sight) : PlayStrategy(sight);
+    if (move)
+        ++_moves;
+    return move;
+}
+
+bool PlayerBot::Stuck() const {
+    return _stuck;
+}
+
+std::optional<std::string> PlayerBot::PlayStrategy(const TableSight& sight) {
+    if (const Verb* open = sight.OpenWindow())
+        return PlayInWindow(sight, *open);
+    if (const std::string signature = TableSignature(sight); signature != _signature) {
+        _signature = signature;
+        _tried.clear();
+    }
+    return OpenSomething(sight);
+}
+
+std::optional<std::string> PlayerBot::PlayInWindow(const TableSight& sight, const Verb& open) {
+    if (open.complete)
+        return Collect(open);
+    const std::vector<TableSight::Slot> slots = TableSight::FillableSlots(open);
+    if (open.ongoing) {
+        for (const TableSight::Slot& slot : slots)
+            if (ElementStackToken* card = Choose(sight.CardsFitting(*slot.slot), false))
+                return Slot(*card, slot, open);
+        return Close(open);
+    }
+    if (!open.unstarted)
+        return Close(open);
+    for (const TableSight::Slot& slot : slots) {
+        if (!slot.primary)
+            continue;
+        std::vector<ElementStackToken*> untried;
+        for (ElementStackToken* card : sight.CardsFitting(*slot.slot))
+            if (!_tried.contains(open.verbId + "|" + card->EntityId()))
+                untried.push_back(card);
+        ElementStackToken* card = Choose(untried, false);
+        if (!card) {
+            _tried.insert(open.verbId + "|" + AnyCard);
+            return Close(open);
+        }
+        _primaryTry = card->EntityId();
+        return Slot(*card, slot, open);
+    }
+    for (const TableSight::Slot& slot : slots) {
+        if (_leftEmpty.contains(slot.slot.get()))
+            continue;
+        if (ElementStackToken* card = Choose(sight.CardsFitting(*slot.slot), true))
+            return Slot(*card, slot, open);
+        _leftEmpty.insert(slot.slot.get());
+    }
+    if (TableSight::CanStart(open))
+        return Start(open);
+    _tried.insert(TryKey(open));
+    return Close(open);
+}
+
+std::optional<std::string> PlayerBot::OpenSomething(const TableSight& sight) {
+    std::vector<const Verb*> reachable;
+    for (const Verb& verb : sight.Verbs())
+        if (TableSight::Reachable(_driver, verb.token->Owner()))
+            reachable.push_back(&verb);
+    for (const Verb* verb : reachable)
+        if (verb->complete)
+            return Open(*verb);
+    for (const Verb* verb : reachable)
+        if (verb->ongoing)
+            for (const TableSight::Slot& slot : TableSight::FillableSlots(*verb))
+                if (Choose(sight.CardsFitting(*slot.slot), false))
+                    return Open(*verb);
+    std::vector<const Verb*> untried;
+    for (const Verb* verb : reachable)
+        if (verb->unstarted && !_tried.contains(verb->verbId + "|" + AnyCard))
+            untried.push_back(verb);
+    _stuck = untried.empty() && std::none_of(sight.Verbs().begin(), sight.Verbs().end(),
+                                             [](const Verb& verb) { return verb.ongoing || verb.complete; });
+    if (untried.empty())
+        return std::nullopt;
+    return Open(*untried[std::uniform_int_distribution<std::size_t>(0, untried.size() - 1)(_dice)]);
+}
+
+std::optional<std::string> PlayerBot::PlayRandom(const TableSight& sight) {
+    std::vector<std::function<std::string()>> moves;
+    if (const Verb* open = sight.OpenWindow()) {
+        moves.push_back([this, open] { return Close(*open); });
+        if (TableSight::CanStart(*open))
+            moves.push_back([this, open] { return Start(*open); });
+        if (open->complete)
+            moves.push_back([this, open] { return Collect(*open); });
+        for (const TableSight::Slot& slot : TableSight::FillableSlots(*open))
+            for (ElementStackToken* card : sight.CardsFitting(*slot.slot))
+                moves.push_back([this, card, slot, open] { return Slot(*card, slot, *open); });
+    } else {
+        for (const Verb& verb : sight.Verbs())
+            if (TableSight::Reachable(_driver, verb.token->Owner()))
+                moves.push_back([this, &verb] { return Open(verb); });
+    }
+    _stuck = moves.empty() && std::none_of(sight.Verbs().begin(), sight.Verbs().end(),
+                                           [](const Verb& verb) { return verb.ongoing || verb.complete; });
+    const std::size_t waits = std::max<std::size_t>(1, moves.size() / RandomWaitShare);
+    const std::size_t pick = std::uniform_int_distribution<std::size_t>(0, moves.size() + waits - 1)(_dice);
+    if (pick >= moves.size())
+        return std::nullopt;
+    return moves[pick]();
+}
+
+std::string PlayerBot::Open(const Verb& verb) {
+    _driver.Tap(Spot(&verb.token->Owner()), Pointer::Finger());
+    // The window takes the pointer once it has faded in.
+    fw::GameObject& window = verb.window->Owner();
+    std::optional<fw::Vec2> title;
+    for (int frame = 0; frame < MaxFadeFrames; frame += FadeCheckFrames) {
+        _driver.Frames(FadeCheckFrames);
+        title = verb.window->title ? _driver.ScreenPoint(verb.window->title->Owner()) : std::nullopt;
+        if (verb.window->IsOpen() && title && TableSight::Hits(_driver, *title, window))
+            break;
+    }
+    if (title && verb.window->IsOpen()) {
+        const fw::Vec2 aside{_driver.Screen().width * WindowAside, title->y};
+        if (std::abs(aside.x - title->x) > 2 * _driver.DragThreshold()) {
+            _driver.Drag(Spot(*title), Spot(aside), Pointer::Finger());
+            Settle();
+        }
+    }
+    return "open " + verb.verbId;
+}
+
+std::string PlayerBot::Close(const Verb& verb) {
+    _leftEmpty.clear();
+    _primaryTry.clear();
+    _driver.Tap(Spot(&verb.window->closeButton->Owner()), Pointer::Finger());
+    Settle();
+    return "close " + verb.verbId;
+}
+
+std::string PlayerBot::Start(const Verb& verb) {
+    _leftEmpty.clear();
+    _primaryTry.clear();
+    const std::string recipe = verb.window->Title();
+    _driver.Tap(Spot(&verb.window->startButton->Owner()), Pointer::Finger());
+    Settle();
+    return "start " + verb.verbId + " (" + recipe + ")";
+}
+
+std::string PlayerBot::Collect(const Verb& verb) {
+    _driver.Tap(Spot(&verb.window->dumpResultsButton->Owner()), Pointer::Finger());
+    Settle();
+    return "collect " + verb.verbId;
+}
+
+std::string PlayerBot::Slot(ElementStackToken& card, const TableSight::Slot& slot, const Verb& verb) {
+    const std::string id = card.EntityId();
+    _driver.Drag(Spot(&card.Owner()), Spot(&slot.view->Owner()), Pointer::Finger());
+    Settle();
+    return "slot " + id + " in " + verb.verbId;
+}
+
+void PlayerBot::Settle() {
+    _driver.Frames(SettleFrames);
+}
+
+int PlayerBot::Liking(const ElementStackToken& card) const {
+    const auto& hints = _options.hints;
+    for (std::size_t index = 0; index < hints.size(); ++index)
+        if (HasAny(card, {hints[index]}))
+            return static_cast<int>(hints.size() - index);
+    return 0;
+}
+
+bool PlayerBot::Avoided(const ElementStackToken& card) const {
+    return HasAny(card, _options.avoid);
+}
+
+ElementStackToken* PlayerBot::Choose(std::vector<ElementStackToken*> cards, bool onlyLiked) {
+    std::erase_if(cards, [&](const ElementStackToken* card) {
+        return Avoided(*card) || (onlyLiked && Liking(*card) == 0);
+    });
+    if (cards.empty())
+        return nullptr;
+    std::shuffle(cards.begin(), cards.end(), _dice);
+    return *std::max_element(cards.begin(), cards.end(), [&](const auto* left, const auto* right) {
+        return Liking(*left) < Liking(*right);
+    });
+}
+
+std::string PlayerBot::TryKey(const Verb& verb) const {
+    return verb.verbId + "|" + (_primaryTry.empty() ? AnyCard : _primaryTry);
+}
+
+std::string PlayerBot::TableSignature(const TableSight& sight) {
+    std::map<std::string, int> totals;
+    for (const ElementStackToken* card : sight.Cards())
+        totals[card->EntityId()] += card->Quantity();
+    std::string signature;
+    for (const auto& [id, quantity] : totals)
+        signature += id + "=" + std::to_string(quantity) + ";";
+    for (const Verb& verb : sight.Verbs())
+        signature += verb.verbId + (verb.unstarted ? "." : "~");
+    return signature;
+}
+
+} // namespace kestal::test

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "tests/support/bot/TableSight.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kestal {
+class ElementStackToken;
+class TabletopManager;
+} // namespace kestal
+
+namespace kestal::test {
+
+class SceneDriver;
+
+// A player for the game scene: it looks at the table (TableSight) and makes
+// one move at a time with the driver's finger, the way a person would: a tap
+// on a verb opens its window, a card is dragged into a slot that takes it, a
+// tap on Begin starts the recipe the window found, a tap on Collect lays the
+// results on the table, a tap on the cross closes the window. It never calls
+// the rules.
+//
+// The plain strategy fills a verb's primary slot with the card it likes best
+// (the hints, strongest first, by element or aspect; seeded chance between
+// equals), then the other slots with cards the hints name, starts when a
+// recipe is found and otherwise takes the cards back and remembers the try
+// until the table changes. The random mode picks any legal move, waiting
+// included, with the seed's dice.
+class PlayerBot {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        bool random = false;
+        // Element or aspect ids the strategy prefers in a slot, strongest
+        // first.
+        std::vector<std::string> hints = {};
+        // Element or aspect ids the strategy keeps out of every slot.
+        std::vector<std::string> avoid = {};
+    };
+
+    PlayerBot(SceneDriver& driver, std::function<TabletopManager&()> manager, Options options);
+
+    // Makes one move; what it was ("collect talk", "slot funds in work"...),
+    // or nothing when the table offers no move now and time must pass.
+    std::optional<std::string> Play();
+    // Every verb on the table was tried with every card its primary slot
+    // takes and none found a recipe, and no situation runs: the table is
+    // stuck until something outside the bot changes it.
+    bool Stuck() const;
+    int MovesMade() const { return _moves; }
+
+private:
+    using Verb = TableSight::Verb;
+
+    std::optional<std::string> PlayStrategy(const TableSight& sight);
+    std::optional<std::string> PlayRandom(const TableSight& sight);
+    std::optional<std::string> PlayInWindow(const TableSight& sight, const Verb& open);
+    std::optional<std::string> OpenSomething(const TableSight& sight);
+
+    // The moves themselves, each followed by frames for the views to settle.
+    std::string Open(const Verb& verb);
+    std::string Close(const Verb& verb);
+    std::string Start(const Verb& verb);
+    std::string Collect(const Verb& verb);
+    std::string Slot(ElementStackToken& card, const TableSight::Slot& slot, const Verb& verb);
+    void Settle();
+
+    // How much the hints like a card: 0 for none, more for a stronger hint.
+    int Liking(const ElementStackToken& card) const;
+    bool Avoided(const ElementStackToken& card) const;
+    // The best liked card, ties broken by the seed; nothing for none.
+    ElementStackToken* Choose(std::vector<ElementStackToken*> cards, bool onlyLiked);
+    std::string TryKey(const Verb& verb) const;
+    // The element ids on the table, as one text: the tries are forgotten
+    // when it changes.
+    static std::string TableSignature(const TableSight& sight);
+    TabletopManager& Manager() const { return _manager(); }
+
+    SceneDriver& _driver;
+    std::function<TabletopManager&()> _manager;
+    Options _options;
+    std::mt19937_64 _dice;
+    int _moves = 0;
+    std::string _signature;
+    // "verb|card" pairs that found no recipe on this table.
+    std::set<std::string> _tried;
+    // The primary card put in the open window this time, and the slots left
+    // empty on purpose.
+    std::string _primaryTry;
+    std::set<const void*> _leftEmpty;
+    bool _stuck = false;
+};
+
+} // namespace kestal::test

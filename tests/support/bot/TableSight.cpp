@@ -1,0 +1,100 @@
+#include "tests/support/bot/TableSight.h"
+
+#include "content/model/SlotMatchForAspects.h"
+#include "engine/SituationController.h"
+#include "engine/SituationsCatalogue.h"
+#include "framework/GameObject.h"
+#include "framework/ui/Button.h"
+#include "game/TabletopManager.h"
+#include "situations/slots/RecipeSlot.h"
+#include "situations/token/SituationToken.h"
+#include "situations/window/SituationWindow.h"
+#include "tabletop/cards/ElementStackToken.h"
+#include "tabletop/containers/TabletopTokenContainer.h"
+#include "tests/support/SceneDriver.h"
+
+namespace kestal::test {
+
+TableSight::TableSight(const SceneDriver& driver, const TabletopManager& manager) {
+    for (const auto& stack : manager.tabletop->GetElementStacksManager().GetStacks()) {
+        auto* card = dynamic_cast<ElementStackToken*>(stack.get());
+        if (card && !card->Defunct() && card->IsFront() && card->AllowsDrag() && !card->IsInAir &&
+            Reachable(driver, card->Owner()))
+            _cards.push_back(card);
+    }
+    for (const auto& situation : manager.Services().situations->GetRegisteredSituations()) {
+        if (situation->IsRetired())
+            continue;
+        Verb verb{.situation = situation.get(),
+                  .token = dynamic_cast<SituationToken*>(&situation->SituationToken()),
+                  .window = dynamic_cast<SituationWindow*>(&situation->SituationWindow()),
+                  .verbId = situation->GetTokenId()};
+        if (!verb.token || !verb.window || verb.token->Defunct())
+            continue;
+        const SituationState state = situation->SituationClock().State();
+        verb.unstarted = state == SituationState::Unstarted;
+        verb.ongoing = state == SituationState::Ongoing;
+        verb.complete = state == SituationState::Complete;
+        _verbs.push_back(verb);
+    }
+}
+
+const TableSight::Verb* TableSight::OpenWindow() const {
+    for (const Verb& verb : _verbs)
+        if (verb.window->IsOpen())
+            return &verb;
+    return nullptr;
+}
+
+std::vector<TableSight::Slot> TableSight::FillableSlots(const Verb& verb) {
+    std::vector<Slot> fillable;
+    const RecipeSlots slots = verb.unstarted  ? verb.window->GetStartingSlots()
+                              : verb.ongoing ? verb.window->GetOngoingSlots()
+                                             : RecipeSlots{};
+    for (const auto& slot : slots) {
+        auto* view = dynamic_cast<RecipeSlot*>(slot.get());
+        if (!view || slot->Defunct())
+            continue;
+        Slot seen{.slot = slot,
+                  .view = view,
+                  .primary = slot->IsPrimarySlot(),
+                  .greedy = view->IsGreedy(),
+                  .filled = slot->GetElementStackInSlot() != nullptr || slot->IsBeingAnimatedInto()};
+        if (!seen.greedy && !seen.filled)
+            fillable.push_back(seen);
+    }
+    return fillable;
+}
+
+std::vector<ElementStackToken*> TableSight::CardsFitting(const IRecipeSlot& slot) const {
+    std::vector<ElementStackToken*> fitting;
+    for (ElementStackToken* card : _cards)
+        if (slot.GetSlotMatchForStack(*card).MatchType == SlotMatchForAspectsType::Okay)
+            fitting.push_back(card);
+    return fitting;
+}
+
+bool TableSight::CanStart(const Verb& verb) {
+    return verb.unstarted && verb.window->IsOpen() && verb.window->startButton &&
+           verb.window->startButton->Interactable();
+}
+
+bool TableSight::Reachable(const SceneDriver& driver, fw::GameObject& object) {
+    const auto rect = driver.ScreenRect(object);
+    if (!rect)
+        return false;
+    const auto screen = driver.Screen();
+    const fw::Vec2 centre = rect->Center();
+    if (centre.x < 0 || centre.y < 0 || centre.x >= screen.width || centre.y >= screen.height)
+        return false;
+    return Hits(driver, centre, object);
+}
+
+bool TableSight::Hits(const SceneDriver& driver, fw::Vec2 point, const fw::GameObject& object) {
+    for (const fw::GameObject* hit = driver.ObjectAt(point); hit; hit = hit->Parent())
+        if (hit == &object)
+            return true;
+    return false;
+}
+
+} // namespace kestal::test

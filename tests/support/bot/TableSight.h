@@ -1,0 +1,79 @@
+#pragma once
+
+#include "framework/gfx/Vec2.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kestal::fw {
+class GameObject;
+} // namespace kestal::fw
+
+namespace kestal {
+class ElementStackToken;
+class IRecipeSlot;
+class RecipeSlot;
+class SituationController;
+class SituationToken;
+class SituationWindow;
+class TabletopManager;
+} // namespace kestal
+
+namespace kestal::test {
+
+class SceneDriver;
+
+// What a player sees of the game scene at one moment, read from the views'
+// own public state: the cards lying on the table where a finger can reach
+// them, the verb tokens with the state their windows show, and the slots of
+// those windows with what each would take. It changes nothing.
+class TableSight {
+public:
+    struct Verb {
+        SituationController* situation = nullptr;
+        SituationToken* token = nullptr;
+        SituationWindow* window = nullptr;
+        std::string verbId;
+        bool unstarted = false;
+        bool ongoing = false;
+        // Results wait in the window (the token shows their badge).
+        bool complete = false;
+    };
+    struct Slot {
+        std::shared_ptr<IRecipeSlot> slot;
+        RecipeSlot* view = nullptr;
+        bool primary = false;
+        bool greedy = false;
+        bool filled = false;
+    };
+
+    TableSight(const SceneDriver& driver, const TabletopManager& manager);
+
+    // Face-up cards on the table that are not on their way somewhere and
+    // lie where a tap lands on them.
+    const std::vector<ElementStackToken*>& Cards() const { return _cards; }
+    const std::vector<Verb>& Verbs() const { return _verbs; }
+    // The window open on the table, if any (the bot keeps at most one).
+    const Verb* OpenWindow() const;
+    // The empty slots a player can fill: the starting slots of an unstarted
+    // window, the ongoing ones of a running one; greedy slots fill
+    // themselves.
+    static std::vector<Slot> FillableSlots(const Verb& verb);
+    // The cards that slot would take.
+    std::vector<ElementStackToken*> CardsFitting(const IRecipeSlot& slot) const;
+    // The start button of the window can be pressed: a recipe was found.
+    static bool CanStart(const Verb& verb);
+    // The centre of the object is on screen and the topmost thing there is
+    // the object itself or one of its parts.
+    static bool Reachable(const SceneDriver& driver, fw::GameObject& object);
+    // The topmost thing under the screen point is the object or a part of
+    // it.
+    static bool Hits(const SceneDriver& driver, fw::Vec2 point, const fw::GameObject& object);
+
+private:
+    std::vector<ElementStackToken*> _cards;
+    std::vector<Verb> _verbs;
+};
+
+} // namespace kestal::test
