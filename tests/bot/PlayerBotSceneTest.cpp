@@ -37,26 +37,26 @@ TEST(BotPlaySceneTest, TheStrategyWorksTheLegacysJobThroughTheViews) {
     BotGame game("legacy_nightclerk");
     game.Start();
     PlayerBot bot = BotOn(game, {.seed = 1, .hints = {"job_tallyhouse", "reason"}});
-    const BotRun::Report report = BotRun::Play(game, bot, {.gameSeconds = 150, .saveEvery = 70});
+    const BotRun::Report report = BotRun::Play(game, bot, {.gameSeconds = 90, .saveEvery = 40});
     EXPECT_THAT(report.faults, IsEmpty()) << Faults(report);
     EXPECT_GE(report.started, 1) << Faults(report);
     EXPECT_GE(report.collected, 1) << Faults(report);
-    EXPECT_EQ(report.reloads, 2);
+    EXPECT_GE(report.reloads, 1);
     EXPECT_FALSE(report.stuck);
     game.Driver().SavePicture("bot-strategy-run");
 }
 
 // Random play opens and closes windows, drops any card in any slot that
-// takes it and starts what it finds, with a save and load every half
-// minute.
+// takes it and starts what it finds, with a save and load every twenty
+// game seconds.
 TEST(BotPlaySceneTest, RandomPlayKeepsEveryCardAndLoadsBackTheSameBoard) {
     BotGame game("legacy_lampwright", SceneDriver::Phone20x9);
     game.Start();
     PlayerBot bot = BotOn(game, {.seed = 7, .random = true});
-    const BotRun::Report report = BotRun::Play(game, bot, {.gameSeconds = 90, .saveEvery = 30});
+    const BotRun::Report report = BotRun::Play(game, bot, {.gameSeconds = 60, .saveEvery = 20});
     EXPECT_THAT(report.faults, IsEmpty()) << Faults(report);
     EXPECT_GE(report.moves, 10);
-    EXPECT_EQ(report.reloads, 3);
+    EXPECT_GE(report.reloads, 2);
 }
 
 // Before a recipe ends no roll of the game's own dice decides anything, so

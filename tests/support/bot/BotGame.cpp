@@ -118,30 +118,40 @@ std::shared_ptr<Ending> BotGame::ReachedEnding() const {
 std::string BotGame::Board() const {
     const TabletopManager& manager = Manager();
     std::string board = "table: " + Stacks(manager.tabletop->GetElementStacksManager().GetStacks()) + "\n";
-    std::vector<std::string> situations;
-    for (const auto& situation : manager.Services().situations->GetRegisteredSituations()) {
-        if (situation->IsRetired())
-            continue;
+    for (const SituationController* situation : SituationsInOrder()) {
         const ISituationClock& clock = situation->SituationClock();
         // A complete situation keeps its results and its title, not its
         // recipe.
         const std::string recipe =
             clock.State() == SituationState::Complete ? "-" : clock.RecipeId().value_or("-");
-        situations.push_back(situation->GetTokenId() + " " + std::string(SituationStateName(clock.State())) +
-                             " " + recipe + " " +
-                             std::to_string(std::lround(clock.TimeRemaining())) + "s | " +
-                             Stacks(situation->GetStartingStacks()) + "| " +
-                             Stacks(situation->GetOngoingStacks()) + "| " +
-                             Stacks(situation->GetStoredStacks()) + "| " + Stacks(situation->GetOutputStacks()));
+        board += situation->GetTokenId() + " " + std::string(SituationStateName(clock.State())) + " " + recipe +
+                 " | " + Stacks(situation->GetStartingStacks()) + "| " + Stacks(situation->GetOngoingStacks()) +
+                 "| " + Stacks(situation->GetStoredStacks()) + "| " + Stacks(situation->GetOutputStacks()) + "\n";
     }
-    std::sort(situations.begin(), situations.end());
-    for (const std::string& situation : situations)
-        board += situation + "\n";
     return board;
 }
 
+std::vector<float> BotGame::Clocks() const {
+    std::vector<float> clocks;
+    for (const SituationController* situation : SituationsInOrder())
+        clocks.push_back(situation->SituationClock().TimeRemaining());
+    return clocks;
+}
+
+std::vector<const SituationController*> BotGame::SituationsInOrder() const {
+    std::vector<const SituationController*> situations;
+    for (const auto& situation : Manager().Services().situations->GetRegisteredSituations())
+        if (!situation->IsRetired())
+            situations.push_back(situation.get());
+    std::stable_sort(situations.begin(), situations.end(), [](const auto* left, const auto* right) {
+        return std::pair(left->GetTokenId(), left->SituationClock().RecipeId().value_or("")) <
+               std::pair(right->GetTokenId(), right->SituationClock().RecipeId().value_or(""));
+    });
+    return situations;
+}
+
 BotGame::Reloaded BotGame::SaveAndReload() {
-    Reloaded boards{.before = Board(), .after = {}};
+    Reloaded boards{.before = Board(), .after = {}, .clocksBefore = Clocks(), .clocksAfter = {}};
     Manager().ForceAutosave();
     FinishSaves();
     const double gameSeconds = GameSeconds();
@@ -149,7 +159,17 @@ BotGame::Reloaded BotGame::SaveAndReload() {
     _driver.Frames(2, 1e-4);
     _startedAt = fw::Time::Now() - gameSeconds;
     boards.after = Board();
+    boards.clocksAfter = Clocks();
     return boards;
+}
+
+bool BotGame::Steady() const {
+    const auto situations = Manager().Services().situations->GetRegisteredSituations();
+    return std::none_of(situations.begin(), situations.end(), [](const auto& situation) {
+        const ISituationClock& clock = situation->SituationClock();
+        return !situation->IsRetired() && clock.State() != SituationState::Complete &&
+               clock.State() != SituationState::Unstarted && clock.TimeRemaining() <= 2 * Heart::DEFAULT_INTERVAL;
+    });
 }
 
 void BotGame::FinishSaves() {

@@ -12,6 +12,7 @@
 namespace kestal {
 class Compendium;
 class Ending;
+class SituationController;
 class TabletopManager;
 } // namespace kestal
 
@@ -44,16 +45,24 @@ public:
     std::shared_ptr<Ending> ReachedEnding() const;
 
     // What a saved game holds of the board, in an order of its own: every
-    // card with its place and quantity, every situation with its state,
-    // recipe (while it runs) and whole seconds left.
+    // card with its place and quantity, every situation with its state and
+    // recipe (while it runs).
     std::string Board() const;
-    // The game saved, written, and loaded into a fresh scene; the board
-    // before and after.
+    // The time left of each situation's recipe, in the board's order.
+    std::vector<float> Clocks() const;
+    // The game saved, written, and loaded into a fresh scene; the board and
+    // the clocks before and after.
     struct Reloaded {
         std::string before;
         std::string after;
+        std::vector<float> clocksBefore;
+        std::vector<float> clocksAfter;
     };
     Reloaded SaveAndReload();
+    // No recipe is within a beat of its end: a game loaded now shows the
+    // board it saved (a recipe whose time is up runs at the first beat of
+    // the loaded game, paused or not).
+    bool Steady() const;
     // Cards in the scene that no table, slot, storage or results holds.
     std::vector<std::string> LostCards() const;
     // The error lines logged since the last call.
@@ -61,6 +70,8 @@ public:
 
 private:
     void FinishSaves();
+    // By verb, then by recipe.
+    std::vector<const SituationController*> SituationsInOrder() const;
 
     // The static services are reset before the driver installs the frame
     // services, and again after it has gone.

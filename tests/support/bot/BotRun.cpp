@@ -4,7 +4,9 @@
 #include "tests/support/bot/BotGame.h"
 #include "tests/support/bot/PlayerBot.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace kestal::test {
 
@@ -14,6 +16,14 @@ namespace {
 constexpr std::size_t KeptMoves = 12;
 // A stuck table is only called so after this many waits with no move.
 constexpr int StuckWaits = 30;
+
+// The loaded game beats once as it starts, before it pauses.
+constexpr float ClockTolerance = 0.2f;
+
+bool SameClocks(const std::vector<float>& before, const std::vector<float>& after) {
+    return std::equal(before.begin(), before.end(), after.begin(), after.end(),
+                      [](float left, float right) { return std::abs(left - right) <= ClockTolerance; });
+}
 
 } // namespace
 
@@ -48,12 +58,14 @@ BotRun::Report BotRun::Play(BotGame& game, PlayerBot& bot, const Limits& limits)
             fault("the card " + card + " is in no container");
         for (const std::string& error : game.TakeErrors())
             fault("error logged: " + error);
-        if (limits.saveEvery > 0 && game.GameSeconds() >= nextSave && !game.ReachedEnding()) {
+        if (limits.saveEvery > 0 && game.GameSeconds() >= nextSave && !game.ReachedEnding() && game.Steady()) {
             nextSave += limits.saveEvery;
             const BotGame::Reloaded boards = game.SaveAndReload();
             ++report.reloads;
             if (boards.before != boards.after)
                 fault("the save loads back to another board:\n" + boards.before + "--- loaded:\n" + boards.after);
+            else if (!SameClocks(boards.clocksBefore, boards.clocksAfter))
+                fault("the save loads back with other times left:\n" + boards.before);
         }
     }
     if (const auto ending = game.ReachedEnding())

@@ -57,7 +57,9 @@ std::optional<std::string> PlayerBot::Play() {
         return "unpause";
     }
     const TableSight sight(_driver, Manager());
-    std::optional<std::string> move = _options.random ? PlayRandom(sight) : PlayStrategy(sight);
+    std::optional<std::string> move = Uncover(sight);
+    if (!move)
+        move = _options.random ? PlayRandom(sight) : PlayStrategy(sight);
     if (move)
         ++_moves;
     return move;
@@ -65,6 +67,25 @@ std::optional<std::string> PlayerBot::Play() {
 
 bool PlayerBot::Stuck() const {
     return _stuck;
+}
+
+std::optional<std::string> PlayerBot::Uncover(const TableSight& sight) {
+    if (sight.OpenWindow())
+        return std::nullopt;
+    for (const Verb& verb : sight.Verbs()) {
+        SituationToken* over = sight.TokenOver(_driver, verb);
+        if (!over)
+            continue;
+        const auto size = _driver.ScreenRect(over->Owner());
+        const auto cloth = size ? TableSight::BareCloth(_driver, Manager(), std::max(size->width, size->height))
+                                : std::nullopt;
+        if (!cloth)
+            continue;
+        _driver.Drag(Spot(&over->Owner()), Spot(*cloth), Pointer::Finger());
+        Settle();
+        return "uncover " + verb.verbId;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> PlayerBot::PlayStrategy(const TableSight& sight) {

@@ -58,6 +58,9 @@ public:
 private:
     using Verb = TableSight::Verb;
 
+    // A verb token lying on another is dragged to bare cloth, as a player
+    // tidies the table to reach the one beneath.
+    std::optional<std::string> Uncover(const TableSight& sight);
     std::optional<std::string> PlayStrategy(const TableSight& sight);
     std::optional<std::string> PlayRandom(const TableSight& sight);
     std::optional<std::string> PlayInWindow(const TableSight& sight, const Verb& open);

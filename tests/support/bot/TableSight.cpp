@@ -10,10 +10,24 @@
 #include "situations/token/SituationToken.h"
 #include "situations/window/SituationWindow.h"
 #include "tabletop/cards/ElementStackToken.h"
+#include "tabletop/containers/TabletopBackground.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
 #include "tests/support/SceneDriver.h"
 
+#include <algorithm>
+#include <array>
+
 namespace kestal::test {
+
+namespace {
+
+// The height of the interface along the top and the bottom of the screen.
+constexpr float InterfaceBand = 110;
+// A point and the corners of the square round it, in clearances.
+constexpr std::array<fw::Vec2, 5> Around = {fw::Vec2{0, 0}, fw::Vec2{-1, -1}, fw::Vec2{-1, 1}, fw::Vec2{1, -1},
+                                            fw::Vec2{1, 1}};
+
+} // namespace
 
 TableSight::TableSight(const SceneDriver& driver, const TabletopManager& manager) {
     for (const auto& stack : manager.tabletop->GetElementStacksManager().GetStacks()) {
@@ -77,6 +91,36 @@ std::vector<ElementStackToken*> TableSight::CardsFitting(const IRecipeSlot& slot
 bool TableSight::CanStart(const Verb& verb) {
     return verb.unstarted && verb.window->IsOpen() && verb.window->startButton &&
            verb.window->startButton->Interactable();
+}
+
+SituationToken* TableSight::TokenOver(const SceneDriver& driver, const Verb& verb) const {
+    const auto rect = driver.ScreenRect(verb.token->Owner());
+    if (!rect)
+        return nullptr;
+    for (fw::GameObject* hit = driver.ObjectAt(rect->Center()); hit; hit = hit->Parent())
+        if (auto* token = hit->Get<SituationToken>())
+            return token == verb.token ? nullptr : token;
+    return nullptr;
+}
+
+std::optional<fw::Vec2> TableSight::BareCloth(const SceneDriver& driver, const TabletopManager& manager,
+                                               float clearance) {
+    const fw::GameObject& cloth = manager.tabletopBackground->Owner();
+    const auto screen = driver.Screen();
+    // The character panel and the speed buttons lie along the top, the
+    // status bar along the bottom.
+    const float top = screen.height - InterfaceBand - clearance;
+    const float bottom = InterfaceBand + clearance;
+    for (float y = top; y >= bottom; y -= clearance)
+        for (float x = clearance; x <= screen.width - clearance; x += clearance) {
+            const fw::Vec2 centre{x, y};
+            const bool bare = std::all_of(Around.begin(), Around.end(), [&](fw::Vec2 side) {
+                return Hits(driver, centre + side * clearance, cloth);
+            });
+            if (bare)
+                return centre;
+        }
+    return std::nullopt;
 }
 
 bool TableSight::Reachable(const SceneDriver& driver, fw::GameObject& object) {

@@ -3,6 +3,7 @@
 #include "framework/gfx/Vec2.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,14 @@ public:
     // The centre of the object is on screen and the topmost thing there is
     // the object itself or one of its parts.
     static bool Reachable(const SceneDriver& driver, fw::GameObject& object);
+    // The verb token lying over this one's middle, when another verb's
+    // hides it.
+    SituationToken* TokenOver(const SceneDriver& driver, const Verb& verb) const;
+    // A point of bare table cloth on screen with that much cloth all round
+    // it, away from the interface at the top and bottom; nothing when the
+    // screen has none.
+    static std::optional<fw::Vec2> BareCloth(const SceneDriver& driver, const TabletopManager& manager,
+                                             float clearance);
     // The topmost thing under the screen point is the object or a part of
     // it.
     static bool Hits(const SceneDriver& driver, fw::Vec2 point, const fw::GameObject& object);
