@@ -86,6 +86,7 @@ TEST(BotLongRuns, EveryEndingIsReachedByItsRoute) {
               (report.ending.empty() ? std::string(report.stuck ? "stuck" : "not reached")
                                      : "reached " + report.ending) +
               ", " + Figures(report));
+        game.Driver().SavePicture("bot-route-" + route.ending);
         EXPECT_EQ(report.ending, route.ending) << Details(report);
         EXPECT_TRUE(report.faults.empty()) << Details(report);
     }

@@ -24,8 +24,9 @@ using Spot = SceneDriver::Spot;
 
 // Frames after a move for flights, fades and the window's layout to end.
 constexpr int SettleFrames = 20;
-// Where the open window's title is moved, as a share of the screen's width:
-// a window opens over the middle of the table, where the cards lie.
+// Where the open window's title is moved, as a share of the screen's width
+// from the side it goes to: a window opens over the middle of the table,
+// where the cards lie.
 constexpr float WindowAside = 0.2f;
 // Frames at most for a window to fade in.
 constexpr int MaxFadeFrames = 60;
@@ -119,7 +120,7 @@ std::optional<std::string> PlayerBot::PlayInWindow(const TableSight& sight, cons
                 untried.push_back(card);
         ElementStackToken* card = Choose(untried, false);
         if (!card) {
-            _tried.insert(open.verbId + "|" + AnyCard);
+            _tried.insert(Exhausted(open.verbId, _windowOnRight));
             return Close(open);
         }
         _primaryTry = card->EntityId();
@@ -145,21 +146,22 @@ std::optional<std::string> PlayerBot::OpenSomething(const TableSight& sight) {
             reachable.push_back(&verb);
     for (const Verb* verb : reachable)
         if (verb->complete)
-            return Open(*verb);
+            return Open(sight, *verb);
     for (const Verb* verb : reachable)
         if (verb->ongoing)
             for (const TableSight::Slot& slot : TableSight::FillableSlots(*verb))
                 if (Choose(sight.CardsFitting(*slot.slot), false))
-                    return Open(*verb);
+                    return Open(sight, *verb);
     std::vector<const Verb*> untried;
     for (const Verb* verb : reachable)
-        if (verb->unstarted && !_tried.contains(verb->verbId + "|" + AnyCard))
+        if (verb->unstarted &&
+            !(_tried.contains(Exhausted(verb->verbId, false)) && _tried.contains(Exhausted(verb->verbId, true))))
             untried.push_back(verb);
     _stuck = untried.empty() && std::none_of(sight.Verbs().begin(), sight.Verbs().end(),
                                              [](const Verb& verb) { return verb.ongoing || verb.complete; });
     if (untried.empty())
         return std::nullopt;
-    return Open(*untried[std::uniform_int_distribution<std::size_t>(0, untried.size() - 1)(_dice)]);
+    return Open(sight, *untried[std::uniform_int_distribution<std::size_t>(0, untried.size() - 1)(_dice)]);
 }
 
 std::optional<std::string> PlayerBot::PlayRandom(const TableSight& sight) {
@@ -176,7 +178,7 @@ std::optional<std::string> PlayerBot::PlayRandom(const TableSight& sight) {
     } else {
         for (const Verb& verb : sight.Verbs())
             if (TableSight::Reachable(_driver, verb.token->Owner()))
-                moves.push_back([this, &verb] { return Open(verb); });
+                moves.push_back([this, &sight, &verb] { return Open(sight, verb); });
     }
     _stuck = moves.empty() && std::none_of(sight.Verbs().begin(), sight.Verbs().end(),
                                            [](const Verb& verb) { return verb.ongoing || verb.complete; });
@@ -187,7 +189,25 @@ std::optional<std::string> PlayerBot::PlayRandom(const TableSight& sight) {
     return moves[pick]();
 }
 
-std::string PlayerBot::Open(const Verb& verb) {
+bool PlayerBot::WindowGoesRight(const TableSight& sight, const Verb& verb) const {
+    if (_tried.contains(Exhausted(verb.verbId, false)))
+        return true;
+    if (_tried.contains(Exhausted(verb.verbId, true)))
+        return false;
+    // The side with fewer cards; the window hides them.
+    const float middle = static_cast<float>(_driver.Screen().width) / 2;
+    int right = 0;
+    for (const ElementStackToken* card : sight.Cards())
+        if (const auto at = _driver.ScreenPoint(card->Owner()); at && at->x > middle)
+            ++right;
+    return 2 * right < static_cast<int>(sight.Cards().size());
+}
+
+std::string PlayerBot::Exhausted(const std::string& verbId, bool windowOnRight) {
+    return verbId + "|" + AnyCard + (windowOnRight ? "right" : "left");
+}
+
+std::string PlayerBot::Open(const TableSight& sight, const Verb& verb) {
     _driver.Tap(Spot(&verb.token->Owner()), Pointer::Finger());
     // The window takes the pointer once it has faded in.
     fw::GameObject& window = verb.window->Owner();
@@ -199,7 +219,9 @@ std::string PlayerBot::Open(const Verb& verb) {
             break;
     }
     if (title && verb.window->IsOpen()) {
-        const fw::Vec2 aside{_driver.Screen().width * WindowAside, title->y};
+        _windowOnRight = WindowGoesRight(sight, verb);
+        const float width = static_cast<float>(_driver.Screen().width);
+        const fw::Vec2 aside{_windowOnRight ? width * (1 - WindowAside) : width * WindowAside, title->y};
         if (std::abs(aside.x - title->x) > 2 * _driver.DragThreshold()) {
             _driver.Drag(Spot(*title), Spot(aside), Pointer::Finger());
             Settle();

@@ -67,7 +67,7 @@ private:
     std::optional<std::string> OpenSomething(const TableSight& sight);
 
     // The moves themselves, each followed by frames for the views to settle.
-    std::string Open(const Verb& verb);
+    std::string Open(const TableSight& sight, const Verb& verb);
     std::string Close(const Verb& verb);
     std::string Start(const Verb& verb);
     std::string Collect(const Verb& verb);
@@ -80,6 +80,12 @@ private:
     // The best liked card, ties broken by the seed; nothing for none.
     ElementStackToken* Choose(std::vector<ElementStackToken*> cards, bool onlyLiked);
     std::string TryKey(const Verb& verb) const;
+    // The open window goes to the side with fewer cards, or to the other
+    // side once every card left in reach was tried.
+    bool WindowGoesRight(const TableSight& sight, const Verb& verb) const;
+    // The try that says every card in reach with the window on that side
+    // found nothing.
+    static std::string Exhausted(const std::string& verbId, bool windowOnRight);
     // The element ids on the table, as one text: the tries are forgotten
     // when it changes.
     static std::string TableSignature(const TableSight& sight);
@@ -97,6 +103,7 @@ private:
     // empty on purpose.
     std::string _primaryTry;
     std::set<const void*> _leftEmpty;
+    bool _windowOnRight = false;
     bool _stuck = false;
 };
 
