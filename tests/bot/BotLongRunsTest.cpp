@@ -42,7 +42,8 @@ long Resident(const std::string& field) {
 }
 
 PlayerBot BotOn(BotGame& game, PlayerBot::Options options) {
-    return PlayerBot(game.Driver(), [&game]() -> TabletopManager& { return game.Manager(); }, std::move(options));
+    return PlayerBot(
+        game.Driver(), [&game]() -> TabletopManager& { return game.Manager(); }, std::move(options));
 }
 
 void Print(const std::string& line) {
@@ -52,7 +53,8 @@ void Print(const std::string& line) {
 
 std::string Figures(const BotRun::Report& report) {
     char text[200];
-    std::snprintf(text, sizeof text, "%.0f game s, %.0f wall s, %d moves, %d started, %d collected, %d reloads",
+    std::snprintf(text, sizeof text,
+                  "%.0f game s, %.0f wall s, %d moves, %d started, %d collected, %d reloads",
                   report.gameSeconds, report.wallSeconds, report.moves, report.started, report.collected,
                   report.reloads);
     return text;
@@ -81,7 +83,8 @@ TEST(BotLongRuns, EveryEndingIsReachedByItsRoute) {
                                      .hints = route.hints,
                                      .avoid = route.avoid});
         const double hours = Setting("KESTAL_BOT_HOURS", route.gameHours);
-        const BotRun::Report report = BotRun::Play(game, bot, {.gameSeconds = hours * 3600, .saveEvery = 600});
+        const BotRun::Report report =
+            BotRun::Play(game, bot, {.gameSeconds = hours * 3600, .saveEvery = 600});
         Print("route " + route.ending + " from " + route.legacy + ": " +
               (report.ending.empty() ? std::string(report.stuck ? "stuck" : "not reached")
                                      : "reached " + report.ending) +
@@ -97,16 +100,17 @@ TEST(BotLongRuns, EveryEndingIsReachedByItsRoute) {
 TEST(BotLongRuns, RandomPlayNeverReachesAStuckTable) {
     const int runs = static_cast<int>(Setting("KESTAL_BOT_RUNS", 20));
     const double hours = Setting("KESTAL_BOT_HOURS", 4);
-    const std::string legacy = TextSetting("KESTAL_BOT_LEGACY").empty() ? "legacy_nightclerk"
-                                                                        : TextSetting("KESTAL_BOT_LEGACY");
+    const std::string legacy =
+        TextSetting("KESTAL_BOT_LEGACY").empty() ? "legacy_nightclerk" : TextSetting("KESTAL_BOT_LEGACY");
     for (int seed = 1; seed <= runs; ++seed) {
         BotGame game(legacy);
         game.Start();
         PlayerBot bot = BotOn(game, {.seed = static_cast<std::uint64_t>(seed), .random = true});
-        const BotRun::Report report = BotRun::Play(game, bot, {.gameSeconds = hours * 3600, .saveEvery = 600});
+        const BotRun::Report report =
+            BotRun::Play(game, bot, {.gameSeconds = hours * 3600, .saveEvery = 600});
         Print("seed " + std::to_string(seed) + ": " +
-              (report.ending.empty() ? std::string(report.stuck ? "stuck" : "playing") : report.ending) + ", " +
-              Figures(report));
+              (report.ending.empty() ? std::string(report.stuck ? "stuck" : "playing") : report.ending) +
+              ", " + Figures(report));
         EXPECT_FALSE(report.stuck) << "seed " << seed << "\n" << Details(report);
         EXPECT_TRUE(report.faults.empty()) << "seed " << seed << "\n" << Details(report);
     }
@@ -145,10 +149,11 @@ TEST(BotLongRuns, SoakOfRandomPlay) {
             LanguageManager::SetLanguage(Cultures[static_cast<std::size_t>(reloads / 5) % Cultures.size()]);
             if (settled == 0 && played >= totalSeconds / 10)
                 settled = Resident("VmRSS");
-            Print("soak: " + std::to_string(static_cast<long>(played / Heart::DEFAULT_INTERVAL)) + " beats, " +
-                  std::to_string(static_cast<int>(wall)) + " wall s, run " + std::to_string(runs) + ", " +
-                  std::to_string(moves) + " moves this run, " + std::to_string(reloads) + " loads, rss " +
-                  std::to_string(Resident("VmRSS")) + " kB" + (report.stuck ? ", stuck" : ""));
+            Print("soak: " + std::to_string(static_cast<long>(played / Heart::DEFAULT_INTERVAL)) +
+                  " beats, " + std::to_string(static_cast<int>(wall)) + " wall s, run " +
+                  std::to_string(runs) + ", " + std::to_string(moves) + " moves this run, " +
+                  std::to_string(reloads) + " loads, rss " + std::to_string(Resident("VmRSS")) + " kB" +
+                  (report.stuck ? ", stuck" : ""));
             if (report.stuck)
                 break;
         }

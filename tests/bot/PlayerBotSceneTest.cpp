@@ -27,7 +27,8 @@ std::string Faults(const BotRun::Report& report) {
 }
 
 PlayerBot BotOn(BotGame& game, PlayerBot::Options options) {
-    return PlayerBot(game.Driver(), [&game]() -> TabletopManager& { return game.Manager(); }, std::move(options));
+    return PlayerBot(
+        game.Driver(), [&game]() -> TabletopManager& { return game.Manager(); }, std::move(options));
 }
 
 // The strategy plays a new run of our content by finger: the legacy's job

@@ -124,9 +124,10 @@ std::string BotGame::Board() const {
         // recipe.
         const std::string recipe =
             clock.State() == SituationState::Complete ? "-" : clock.RecipeId().value_or("-");
-        board += situation->GetTokenId() + " " + std::string(SituationStateName(clock.State())) + " " + recipe +
-                 " | " + Stacks(situation->GetStartingStacks()) + "| " + Stacks(situation->GetOngoingStacks()) +
-                 "| " + Stacks(situation->GetStoredStacks()) + "| " + Stacks(situation->GetOutputStacks()) + "\n";
+        board += situation->GetTokenId() + " " + std::string(SituationStateName(clock.State())) + " " +
+                 recipe + " | " + Stacks(situation->GetStartingStacks()) + "| " +
+                 Stacks(situation->GetOngoingStacks()) + "| " + Stacks(situation->GetStoredStacks()) + "| " +
+                 Stacks(situation->GetOutputStacks()) + "\n";
     }
     return board;
 }
@@ -168,7 +169,8 @@ bool BotGame::Steady() const {
     return std::none_of(situations.begin(), situations.end(), [](const auto& situation) {
         const ISituationClock& clock = situation->SituationClock();
         return !situation->IsRetired() && clock.State() != SituationState::Complete &&
-               clock.State() != SituationState::Unstarted && clock.TimeRemaining() <= 2 * Heart::DEFAULT_INTERVAL;
+               clock.State() != SituationState::Unstarted &&
+               clock.TimeRemaining() <= 2 * Heart::DEFAULT_INTERVAL;
     });
 }
 

@@ -58,12 +58,14 @@ BotRun::Report BotRun::Play(BotGame& game, PlayerBot& bot, const Limits& limits)
             fault("the card " + card + " is in no container");
         for (const std::string& error : game.TakeErrors())
             fault("error logged: " + error);
-        if (limits.saveEvery > 0 && game.GameSeconds() >= nextSave && !game.ReachedEnding() && game.Steady()) {
+        if (limits.saveEvery > 0 && game.GameSeconds() >= nextSave && !game.ReachedEnding() &&
+            game.Steady()) {
             nextSave += limits.saveEvery;
             const BotGame::Reloaded boards = game.SaveAndReload();
             ++report.reloads;
             if (boards.before != boards.after)
-                fault("the save loads back to another board:\n" + boards.before + "--- loaded:\n" + boards.after);
+                fault("the save loads back to another board:\n" + boards.before + "--- loaded:\n" +
+                      boards.after);
             else if (!SameClocks(boards.clocksBefore, boards.clocksAfter))
                 fault("the save loads back with other times left:\n" + boards.before);
         }
@@ -72,8 +74,7 @@ BotRun::Report BotRun::Play(BotGame& game, PlayerBot& bot, const Limits& limits)
         report.ending = ending->Id;
     report.gameSeconds = game.GameSeconds();
     report.moves = bot.MovesMade();
-    report.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return report;
 }
 

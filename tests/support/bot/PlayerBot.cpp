@@ -52,7 +52,8 @@ PlayerBot::PlayerBot(SceneDriver& driver, std::function<TabletopManager&()> mana
 
 std::optional<std::string> PlayerBot::Play() {
     // A loaded game and a closed map visit leave the game paused.
-    if (SpeedController* speed = Manager().speedController.Get(); speed && speed->GetPausedState() && !speed->IsLocked()) {
+    if (SpeedController* speed = Manager().speedController.Get();
+        speed && speed->GetPausedState() && !speed->IsLocked()) {
         _driver.Tap("PauseButton", Pointer::Finger());
         ++_moves;
         return "unpause";
@@ -78,8 +79,9 @@ std::optional<std::string> PlayerBot::Uncover(const TableSight& sight) {
         if (!over)
             continue;
         const auto size = _driver.ScreenRect(over->Owner());
-        const auto cloth = size ? TableSight::BareCloth(_driver, Manager(), std::max(size->width, size->height))
-                                : std::nullopt;
+        const auto cloth =
+            size ? TableSight::BareCloth(_driver, Manager(), std::max(size->width, size->height))
+                 : std::nullopt;
         if (!cloth)
             continue;
         _driver.Drag(Spot(&over->Owner()), Spot(*cloth), Pointer::Finger());
@@ -154,8 +156,8 @@ std::optional<std::string> PlayerBot::OpenSomething(const TableSight& sight) {
                     return Open(sight, *verb);
     std::vector<const Verb*> untried;
     for (const Verb* verb : reachable)
-        if (verb->unstarted &&
-            !(_tried.contains(Exhausted(verb->verbId, false)) && _tried.contains(Exhausted(verb->verbId, true))))
+        if (verb->unstarted && !(_tried.contains(Exhausted(verb->verbId, false)) &&
+                                 _tried.contains(Exhausted(verb->verbId, true))))
             untried.push_back(verb);
     _stuck = untried.empty() && std::none_of(sight.Verbs().begin(), sight.Verbs().end(),
                                              [](const Verb& verb) { return verb.ongoing || verb.complete; });

@@ -24,8 +24,8 @@ namespace {
 // The height of the interface along the top and the bottom of the screen.
 constexpr float InterfaceBand = 110;
 // A point and the corners of the square round it, in clearances.
-constexpr std::array<fw::Vec2, 5> Around = {fw::Vec2{0, 0}, fw::Vec2{-1, -1}, fw::Vec2{-1, 1}, fw::Vec2{1, -1},
-                                            fw::Vec2{1, 1}};
+constexpr std::array<fw::Vec2, 5> Around = {fw::Vec2{0, 0}, fw::Vec2{-1, -1}, fw::Vec2{-1, 1},
+                                            fw::Vec2{1, -1}, fw::Vec2{1, 1}};
 
 } // namespace
 
@@ -62,7 +62,7 @@ const TableSight::Verb* TableSight::OpenWindow() const {
 
 std::vector<TableSight::Slot> TableSight::FillableSlots(const Verb& verb) {
     std::vector<Slot> fillable;
-    const RecipeSlots slots = verb.unstarted  ? verb.window->GetStartingSlots()
+    const RecipeSlots slots = verb.unstarted ? verb.window->GetStartingSlots()
                               : verb.ongoing ? verb.window->GetOngoingSlots()
                                              : RecipeSlots{};
     for (const auto& slot : slots) {
@@ -104,7 +104,7 @@ SituationToken* TableSight::TokenOver(const SceneDriver& driver, const Verb& ver
 }
 
 std::optional<fw::Vec2> TableSight::BareCloth(const SceneDriver& driver, const TabletopManager& manager,
-                                               float clearance) {
+                                              float clearance) {
     const fw::GameObject& cloth = manager.tabletopBackground->Owner();
     const auto screen = driver.Screen();
     // The character panel and the speed buttons lie along the top, the
