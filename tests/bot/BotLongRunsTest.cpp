@@ -54,9 +54,9 @@ void Print(const std::string& line) {
 std::string Figures(const BotRun::Report& report) {
     char text[200];
     std::snprintf(text, sizeof text,
-                  "%.0f game s, %.0f wall s, %d moves, %d started, %d collected, %d reloads",
+                  "%.0f game s, %.0f wall s, %d moves, %d started, %d collected, %d reloads, %zu refused",
                   report.gameSeconds, report.wallSeconds, report.moves, report.started, report.collected,
-                  report.reloads);
+                  report.reloads, report.refusals.size());
     return text;
 }
 
@@ -64,6 +64,8 @@ std::string Details(const BotRun::Report& report) {
     std::string text;
     for (const std::string& fault : report.faults)
         text += "  fault " + fault + "\n";
+    for (const std::string& refusal : report.refusals)
+        text += "  " + refusal + "\n";
     text += "  last moves:";
     for (const std::string& move : report.lastMoves)
         text += " [" + move + "]";

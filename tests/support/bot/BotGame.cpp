@@ -116,39 +116,38 @@ std::shared_ptr<Ending> BotGame::ReachedEnding() const {
 }
 
 std::string BotGame::Board() const {
-    const TabletopManager& manager = Manager();
-    std::string board = "table: " + Stacks(manager.tabletop->GetElementStacksManager().GetStacks()) + "\n";
-    for (const SituationController* situation : SituationsInOrder()) {
-        const ISituationClock& clock = situation->SituationClock();
-        // A complete situation keeps its results and its title, not its
-        // recipe.
-        const std::string recipe =
-            clock.State() == SituationState::Complete ? "-" : clock.RecipeId().value_or("-");
-        board += situation->GetTokenId() + " " + std::string(SituationStateName(clock.State())) + " " +
-                 recipe + " | " + Stacks(situation->GetStartingStacks()) + "| " +
-                 Stacks(situation->GetOngoingStacks()) + "| " + Stacks(situation->GetStoredStacks()) + "| " +
-                 Stacks(situation->GetOutputStacks()) + "\n";
-    }
+    std::string board = "table: " + Stacks(Manager().tabletop->GetElementStacksManager().GetStacks()) + "\n";
+    for (const auto& [line, clock] : SituationLines())
+        board += line + "\n";
     return board;
 }
 
 std::vector<float> BotGame::Clocks() const {
     std::vector<float> clocks;
-    for (const SituationController* situation : SituationsInOrder())
-        clocks.push_back(situation->SituationClock().TimeRemaining());
+    for (const auto& [line, clock] : SituationLines())
+        clocks.push_back(clock);
     return clocks;
 }
 
-std::vector<const SituationController*> BotGame::SituationsInOrder() const {
-    std::vector<const SituationController*> situations;
-    for (const auto& situation : Manager().Services().situations->GetRegisteredSituations())
-        if (!situation->IsRetired())
-            situations.push_back(situation.get());
-    std::stable_sort(situations.begin(), situations.end(), [](const auto* left, const auto* right) {
-        return std::pair(left->GetTokenId(), left->SituationClock().RecipeId().value_or("")) <
-               std::pair(right->GetTokenId(), right->SituationClock().RecipeId().value_or(""));
-    });
-    return situations;
+std::vector<std::pair<std::string, float>> BotGame::SituationLines() const {
+    std::vector<std::pair<std::string, float>> lines;
+    for (const auto& situation : Manager().Services().situations->GetRegisteredSituations()) {
+        if (situation->IsRetired())
+            continue;
+        const ISituationClock& clock = situation->SituationClock();
+        // A complete situation keeps its results and its title, not its
+        // recipe.
+        const std::string recipe =
+            clock.State() == SituationState::Complete ? "-" : clock.RecipeId().value_or("-");
+        lines.emplace_back(situation->GetTokenId() + " " + std::string(SituationStateName(clock.State())) +
+                               " " + recipe + " | " + Stacks(situation->GetStartingStacks()) + "| " +
+                               Stacks(situation->GetOngoingStacks()) + "| " +
+                               Stacks(situation->GetStoredStacks()) + "| " +
+                               Stacks(situation->GetOutputStacks()),
+                           clock.TimeRemaining());
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 BotGame::Reloaded BotGame::SaveAndReload() {

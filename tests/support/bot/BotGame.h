@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kestal {
@@ -70,8 +71,9 @@ public:
 
 private:
     void FinishSaves();
-    // By verb, then by recipe.
-    std::vector<const SituationController*> SituationsInOrder() const;
+    // Each situation's line of the board with its time left, in the
+    // lines' order.
+    std::vector<std::pair<std::string, float>> SituationLines() const;
 
     // The static services are reset before the driver installs the frame
     // services, and again after it has gone.

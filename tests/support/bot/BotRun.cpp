@@ -42,7 +42,9 @@ BotRun::Report BotRun::Play(BotGame& game, PlayerBot& bot, const Limits& limits)
         }
         if (const auto move = bot.Play()) {
             idleWaits = 0;
-            report.started += move->starts_with("start ");
+            report.started += move->starts_with("start ") && !move->starts_with("start refused");
+            if (move->starts_with("start refused") && report.refusals.size() < KeptMoves)
+                report.refusals.push_back(*move);
             report.collected += move->starts_with("collect ");
             report.lastMoves.push_back(*move);
             if (report.lastMoves.size() > KeptMoves)

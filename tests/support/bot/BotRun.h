@@ -36,6 +36,8 @@ public:
         // stops at the first.
         std::vector<std::string> faults;
         std::vector<std::string> lastMoves;
+        // Begin was lit and pressed, and nothing began (the first few).
+        std::vector<std::string> refusals;
     };
 
     static Report Play(BotGame& game, PlayerBot& bot, const Limits& limits);

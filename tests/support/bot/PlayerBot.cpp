@@ -1,6 +1,7 @@
 #include "tests/support/bot/PlayerBot.h"
 
 #include "content/model/AspectsDictionary.h"
+#include "engine/SituationController.h"
 #include "framework/GameObject.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/Text.h"
@@ -242,10 +243,20 @@ std::string PlayerBot::Close(const Verb& verb) {
 
 std::string PlayerBot::Start(const Verb& verb) {
     _leftEmpty.clear();
-    _primaryTry.clear();
     const std::string recipe = verb.window->Title();
-    _driver.Tap(Spot(&verb.window->startButton->Owner()), Pointer::Finger());
+    fw::GameObject& button = verb.window->startButton->Owner();
+    const bool buttonOnTop =
+        _driver.ScreenPoint(button) && TableSight::Hits(_driver, *_driver.ScreenPoint(button), button);
+    _driver.Tap(Spot(&button), Pointer::Finger());
     Settle();
+    if (verb.situation->IsUnstarted()) {
+        // Begin was lit and pressed and nothing began: the try is given up
+        // so the bot does not press it for ever.
+        _tried.insert(TryKey(verb));
+        _primaryTry.clear();
+        return "start refused " + verb.verbId + " (" + recipe + (buttonOnTop ? "" : ", Begin hidden") + ")";
+    }
+    _primaryTry.clear();
     return "start " + verb.verbId + " (" + recipe + ")";
 }
 
