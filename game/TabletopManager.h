@@ -140,6 +140,7 @@ public:
     fw::Task SaveGameAsync(bool withNotification, int slot, bool saveConfig,
                            std::function<void(bool)> onComplete, bool quit) override;
     void RequestNonSaveableState(NonSaveableType type, bool forbidSaves) override;
+    bool IsInVoderu() const override;
     // No work in progress forbids saving, and the run has not ended.
     bool IsSafeToAutosave() const;
     bool IsPaused() const override;

@@ -82,6 +82,9 @@ public:
         (void)type;
         (void)forbidSaves;
     }
+    // A visit to the map of doors is on (its non-saveable state is held):
+    // the table is hidden, so nothing is sent across it.
+    virtual bool IsInVoderu() const { return false; }
 };
 
 KESTAL_SERVICE_NAME(ITabletopManager)

@@ -509,6 +509,8 @@ std::vector<TokenAndSlot> ElementStackToken::FindValidSlot(const RecipeSlots& sl
 // The open window wins over any nearer token, and the first of equally near
 // candidates wins.
 void ElementStackToken::SendStackToNearestValidSlot() {
+    if (auto tabletop = Tabletop(); tabletop && tabletop->IsInVoderu())
+        return;
     if (CurrentStacksManager() == nullptr || CurrentStacksManager()->Name() != ElementStacksManager::TABLETOP)
         return;
     auto situations = Registry().TryRetrieve<SituationsCatalogue>();

@@ -53,6 +53,8 @@ public:
     std::vector<std::string> calls;
     int endGameCount = 0;
     int detailsWindowsClosed = 0;
+    // The map visit as the game scene reports it.
+    bool inVoderu = false;
     std::shared_ptr<Ending> lastEnding;
 
     void ForceAutosave() override { calls.emplace_back("autosave"); }
@@ -76,6 +78,7 @@ public:
     void DecayStacksInResults(float interval) override;
     void SetPausedState(bool paused) override { _paused = paused; }
     bool GetPausedState() const override { return _paused; }
+    bool IsInVoderu() const override { return inVoderu; }
     void SetAutosaveInterval(float) override {}
     void SetGridSnapSize(float) override {}
     void SetScaleFactor(float) override {}

@@ -170,6 +170,20 @@ TEST_F(SlotFlightTest, WithNoWindowOpenTheNearestTokensSlotTakesTheCardAndItsWin
     EXPECT_FALSE(far->controller->IsOpen);
 }
 
+// The table is hidden while the map of doors is open: a double tap there
+// sends nothing.
+TEST_F(SlotFlightTest, ADoubleTapDuringTheMapVisitSendsNothing) {
+    table.tabletopManager->inVoderu = true;
+    ElementStackToken& ash = table.Place("ash", 4, {0, 0});
+    driver.DoubleTap(&ash.Owner(), Pointer::Finger());
+    driver.AdvanceGameTime(0.3);
+    EXPECT_EQ(ash.Quantity(), 4);
+    EXPECT_FALSE(ash.IsBeingAnimated);
+    EXPECT_FALSE(near->window->PrimarySlot()->IsBeingAnimatedInto());
+    EXPECT_TRUE(near->window->GetStartingStacks().empty());
+    EXPECT_FALSE(near->controller->IsOpen);
+}
+
 TEST_F(SlotFlightTest, ACardWhoseSlotGoesMidFlightComesBackToTheTable) {
     ElementStackToken& ash = table.Place("ash", 4, {0, 0});
     driver.DoubleTap(&ash.Owner(), Pointer::Finger());
