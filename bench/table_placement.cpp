@@ -147,14 +147,36 @@ void PushAside(benchmark::State& state) {
             card->IsBeingAnimated = false;
             card->SetEnabled(true);
         }
+        // The removed flights leave with a frame, as in the game; without
+        // one every round would add to the cards' components.
+        table.driver.Frame();
         state.ResumeTiming();
     }
     state.counters["pushed"] = cluster;
     state.SetComplexityN(cluster);
 }
 
+// Each card merged into the first like stack before it, as the table's
+// "stack cards" walks its stacks. The list is the caller's, so that the last
+// hold on the cards of the previous round is given up outside the timing:
+// the cards are destroyed with the frame, not by the merge.
+void MergeIntoFirstTwins(const std::vector<std::shared_ptr<IElementStack>>& stacks) {
+    for (std::size_t i = 0; i < stacks.size(); ++i) {
+        auto* card = dynamic_cast<ElementStackToken*>(stacks[i].get());
+        if (card == nullptr || card->Defunct())
+            continue;
+        for (std::size_t j = 0; j < i; ++j) {
+            auto* into = dynamic_cast<ElementStackToken*>(stacks[j].get());
+            if (into && !into->Defunct() && card->CanMergeWith(*into)) {
+                into->MergeIntoStack(*card);
+                break;
+            }
+        }
+    }
+}
+
 // N single cards of ten elements, each merged into the first like stack
-// before it, as the table's "stack cards" walks its stacks.
+// before it.
 void MergeCards(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Table table;
@@ -165,19 +187,7 @@ void MergeCards(benchmark::State& state) {
             table.Place(i, {-1400.0f + static_cast<float>(i % 25) * 110.0f,
                             -800.0f + static_cast<float>(i / 25) * 80.0f});
         state.ResumeTiming();
-        const auto stacks = manager.GetStacks();
-        for (std::size_t i = 0; i < stacks.size(); ++i) {
-            auto* card = dynamic_cast<ElementStackToken*>(stacks[i].get());
-            if (card == nullptr || card->Defunct())
-                continue;
-            for (std::size_t j = 0; j < i; ++j) {
-                auto* into = dynamic_cast<ElementStackToken*>(stacks[j].get());
-                if (into && !into->Defunct() && card->CanMergeWith(*into)) {
-                    into->MergeIntoStack(*card);
-                    break;
-                }
-            }
-        }
+        MergeIntoFirstTwins(manager.GetStacks());
         state.PauseTiming();
         for (const auto& stack : manager.GetStacks())
             dynamic_cast<ElementStackToken&>(*stack).Retire(CardVFX::None);
@@ -227,7 +237,12 @@ BENCHMARK_CAPTURE(Placement, empty_spot, Spot::Empty, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(Placement, crowded_spot, Spot::Crowded, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(Placement, full_table, Spot::Full, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(Placement, full_table_every_token_each_time_peer, Spot::Full, true)->Apply(Sizes);
-BENCHMARK(PushAside)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(PushAside)
+    ->Arg(5)
+    ->Arg(20)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN)
+    ->Iterations(300);
 BENCHMARK(MergeCards)
     ->Arg(100)
     ->Arg(500)

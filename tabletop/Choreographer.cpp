@@ -37,27 +37,62 @@ std::string PointText(fw::Vec2 point) {
 
 const Context NoContext(Context::ActionSource::Unknown);
 
+// The candidate points of the search grid around pos, in the order they are
+// tried, handed to visit until it accepts one (returns true); nothing is
+// allocated, as a search tries up to 240 of them.
+template <typename Visit>
+bool VisitTestPoints(fw::Vec3 pos, int startIteration, int maxIteration, bool stackBothSides, Visit&& visit) {
+    const int lines = 2 * maxIteration + 1;
+    const int innerBlock = 2 * startIteration - 1;
+    for (int row = 1; row <= lines; ++row) {
+        const int dy = row % 2 == 1 ? row / 2 : -(row / 2);
+        for (int column = 1; column <= lines; ++column) {
+            if (row <= innerBlock && column <= innerBlock)
+                continue;
+            const int dx = !stackBothSides ? column : column % 2 == 0 ? column / 2 : -(column / 2);
+            const fw::Vec3 point{pos.x + static_cast<float>(dx) * Choreographer::GridStep.x,
+                                 pos.y + static_cast<float>(dy) * Choreographer::GridStep.y, pos.z};
+            if (visit(GridSnapping::SnapToGrid(point, true).XY()))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 // The places the tokens that count take, read once for all the candidates of
 // a search, or of the searches of one push (the table does not change
 // meanwhile, but for the pushed tokens starting to glide, which block nothing
 // from then on). The tokens are the table's children, so each is measured in
-// the table's size, read once. Testing a candidate against every place is
-// fast enough: a full table of 500 tokens, every candidate failing, costs far
-// less than a frame.
+// the table's size, read once: measuring a token on its own walks up to its
+// parent's rectangle, which cost more than the whole search. Testing a
+// candidate against every place is fast enough: a full table of 500 tokens,
+// every candidate failing, costs far less than a frame.
 class Choreographer::TakenPlaces {
 public:
+    struct Place {
+        DraggableToken* token;
+        fw::Rect rect;
+        bool released;
+    };
+
     TakenPlaces(const TabletopTokenContainer& table, const DraggableToken* placing)
         : _table(table.GetRect()) {
-        for (const DraggableToken* other : table.GetTokens()) {
-            if (other == placing || BlocksNothing(*other))
+        _places.reserve(table.Owner().ChildCount());
+        for (const auto& child : table.Owner().Children()) {
+            DraggableToken* other = child->IsPendingDestroy() ? nullptr : child->Get<DraggableToken>();
+            if (other == nullptr || other == placing || BlocksNothing(*other))
                 continue;
             const fw::UiRect& rect = other->RectTransform();
             _places.push_back(
                 {other, GetCenterPosRect(rect.AnchoredPosition(), rect.SizeIn(_table.Size())), false});
         }
     }
+
+    const fw::Rect& Table() const { return _table; }
+    // In the table's order.
+    const std::vector<Place>& Places() const { return _places; }
 
     // The token blocks no later search.
     void Release(const DraggableToken& token) {
@@ -74,11 +109,6 @@ public:
     }
 
 private:
-    struct Place {
-        const DraggableToken* token;
-        fw::Rect rect;
-        bool released;
-    };
     fw::Rect _table;
     std::vector<Place> _places;
 };
@@ -112,7 +142,10 @@ bool Choreographer::IsLegalPosition(const fw::Rect& rect, const DraggableToken& 
 }
 
 fw::Vec2 Choreographer::ClampInsideTable(fw::Vec2 point) const {
-    const fw::Rect table = Tabletop().GetRect();
+    return ClampInside(Tabletop().GetRect(), point);
+}
+
+fw::Vec2 Choreographer::ClampInside(const fw::Rect& table, fw::Vec2 point) {
     return {std::clamp(point.x, table.x + TableInset, table.Max().x - TableInset),
             std::clamp(point.y, table.y + TableInset, table.Max().y - TableInset)};
 }
@@ -124,62 +157,62 @@ std::vector<fw::Vec2> Choreographer::GetTestPoints(fw::Vec3 pos, int startIterat
     std::vector<fw::Vec2> points;
     points.reserve(
         static_cast<std::size_t>(std::max(0, lines * lines - std::max(0, innerBlock * innerBlock))));
-    for (int row = 1; row <= lines; ++row) {
-        const int dy = row % 2 == 1 ? row / 2 : -(row / 2);
-        for (int column = 1; column <= lines; ++column) {
-            if (row <= innerBlock && column <= innerBlock)
-                continue;
-            const int dx = !stackBothSides ? column : column % 2 == 0 ? column / 2 : -(column / 2);
-            const fw::Vec3 point{pos.x + static_cast<float>(dx) * GridStep.x,
-                                 pos.y + static_cast<float>(dy) * GridStep.y, pos.z};
-            points.push_back(GridSnapping::SnapToGrid(point, true).XY());
-        }
-    }
+    VisitTestPoints(pos, startIteration, maxIteration, stackBothSides, [&](fw::Vec2 point) {
+        points.push_back(point);
+        return false;
+    });
     return points;
 }
 
 fw::Vec2 Choreographer::GetFreeTokenPosition(const DraggableToken& token, fw::Vec2 centerPos,
                                              int startIteration, bool stackBothSides, bool, int, int) const {
-    return FreeTokenPosition(token, centerPos, startIteration, stackBothSides,
+    return FreeTokenPosition(token, token.RectTransform().Size(), centerPos, startIteration, stackBothSides,
                              TakenPlaces(Tabletop(), &token));
 }
 
-fw::Vec2 Choreographer::FreeTokenPosition(const DraggableToken& token, fw::Vec2 centerPos, int startIteration,
-                                          bool stackBothSides, const TakenPlaces& taken) const {
-    const fw::Vec2 size = token.RectTransform().Size();
-    const fw::Vec2 wanted = GridSnapping::SnapToGrid(fw::Vec3(ClampInsideTable(centerPos), 0), true).XY();
+fw::Vec2 Choreographer::FreeTokenPosition(const DraggableToken& token, fw::Vec2 size, fw::Vec2 centerPos,
+                                          int startIteration, bool stackBothSides,
+                                          const TakenPlaces& taken) const {
+    const fw::Vec2 wanted =
+        GridSnapping::SnapToGrid(fw::Vec3(ClampInside(taken.Table(), centerPos), 0), true).XY();
     const bool wantedIsFree = taken.IsLegal(GetCenterPosRect(wanted, size), token);
     if (_placementObserver)
         _placementObserver->SearchBegan(GetCenterPosRect(wanted, size), !wantedIsFree);
-    const fw::Vec2 place = wantedIsFree ? wanted
-                                        : SearchAroundTakenPlace(token, wanted, std::max(startIteration, 1),
-                                                                 stackBothSides, taken);
+    const fw::Vec2 place =
+        wantedIsFree
+            ? wanted
+            : SearchAroundTakenPlace(token, size, wanted, std::max(startIteration, 1), stackBothSides, taken);
     if (_placementObserver)
         _placementObserver->SearchEnded(GetCenterPosRect(place, size));
     return place;
 }
 
-fw::Vec2 Choreographer::SearchAroundTakenPlace(const DraggableToken& token, fw::Vec2 wanted, int firstRing,
-                                               bool stackBothSides, const TakenPlaces& taken) const {
-    const fw::Vec2 size = token.RectTransform().Size();
+fw::Vec2 Choreographer::SearchAroundTakenPlace(const DraggableToken& token, fw::Vec2 size, fw::Vec2 wanted,
+                                               int firstRing, bool stackBothSides,
+                                               const TakenPlaces& taken) const {
     const auto fits = [&](const fw::Rect& place) {
         if (_placementObserver)
             _placementObserver->PlaceChecked(place);
         return taken.IsLegal(place, token);
     };
-    for (const fw::Vec2 point :
-         GetTestPoints(fw::Vec3(wanted, 0), firstRing, maxGridIterations, stackBothSides))
-        if (fits(GetCenterPosRect(point, size)))
-            return point;
+    fw::Vec2 found;
+    const auto fitsWhole = [&](fw::Vec2 point) {
+        found = point;
+        return fits(GetCenterPosRect(point, size));
+    };
+    if (VisitTestPoints(fw::Vec3(wanted, 0), firstRing, maxGridIterations, stackBothSides, fitsWhole))
+        return found;
 
     // The last resort: room for a smaller footprint, just off the lower left.
     const fw::Vec2 footprint = size * SecondChanceShare;
     if (fits(GetCenterPosRect(wanted - size / 2, footprint)))
         return wanted + size;
-    for (const fw::Vec2 point :
-         GetTestPoints(fw::Vec3(wanted - size * 0.3f, 0), firstRing, maxGridIterations, true))
-        if (fits(GetCenterPosRect(point, footprint)))
-            return point;
+    const auto fitsFootprint = [&](fw::Vec2 point) {
+        found = point;
+        return fits(GetCenterPosRect(point, footprint));
+    };
+    if (VisitTestPoints(fw::Vec3(wanted - size * 0.3f, 0), firstRing, maxGridIterations, true, fitsFootprint))
+        return found;
 
     fw::GameLog::Log("Choreographer: No legal tabletop position found for " + token.EntityId() + " (" +
                          PointText(wanted + size) + ")!",
@@ -230,15 +263,18 @@ void Choreographer::MoveAllTokensOverlappingWith(DraggableToken& pushingToken) {
         return;
     const fw::Rect whole = GetCenterPosRect(pushingToken);
     const fw::Rect pushing{whole.x, whole.y, whole.width * PushShare, whole.height * PushShare};
-    // The pusher blocks its new place for every pushed token.
+    // The pusher blocks its new place for every pushed token. The places are
+    // the tokens that count, in the table's order, as the push takes them.
     TakenPlaces taken(Tabletop(), nullptr);
-    for (DraggableToken* token : Tabletop().GetTokens()) {
-        if (CanTokenBeIgnored(*token, pushingToken) || !pushing.Overlaps(GetCenterPosRect(*token)))
+    for (std::size_t i = 0; i < taken.Places().size(); ++i) {
+        const TakenPlaces::Place place = taken.Places()[i];
+        if (place.token == &pushingToken || !pushing.Overlaps(place.rect))
             continue;
-        const fw::Vec3 from = token->RectTransform().AnchoredPosition3D();
-        const fw::Vec2 to = FreeTokenPosition(*token, from.XY(), -1, true, taken);
-        AnimateTokenTo(*token, PushSeconds, from, fw::Vec3(to, 0), 1.0f, 1.0f);
-        taken.Release(*token);
+        DraggableToken& token = *place.token;
+        const fw::Vec3 from = token.RectTransform().AnchoredPosition3D();
+        const fw::Vec2 to = FreeTokenPosition(token, place.rect.Size(), from.XY(), -1, true, taken);
+        AnimateTokenTo(token, PushSeconds, from, fw::Vec3(to, 0), 1.0f, 1.0f);
+        taken.Release(token);
     }
 }
 

@@ -138,12 +138,14 @@ public:
 private:
     class TakenPlaces;
 
-    fw::Vec2 FreeTokenPosition(const DraggableToken& token, fw::Vec2 centerPos, int startIteration,
-                               bool stackBothSides, const TakenPlaces& taken) const;
+    // The search for a token of that size, on the places taken.
+    fw::Vec2 FreeTokenPosition(const DraggableToken& token, fw::Vec2 size, fw::Vec2 centerPos,
+                               int startIteration, bool stackBothSides, const TakenPlaces& taken) const;
     // The rest of the search once the wanted place is taken.
-    fw::Vec2 SearchAroundTakenPlace(const DraggableToken& token, fw::Vec2 wanted, int firstRing,
-                                    bool stackBothSides, const TakenPlaces& taken) const;
+    fw::Vec2 SearchAroundTakenPlace(const DraggableToken& token, fw::Vec2 size, fw::Vec2 wanted,
+                                    int firstRing, bool stackBothSides, const TakenPlaces& taken) const;
     fw::Vec2 ClampInsideTable(fw::Vec2 point) const;
+    static fw::Vec2 ClampInside(const fw::Rect& table, fw::Vec2 point);
     // The first situation of the verb: the source token's when it is that
     // verb's, else the first registered one.
     static ISituationAnchor* FindExistingSituation(const std::string& verbId, ISituationAnchor* source);
