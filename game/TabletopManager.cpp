@@ -505,10 +505,6 @@ void TabletopManager::RequestNonSaveableState(NonSaveableType type, bool forbidS
     SaveBlockers::Request(type, forbidSaves);
 }
 
-bool TabletopManager::IsInVoderu() const {
-    return SaveBlockers::IsBlocked(NonSaveableType::Voderu);
-}
-
 bool TabletopManager::IsSafeToAutosave() const {
     return !_ended && !SaveBlockers::AnyBlocked() && !GameSaveManager::ActiveSavesHeldBack();
 }

@@ -140,7 +140,6 @@ public:
     fw::Task SaveGameAsync(bool withNotification, int slot, bool saveConfig,
                            std::function<void(bool)> onComplete, bool quit) override;
     void RequestNonSaveableState(NonSaveableType type, bool forbidSaves) override;
-    bool IsInVoderu() const override;
     // No work in progress forbids saving, and the run has not ended.
     bool IsSafeToAutosave() const;
     bool IsPaused() const override;
@@ -193,7 +192,7 @@ public:
     // --- The map visit (the visit's side of the scene) ---------------------
     // A door is open: saves are refused until the player comes back.
     static bool IsInVoderu();
-    bool IsMapVisitOpen() const;
+    bool IsMapVisitOpen() const override;
     void CloseAllSituationWindowsInstantly() override;
     void LockToPause(bool locked) override;
     void PauseWithFlash() override;

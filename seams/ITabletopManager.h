@@ -82,9 +82,9 @@ public:
         (void)type;
         (void)forbidSaves;
     }
-    // A visit to the map of doors is on (its non-saveable state is held):
-    // the table is hidden, so nothing is sent across it.
-    virtual bool IsInVoderu() const { return false; }
+    // A visit to the map of doors is on: the table is hidden, so nothing is
+    // sent across it.
+    virtual bool IsMapVisitOpen() const { return false; }
 };
 
 KESTAL_SERVICE_NAME(ITabletopManager)

@@ -509,7 +509,7 @@ std::vector<TokenAndSlot> ElementStackToken::FindValidSlot(const RecipeSlots& sl
 // The open window wins over any nearer token, and the first of equally near
 // candidates wins.
 void ElementStackToken::SendStackToNearestValidSlot() {
-    if (auto tabletop = Tabletop(); tabletop && tabletop->IsInVoderu())
+    if (auto tabletop = Tabletop(); tabletop && tabletop->IsMapVisitOpen())
         return;
     if (CurrentStacksManager() == nullptr || CurrentStacksManager()->Name() != ElementStacksManager::TABLETOP)
         return;

@@ -78,7 +78,7 @@ public:
     void DecayStacksInResults(float interval) override;
     void SetPausedState(bool paused) override { _paused = paused; }
     bool GetPausedState() const override { return _paused; }
-    bool IsInVoderu() const override { return inVoderu; }
+    bool IsMapVisitOpen() const override { return inVoderu; }
     void SetAutosaveInterval(float) override {}
     void SetGridSnapSize(float) override {}
     void SetScaleFactor(float) override {}
