@@ -5,6 +5,8 @@
 #include "content/check/ContentCheck.h"
 #include "content/import/ContentImporter.h"
 #include "devtools/ContentWatcherScene.h"
+#include "devtools/console/DebugToolsHost.h"
+#include "devtools/views/CardEffectsScene.h"
 #include "framework/App.h"
 #include "framework/Application.h"
 #include "framework/Assets.h"
@@ -29,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #ifndef KESTAL_RESOURCE_DIR
 #define KESTAL_RESOURCE_DIR "resources"
@@ -47,6 +50,7 @@ struct Options {
     bool headless = false;
     bool checkContent = false;
     bool contentWatcher = false;
+    bool cardEffects = false;
     std::optional<int> frames;
     std::optional<std::string> dataDir;
     std::string resources = KESTAL_RESOURCE_DIR;
@@ -57,11 +61,10 @@ struct Options {
     std::optional<std::string> scene;
 };
 
-constexpr const char* usage =
-    "usage: kestal [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
-    "              [--screenshot FILE.png] [--content-watcher] [--scene NAME|NUMBER]\n"
-    "              [--layout-probe FILE]\n"
-    "       kestal --check-content [--resources DIR]\n";
+constexpr const char* usage = "usage: kestal [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
+                              "              [--screenshot FILE.png] [--content-watcher | --card-effects]\n"
+                              "              [--scene NAME|NUMBER] [--layout-probe FILE]\n"
+                              "       kestal --check-content [--resources DIR]\n";
 
 // Nothing but a usage message for anything unexpected.
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -75,6 +78,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.checkContent = true;
         } else if (arg == "--content-watcher") {
             options.contentWatcher = true;
+        } else if (arg == "--card-effects") {
+            options.cardEffects = true;
         } else if (arg == "--frames" && hasValue) {
             options.frames = fw::ParseInt(argv[++i]);
             if (!options.frames || *options.frames < 0)
@@ -95,8 +100,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     }
     // A check opens nothing, so the options of a run make no sense with it.
     const bool runOptions = options.headless || options.frames || options.dataDir ||
-                            !options.screenshot.empty() || options.contentWatcher || options.scene ||
-                            !options.layoutProbe.empty();
+                            !options.screenshot.empty() || options.contentWatcher || options.cardEffects ||
+                            options.scene || !options.layoutProbe.empty();
     if (options.checkContent && runOptions)
         return std::nullopt;
     return options;
@@ -119,11 +124,13 @@ int CheckContent(const Options& options) {
 }
 
 // Once the backend (and with it the renderer and the mixer) is there: the
-// content watcher when asked for, else the service scenes, which must exist
+// developer scene asked for, else the service scenes, which must exist
 // before the logo scene starts signing in, and then the first scene (scene 0
 // unless --scene names another).
 void StartFirstScene(const Options& options, int firstScene) {
     if (options.contentWatcher && ContentWatcherScene::Open())
+        return;
+    if (options.cardEffects && CardEffectsScene::Open())
         return;
     GlobalScenes::LoadBeforeStart();
     fw::Scenes::Load(firstScene);
@@ -174,7 +181,11 @@ int main(int argc, char** argv) {
     if (options->checkContent)
         return CheckContent(*options);
     FrontEndScenes::Register();
-    GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates(), GameSceneAdditions::All());
+    // The front end's additions to the table, then the developer console's where it is built.
+    GameSceneTemplate::SceneAdditions additions = GameSceneAdditions::All();
+    for (GameSceneTemplate::SceneAddition& addition : DebugToolsHost::SceneAdditions())
+        additions.push_back(std::move(addition));
+    GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates(), std::move(additions));
     RegisterPlaceholderScenes();
     const std::optional<int> firstScene = FirstScene(*options);
     if (!firstScene) {

@@ -6,6 +6,7 @@
 #include "framework/input/NamedInputs.h"
 #include "framework/ui/EventSystem.h"
 #include "framework/ui/InputField.h"
+#include "game/IDebugConsole.h"
 #include "game/IOptionsPanel.h"
 #include "game/SpeedController.h"
 #include "seams/ITabletopManager.h"
@@ -27,13 +28,15 @@ void HotkeyWatcher::Initialise(SpeedController& speedController, IOptionsPanel* 
 void HotkeyWatcher::WatchForGameplayHotkeys() {
     if (!IsActiveAndEnabled() || !_speedController || !_situations)
         return;
+    if (IDebugConsole* console = debugConsole.Get(); console && console->HandleFrameKeys())
+        return;
     UpdateInputFieldState();
     if (inInputField)
         return;
 
-    if (fw::Input::KeyPressed(NormalSpeedKey))
+    if (GameKeyPressed(NormalSpeedKey))
         _speedController->SetNormalSpeed();
-    if (fw::Input::KeyPressed(FastSpeedKey))
+    if (GameKeyPressed(FastSpeedKey))
         _speedController->SetFastForward();
     if (fw::NamedInputs::ButtonDown(PauseInput))
         _speedController->TogglePause();
@@ -57,6 +60,11 @@ void HotkeyWatcher::WatchForGameplayHotkeys() {
             open->DumpAllResults();
     if (fw::NamedInputs::ButtonDown(StackCardsInput) && _tabletop)
         _tabletop->GroupAllStacks();
+}
+
+bool HotkeyWatcher::GameKeyPressed(const char* key) const {
+    const IDebugConsole* console = debugConsole.Get();
+    return fw::Input::KeyPressed(key) && (!console || console->AllowsGameKey(key));
 }
 
 bool HotkeyWatcher::IsPressingAbortHotkey() const {

@@ -5,6 +5,7 @@
 
 namespace kestal {
 
+class IDebugConsole;
 class IOptionsPanel;
 class ITabletopManager;
 class SituationController;
@@ -15,7 +16,8 @@ class SpeedController;
 // normal and fast speed (N, M), "Pause", "Cancel" (the first open window
 // closes, else the settings show or hide), "Start Recipe" and "Collect All"
 // on the first open window while held, and "Stack Cards". Nothing works
-// while the player types into a text field.
+// while the player types into a text field. A developer console, where one
+// is hosted, sees the keys first and may hold the speed keys back.
 class HotkeyWatcher : public fw::Component {
 public:
     static constexpr const char* NormalSpeedKey = "N";
@@ -30,12 +32,16 @@ public:
     void Initialise(SpeedController& speedController, IOptionsPanel* optionsPanel,
                     SituationsCatalogue& situations, ITabletopManager& tabletop);
     void WatchForGameplayHotkeys();
+    // A game key pressed this frame that the console, if any, lets through.
+    bool GameKeyPressed(const char* key) const;
     // A text field has the focus: keys are text, not commands.
     static bool IsInInputField() { return inInputField; }
     // "Cancel" went down this frame.
     bool IsPressingAbortHotkey() const;
 
     static inline bool inInputField = false;
+    // Set by the layer that hosts the console; none in a store build.
+    fw::Ref<IDebugConsole> debugConsole;
 
 protected:
     void OnDisable() override { inInputField = false; }

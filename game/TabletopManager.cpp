@@ -35,6 +35,7 @@
 #include "framework/ui/UiRect.h"
 #include "game/EndGameAnimController.h"
 #include "game/HotkeyWatcher.h"
+#include "game/IDebugConsole.h"
 #include "game/IDoomMusic.h"
 #include "game/IOptionsPanel.h"
 #include "game/SaveBlockers.h"
@@ -167,7 +168,7 @@ void TabletopManager::SetupServices() {
         CrossSceneState::SetMetaInfo(_metaInfo);
     }
     _draggableHolder = std::make_shared<DraggableHolder>(*draggableHolderRectTransform);
-    _dice = std::make_shared<Dice>(nullptr);
+    _dice = std::make_shared<Dice>(rollOverride);
     _random = std::make_shared<SeededRandomSource>(std::random_device{}());
     _services = TableServices{.compendium = _compendium.get(),
                               .character = _character.get(),
@@ -876,6 +877,18 @@ void TabletopManager::ReceiveFromMap(ElementStackToken* card, const std::string&
 
 void TabletopManager::ToggleLog() {
     fw::GameLog::ToggleScreenLog();
+}
+
+void TabletopManager::OpenDebug(bool accessCheckPasses) {
+    IOptionsPanel* panel = optionsPanel.Get();
+    if (IDebugConsole* console = debugTools.Get())
+        console->ToggleFromSettings(panel && panel->GetVisibility(), accessCheckPasses,
+                                    [panel] { panel->ToggleVisibility(); });
+}
+
+void TabletopManager::CloseDebug() {
+    if (IDebugConsole* console = debugTools.Get())
+        console->Close();
 }
 
 // --- The end of a run ----------------------------------------------------

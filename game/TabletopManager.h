@@ -37,10 +37,12 @@ class GreedySlotChoice;
 class HighlightLocationsController;
 class HotkeyWatcher;
 class ICloudSaveStore;
+class IDebugConsole;
 class IDoomMusic;
 class IOptionsPanel;
 class IntermittentAnimatableController;
 class IRandomSource;
+class IRollOverride;
 class ISituationFactory;
 class Limbo;
 class MapAnimation;
@@ -118,6 +120,11 @@ public:
     SituationFactoryMaker makeSituationFactory;
     // The mobile games service's copy of the save; none on a desktop.
     std::shared_ptr<ICloudSaveStore> cloud;
+    // The developer console and the rolls it queues for the run's dice,
+    // set by the layer that hosts it before the scene starts; none in a
+    // store build.
+    fw::Ref<IDebugConsole> debugTools;
+    std::shared_ptr<IRollOverride> rollOverride;
 
     TabletopManager();
     ~TabletopManager() override;
@@ -188,6 +195,11 @@ public:
     void ShowVoderuMap(SituationController& situation, fw::GameObject& origin, PortalEffect effect) override;
     void ReturnFromVoderu(fw::GameObject& origin, ElementStackToken& card) override;
     void ToggleLog() override;
+    // The settings panel's way to the console: only while the panel shows
+    // and its access check passes; the panel closes and the console
+    // toggles.
+    void OpenDebug(bool accessCheckPasses);
+    void CloseDebug();
 
     // --- The map visit (the visit's side of the scene) ---------------------
     // A door is open: saves are refused until the player comes back.

@@ -5,6 +5,7 @@
 #include "framework/Component.h"
 #include "framework/Ref.h"
 #include "framework/Signal.h"
+#include "game/IDebugConsole.h"
 
 #include <functional>
 #include <memory>
@@ -38,7 +39,7 @@ class SituationEditor;
 // through the game's own save in that slot, which mirrors slot 0 alone to
 // the cloud. In a build without the developer tools it never opens and
 // hands the dice no roll override.
-class DebugTools : public fw::Component {
+class DebugTools : public fw::Component, public IDebugConsole {
 public:
     static constexpr int DebugSaveSlotCount = 3;
 
@@ -57,28 +58,28 @@ public:
 
     bool IsActive() const;
     void Toggle();
-    void Close();
+    void Close() override;
     // The settings panel's way in: only while settings show and their access
     // check passes; the settings close and the console toggles. True when
     // it toggled.
     bool ToggleFromSettings(bool settingsShowing, bool accessCheckPasses,
-                            const std::function<void()>& closeSettings);
+                            const std::function<void()>& closeSettings) override;
 
     // Left Control held with backquote or quote pressed this frame.
     static bool ToggleKeysPressed();
     // This frame's keys, before the game's own hotkeys see them: the toggle
     // combination, then (while open) the suggestion keys. True when the
     // keys were used here.
-    bool HandleFrameKeys();
+    bool HandleFrameKeys() override;
     // The suggestion box's keys; true when the key was consumed.
     bool ProcessInput();
     // Whether a game hotkey still works while the console is open: the speed
     // keys do not.
-    bool AllowsGameKey(std::string_view key) const;
+    bool AllowsGameKey(std::string_view key) const override;
 
     // A card or a verb token clicked: its id into the input, without
     // suggestions, and only while the console is open.
-    void SetInput(const std::optional<std::string>& text);
+    void SetInput(const std::optional<std::string>& text) override;
     // Suggestions for the text, or none (the box hidden) for an empty one.
     void AttemptAutoCompletion(const std::string& value);
     std::vector<std::string> Suggestions() const { return _suggestions; }

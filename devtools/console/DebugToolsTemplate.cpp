@@ -13,9 +13,11 @@
 #include "framework/ui/ScrollRect.h"
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
+#include "game/GameSceneTemplate.h"
 #include "situations/InterfacePieces.h"
 #include "viewkit/UIStyle.h"
 
+#include <algorithm>
 #include <string>
 
 namespace kestal {
@@ -25,26 +27,33 @@ namespace {
 using Self = DebugToolsTemplate;
 
 constexpr fw::Vec2 ReferenceScreen{1280, 720};
-constexpr float Margin = 16;
+constexpr float Margin = 12;
 constexpr float Radius = 10;
 constexpr float FontSize = 22;
 constexpr float MinFontSize = 14;
 constexpr int CommandRows = 3;
 constexpr int SlotRows = 2;
-// The field, the commands with the roll queue, the slots and the editor.
-constexpr int Rows = 1 + CommandRows + SlotRows + 1;
+// The field, the commands with the roll queue and the slots; the editor
+// hangs below on a plate of its own, so the panel is no taller than it
+// needs while no window is open.
+constexpr int Rows = 1 + CommandRows + SlotRows;
 constexpr int FirstSlotRow = 1 + CommandRows;
-constexpr int EditorRow = FirstSlotRow + SlotRows;
 
-constexpr fw::Colour PanelColour = fw::Colour::FromBytes(14, 20, 28, 235);
+constexpr fw::Colour PanelColour = fw::Colour::FromBytes(14, 20, 28, 250);
 constexpr fw::Colour ButtonColour = UIStyle::slotDefault;
 constexpr fw::Colour FieldColour = fw::Colour::FromBytes(232, 228, 216);
 constexpr fw::Colour FieldInk = fw::Colour::FromBytes(20, 24, 30);
 constexpr fw::Colour Ink = fw::Colour::FromBytes(236, 232, 220);
 constexpr fw::Colour SuggestionColour = fw::Colour::FromBytes(36, 48, 62);
+constexpr fw::Colour BoxColour = fw::Colour::FromBytes(14, 20, 28);
 
 constexpr float PanelWidth = 2 * Margin + Self::Columns * Self::CellWidth + (Self::Columns - 1) * Self::Gap;
 constexpr float PanelHeight = 2 * Margin + Rows * Self::ButtonHeight + (Rows - 1) * Self::Gap;
+// The panel hangs below the table's pause and speed buttons, which stay in
+// reach while it is open, and clear of the notices at the top right.
+constexpr float TopClearance = (GameSceneTemplate::Margin + GameSceneTemplate::SpeedButtonSize.y) *
+                                   ReferenceScreen.y / GameSceneTemplate::ReferenceSize.y +
+                               Margin / 2;
 
 // A place in the panel's grid, counted from its top left.
 Placement Cell(int row, int column, int span = 1) {
@@ -90,7 +99,7 @@ DebugTools* DebugToolsTemplate::Build() {
     scaler->matchWidthOrHeight = 1.0f;
     // Kept to the right, clear of a cut-out held on the left.
     fw::Image* panel =
-        Picture("Panel", *root, Placement::At({1, 0.5f}, {-Margin, 0}, {PanelWidth, PanelHeight}),
+        Picture("Panel", *root, Placement::At({1, 1}, {-Margin, -TopClearance}, {PanelWidth, PanelHeight}),
                 PanelColour, static_cast<int>(Radius), true);
     auto* console = root->AddComponent<DebugTools>();
     BuildField(panel->Owner(), *console);
@@ -165,15 +174,17 @@ void DebugToolsTemplate::BuildSaveSlots(fw::GameObject& panel, DebugTools& conso
 }
 
 void DebugToolsTemplate::BuildSituationEditor(fw::GameObject& panel, DebugTools& console) {
-    fw::GameObject* row = Piece("SituationEditor", panel,
-                                {.anchorMin = {0, 1},
-                                 .anchorMax = {1, 1},
-                                 .pivot = {0.5f, 1},
-                                 .position = {0, Cell(EditorRow, 0).position.y},
-                                 .size = {0, ButtonHeight}});
+    fw::Image* plate = Picture("SituationEditor", panel,
+                               {.anchorMin = {0, 1},
+                                .anchorMax = {1, 1},
+                                .pivot = {0.5f, 1},
+                                .position = {0, -(PanelHeight + Gap)},
+                                .size = {0, ButtonHeight + Margin}},
+                               PanelColour, static_cast<int>(Radius), true);
+    fw::GameObject* row = &plate->Owner();
     auto at = [](int column) {
         Placement cell = Cell(0, column);
-        cell.position.y = 0;
+        cell.position.y = -Margin / 2;
         return cell;
     };
     auto* editor = row->AddComponent<SituationEditor>();
@@ -191,7 +202,8 @@ void DebugToolsTemplate::BuildSuggestionBox(fw::GameObject& panel, DebugTools& c
     const float height = VisibleSuggestions * SuggestionHeight;
     Placement under = Cell(1, 0, Columns);
     under.size.y = height;
-    fw::Image* box = Picture("autoCompletionBox", panel, under, PanelColour, static_cast<int>(Radius), true);
+    // Opaque: the buttons under it would read through as noise.
+    fw::Image* box = Picture("autoCompletionBox", panel, under, BoxColour, static_cast<int>(Radius), true);
     box->Owner().AddComponent<fw::RectMask>();
     fw::GameObject* list = Piece(
         "autoCompletionSuggestions", box->Owner(),
@@ -201,10 +213,16 @@ void DebugToolsTemplate::BuildSuggestionBox(fw::GameObject& panel, DebugTools& c
     scroll->horizontal = false;
     console.autoCompletionBox = &box->Owner();
     console.autoCompletionSuggestions = list;
-    console.makeSuggestionRow = [](fw::GameObject& rows, int index, const std::string& suggestedId,
-                                   std::shared_ptr<const fw::Sprite> icon) {
-        // The list grows with its rows, so that it scrolls past the box.
+    fw::Ref<fw::UiRect> boxRect(box->Owner().Get<fw::UiRect>());
+    console.makeSuggestionRow = [boxRect](fw::GameObject& rows, int index, const std::string& suggestedId,
+                                          std::shared_ptr<const fw::Sprite> icon) {
+        // The list grows with its rows, so that it scrolls past the box;
+        // the box grows up to its most rows, so it hides no button it need
+        // not.
         rows.Get<fw::UiRect>()->SetSizeDelta({0, static_cast<float>(index + 1) * SuggestionHeight});
+        const int shown = std::min(index + 1, VisibleSuggestions);
+        if (fw::UiRect* grown = boxRect.Get())
+            grown->SetSizeDelta({grown->SizeDelta().x, static_cast<float>(shown) * SuggestionHeight});
         const Placement place = {.anchorMin = {0, 1},
                                  .anchorMax = {1, 1},
                                  .pivot = {0.5f, 1},

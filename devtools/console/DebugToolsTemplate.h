@@ -22,7 +22,7 @@ public:
     static constexpr int SortOrder = 900;
     static constexpr float ButtonHeight = 76;
     static constexpr float CellWidth = 120;
-    static constexpr float Gap = 8;
+    static constexpr float Gap = 6;
     static constexpr int Columns = 6;
     static constexpr float SuggestionHeight = 60;
     static constexpr int VisibleSuggestions = 5;

@@ -3,6 +3,7 @@
 #include "framework/Blueprints.h"
 #include "framework/GameObject.h"
 #include "framework/TaskCoroutine.h"
+#include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
 #include "tabletop/effects/CardEffect.h"
 #include "tabletop/effects/CardEffectCreate.h"
@@ -49,6 +50,8 @@ void FXTestController::StartEffect() {
     fw::UiRect* card = activeToken ? activeToken->Get<fw::UiRect>() : nullptr;
     if (effect && card)
         effect->StartAnim(*card);
+    if (fw::Text* shown = caption.Get())
+        shown->SetText(name);
     effectStarted.Emit(name);
 }
 

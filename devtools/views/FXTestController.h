@@ -10,7 +10,8 @@
 
 namespace kestal::fw {
 class GameObject;
-}
+class Text;
+} // namespace kestal::fw
 
 namespace kestal {
 
@@ -34,7 +35,9 @@ public:
     fw::Ref<fw::GameObject> activeEffect;
     fw::Ref<fw::GameObject> activeToken;
 
-    // Raised as each effect starts, with its name (the bench's caption).
+    // Shows each effect's name as it starts; may be absent.
+    fw::Ref<fw::Text> caption;
+    // Raised as each effect starts, with its name.
     fw::Signal<const std::string&> effectStarted;
 
     void OnEnable() override;

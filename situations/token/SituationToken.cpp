@@ -12,6 +12,7 @@
 #include "framework/ui/Image.h"
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
+#include "seams/IDebugInput.h"
 #include "seams/ITokenContainer.h"
 #include "situations/InterfacePieces.h"
 #include "situations/token/SituationTokenDumpButton.h"
@@ -297,6 +298,8 @@ void SituationToken::OnPointerClick(fw::PointerEventData&) {
         controller->DumpAllResults();
         return;
     }
+    if (auto console = Registry().TryRetrieve<IDebugInput>())
+        console->SetInput(controller->SituationClock().RecipeId());
     if (controller->IsOpen)
         CloseSituation();
     else

@@ -23,6 +23,7 @@
 #include "framework/ui/PointerEventData.h"
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
+#include "seams/IDebugInput.h"
 #include "seams/INotifier.h"
 #include "seams/ISituationAnchor.h"
 #include "seams/ITabletopManager.h"
@@ -464,6 +465,8 @@ void ElementStackToken::OnPointerClick(fw::PointerEventData& event) {
         return;
     }
     singleClickPending = true;
+    if (auto console = Registry().TryRetrieve<IDebugInput>())
+        console->SetInput(EntityId());
     if (IsFront()) {
         if (Notifier() && GetElement())
             Notifier()->ShowCardElementDetails(*GetElement(), *this);

@@ -1,0 +1,244 @@
+#include "content/language/LanguageManager.h"
+#include "devtools/console/DebugTools.h"
+#include "devtools/console/DebugToolsHost.h"
+#include "devtools/console/SituationEditor.h"
+#include "devtools/views/ChoreographerDebugView.h"
+#include "engine/Heart.h"
+#include "engine/IDice.h"
+#include "engine/SituationController.h"
+#include "engine/SituationsCatalogue.h"
+#include "framework/App.h"
+#include "framework/GameObject.h"
+#include "framework/InputEvent.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/EventSystem.h"
+#include "framework/ui/InputField.h"
+#include "framework/ui/Text.h"
+#include "game/GameSceneTemplate.h"
+#include "game/IOptionsPanel.h"
+#include "game/TabletopManager.h"
+#include "saves/GameSaveManager.h"
+#include "tests/game/GameSceneTest.h"
+#include "tests/support/PhoneLooks.h"
+
+#include <cctype>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace kestal::test {
+namespace {
+
+using Pointer = SceneDriver::Pointer;
+
+// The console as the game itself hosts it: the game scene with the game's
+// own situations and the developer tools' addition, on the small content of
+// the game scene's tests.
+class DebugToolsGameSceneTest : public GameSceneTest {
+protected:
+    DebugToolsGameSceneTest() {
+        GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates(),
+                                         DebugToolsHost::SceneAdditions());
+    }
+
+    // The scene started, or the test skipped in a build without the tools.
+    void StartWithConsole() {
+        Start();
+        fw::GameObject* host = driver.Find(DebugToolsHost::ObjectName);
+        ASSERT_EQ(host != nullptr, DebugTools::Built()) << "the addition is there exactly when built";
+        if (!host)
+            GTEST_SKIP() << "a build without the developer tools hosts no console";
+        console = host->Get<DebugToolsHost>()->Console();
+        ASSERT_NE(console, nullptr);
+    }
+    void PressToggle() {
+        driver.PressKey("Left Ctrl");
+        driver.PressKey("`");
+        driver.ReleaseKey("`");
+        driver.ReleaseKey("Left Ctrl");
+    }
+    void OpenConsole() {
+        PressToggle();
+        ASSERT_TRUE(console->IsActive());
+    }
+    // Typed as a keyboard types: each character's key goes down with its
+    // text, so the game's hotkeys see the keys too.
+    void Type(const std::string& field, const std::string& text) {
+        driver.Tap("DebugTools/Panel/" + field);
+        for (const char character : text) {
+            const std::string key =
+                character == ' '
+                    ? std::string("Space")
+                    : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(character))));
+            fw::App::PushEvent(fw::InputEvent::Key(fw::InputEventType::KeyDown, key));
+            fw::InputEvent typed = fw::InputEvent::Of(fw::InputEventType::TextInput);
+            typed.text = std::string(1, character);
+            fw::App::PushEvent(typed);
+            driver.ReleaseKey(key);
+        }
+    }
+    // Typed and finished with the keyboard's Return, which also folds the
+    // suggestions away from over the buttons.
+    void Enter(const std::string& field, const std::string& text) {
+        Type(field, text);
+        driver.PressKey("Return");
+        driver.ReleaseKey("Return");
+    }
+    void TapButton(const std::string& name) { driver.Tap("DebugTools/Panel/" + name); }
+    bool SlotOn(const std::vector<fw::Ref<fw::Button>>& buttons, int index) const {
+        return buttons[static_cast<std::size_t>(index)]->Interactable();
+    }
+    int SituationsOf(const std::string& verbId) const {
+        int count = 0;
+        for (const auto& situation : Manager().Services().situations->GetRegisteredSituations())
+            count += situation->GetTokenId() == verbId ? 1 : 0;
+        return count;
+    }
+
+    DebugTools* console = nullptr;
+};
+
+TEST_F(DebugToolsGameSceneTest, ItsKeyOpensItOverTheTableWithThePlacementOverlay) {
+    StartWithConsole();
+    EXPECT_FALSE(console->IsActive());
+    ChoreographerDebugView* overlay =
+        driver.Find(DebugToolsHost::ObjectName)->Get<DebugToolsHost>()->PlacementView();
+    ASSERT_NE(overlay, nullptr) << "the table's choreographer is watched";
+    EXPECT_FALSE(overlay->Owner().IsActiveInHierarchy()) << "a player never sees it";
+    OpenConsole();
+    EXPECT_TRUE(overlay->Owner().IsActiveInHierarchy());
+    PressToggle();
+    EXPECT_FALSE(console->IsActive());
+    EXPECT_FALSE(overlay->Owner().IsActiveInHierarchy());
+}
+
+TEST_F(DebugToolsGameSceneTest, TypedIdsAddACardAndBeginASituation) {
+    StartWithConsole();
+    OpenConsole();
+    Enter("Input", "coin");
+    TapButton("btnPlusOne");
+    driver.Frames(10);
+    EXPECT_EQ(Quantity("coin"), 1);
+    EXPECT_TRUE(driver.Find(DebugToolsHost::ObjectName)->Get<DebugToolsHost>()->PlacementView()->hasDebugData)
+        << "the new card was laid out by the choreographer, and the overlay heard its search";
+    console->input->SetText("");
+    Enter("Input", "hoard_long");
+    TapButton("btnBeginSituation");
+    driver.Frames(10);
+    EXPECT_EQ(SituationsOf("hoard"), 1);
+    EXPECT_NE(driver.Verb("hoard"), nullptr) << "the new situation's token lies on the table";
+}
+
+TEST_F(DebugToolsGameSceneTest, TypingIntoTheFieldLeavesTheGamesHotkeysAlone) {
+    StartWithConsole();
+    Heart& heart = *Manager().TheHeart();
+    const bool paused = Manager().GetPausedState();
+    OpenConsole();
+    Type("Input", "m n ");
+    EXPECT_EQ(console->input->GetText(), "m n ");
+    EXPECT_EQ(heart.GetGameSpeed(), GameSpeed::Normal) << "M is a letter here";
+    EXPECT_EQ(Manager().GetPausedState(), paused) << "and the space a space";
+    // Left alone, the field still holds the speed keys back while open.
+    console->input->DeactivateInputField();
+    fw::EventSystem::Select(nullptr);
+    driver.PressKey("M");
+    driver.ReleaseKey("M");
+    EXPECT_EQ(heart.GetGameSpeed(), GameSpeed::Normal);
+    PressToggle();
+    driver.PressKey("M");
+    driver.ReleaseKey("M");
+    EXPECT_EQ(heart.GetGameSpeed(), GameSpeed::Fast) << "closed, the console lets the key through";
+}
+
+TEST_F(DebugToolsGameSceneTest, AQueuedRollIsTheRunsNextRoll) {
+    StartWithConsole();
+    OpenConsole();
+    Enter("rollToQueue", "37");
+    TapButton("btnQueueRoll");
+    EXPECT_EQ(console->rollsQueued->GetText(), "37");
+    EXPECT_EQ(Manager().Services().dice->Rolld100(nullptr), 37);
+    EXPECT_EQ(console->rollsQueued->GetText(), "");
+}
+
+TEST_F(DebugToolsGameSceneTest, ATappedCardFillsTheFieldOnlyWhileTheConsoleIsOpen) {
+    StartWithConsole();
+    driver.Tap("Card_ember", Pointer::Finger());
+    EXPECT_EQ(console->input->GetText(), "");
+    OpenConsole();
+    // Long enough after the first tap for this one not to make a double tap.
+    driver.Frames(30);
+    driver.Tap("Card_ember", Pointer::Finger());
+    EXPECT_EQ(console->input->GetText(), "ember");
+    EXPECT_FALSE(console->autoCompletionBox->IsActiveSelf()) << "a tap is no typing";
+}
+
+TEST_F(DebugToolsGameSceneTest, TheSettingsOpenItOnlyWhileShowingWithTheirCheckPassed) {
+    StartWithConsole();
+    IOptionsPanel& settings = *Manager().optionsPanel;
+    Manager().OpenDebug(true);
+    EXPECT_FALSE(console->IsActive()) << "the settings are closed";
+    settings.ToggleVisibility();
+    Manager().OpenDebug(false);
+    EXPECT_FALSE(console->IsActive());
+    Manager().OpenDebug(true);
+    EXPECT_TRUE(console->IsActive());
+    EXPECT_FALSE(settings.GetVisibility()) << "the settings close as it opens";
+    Manager().CloseDebug();
+    EXPECT_FALSE(console->IsActive());
+}
+
+TEST_F(DebugToolsGameSceneTest, ADebugSlotKeepsTheBoardItWasSavedWith) {
+    StartWithConsole();
+    OpenConsole();
+    const int slot = 1;
+    ASSERT_FALSE(SlotOn(console->loadButtons, slot));
+    TapButton("saveButton2");
+    FinishSaves();
+    ASSERT_TRUE(std::filesystem::exists(GameSaveManager::GetGameSaveLocation(slot + 1)));
+    EXPECT_TRUE(SlotOn(console->loadButtons, slot));
+    EXPECT_TRUE(SlotOn(console->delButtons, slot));
+    EXPECT_FALSE(std::filesystem::exists(GameSaveManager::GetGameSaveLocation(0)))
+        << "the game's own is apart";
+
+    Enter("Input", "coin");
+    TapButton("btnPlusOne");
+    ASSERT_EQ(Quantity("coin"), 1);
+    TapButton("loadButton2");
+    driver.Frames(10);
+    EXPECT_EQ(Quantity("coin"), 0) << "the board of the slot";
+    EXPECT_EQ(Quantity("ash"), 2);
+
+    TapButton("delButton2");
+    EXPECT_FALSE(std::filesystem::exists(GameSaveManager::GetGameSaveLocation(slot + 1)));
+    EXPECT_FALSE(SlotOn(console->loadButtons, slot));
+}
+
+// The console open over the table, its suggestions dropped down, at both
+// phone shapes and in three scripts around it.
+class DebugToolsGamePictureSceneTest : public DebugToolsGameSceneTest,
+                                       public ::testing::WithParamInterface<PhoneLook> {};
+
+TEST_P(DebugToolsGamePictureSceneTest, TheOpenConsoleOverTheTable) {
+    const auto& [screen, culture] = GetParam();
+    driver.Resize(screen);
+    LanguageManager::SetLanguage(culture);
+    StartWithConsole();
+    driver.Frames(30);
+    OpenConsole();
+    Type("Input", "h");
+    driver.Frame();
+    ASSERT_TRUE(console->autoCompletionBox->IsActiveSelf());
+    driver.SavePicture("console-in-game-" + culture);
+    // With a situation's window open the editor hangs under the panel. The
+    // verb lies under the panel too: the table would be panned to reach it.
+    driver.PressKey("Return");
+    for (const auto& situation : Manager().Services().situations->GetRegisteredSituations())
+        situation->OpenWindow();
+    driver.Frames(40);
+    ASSERT_TRUE(console->situationEditor->Owner().IsActiveInHierarchy());
+    driver.SavePicture("console-editor-in-game-" + culture);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndCultures, DebugToolsGamePictureSceneTest, PhoneLooks(), PhoneLookName);
+
+} // namespace
+} // namespace kestal::test
