@@ -10,11 +10,11 @@ class DebugTools;
 
 // The developer console's panel, built in code on a canvas of its own above
 // the table's: the id field with its suggestion box, a grid of command
-// buttons with the roll queue, the debug save slots and, under them, the
-// editor of the open situation. Every button is a
-// thumb's height; the panel keeps to the right of the screen so the table
-// stays in reach for the card and verb clicks that fill the field. It is
-// built switched off.
+// buttons with the roll queue, the debug save slots and, hanging under them,
+// the editor of the open situation. Every button is a thumb's height; the
+// panel keeps to the right of the screen, below the table's pause and speed
+// buttons, so the table stays in reach for the card and verb clicks that
+// fill the field. It is built switched off.
 class DebugToolsTemplate {
 public:
     static constexpr const char* ObjectName = "DebugTools";
