@@ -1,4 +1,5 @@
 #include "content/language/LanguageManager.h"
+#include "content/services/Registry.h"
 #include "devtools/console/DebugTools.h"
 #include "devtools/console/DebugToolsHost.h"
 #include "devtools/console/SituationEditor.h"
@@ -18,6 +19,7 @@
 #include "game/IOptionsPanel.h"
 #include "game/TabletopManager.h"
 #include "saves/GameSaveManager.h"
+#include "seams/IDebugInput.h"
 #include "tests/game/GameSceneTest.h"
 #include "tests/support/PhoneLooks.h"
 
@@ -40,16 +42,6 @@ protected:
                                          DebugToolsHost::SceneAdditions());
     }
 
-    // The scene started, or the test skipped in a build without the tools.
-    void StartWithConsole() {
-        Start();
-        fw::GameObject* host = driver.Find(DebugToolsHost::ObjectName);
-        ASSERT_EQ(host != nullptr, DebugTools::Built()) << "the addition is there exactly when built";
-        if (!host)
-            GTEST_SKIP() << "a build without the developer tools hosts no console";
-        console = host->Get<DebugToolsHost>()->Console();
-        ASSERT_NE(console, nullptr);
-    }
     void PressToggle() {
         driver.PressKey("Left Ctrl");
         driver.PressKey("`");
@@ -97,11 +89,32 @@ protected:
     DebugTools* console = nullptr;
 };
 
-TEST_F(DebugToolsGameSceneTest, ItsKeyOpensItOverTheTableWithThePlacementOverlay) {
-    StartWithConsole();
+TEST_F(DebugToolsGameSceneTest, TheTableHostsTheConsoleExactlyInABuildWithTheTools) {
+    Start();
+    EXPECT_EQ(driver.Find(DebugToolsHost::ObjectName) != nullptr, DebugTools::Built());
+    EXPECT_EQ(driver.Find("DebugTools") != nullptr, DebugTools::Built());
+    EXPECT_EQ(Manager().debugTools.Get() != nullptr, DebugTools::Built());
+    EXPECT_EQ(Registry().TryRetrieve<IDebugInput>() != nullptr, DebugTools::Built());
+}
+
+// The scene started with its console, in a build with the tools.
+class ConsoleInGameSceneTest : public DebugToolsGameSceneTest {
+protected:
+    void SetUp() override {
+        if (!DebugTools::Built())
+            GTEST_SKIP() << "a build without the developer tools hosts no console";
+        Start();
+        fw::GameObject* host = driver.Find(DebugToolsHost::ObjectName);
+        ASSERT_NE(host, nullptr);
+        console = host->Get<DebugToolsHost>()->Console();
+        ASSERT_NE(console, nullptr);
+    }
+    DebugToolsHost& Host() const { return *driver.Find(DebugToolsHost::ObjectName)->Get<DebugToolsHost>(); }
+};
+
+TEST_F(ConsoleInGameSceneTest, ItsKeyOpensItOverTheTableWithThePlacementOverlay) {
     EXPECT_FALSE(console->IsActive());
-    ChoreographerDebugView* overlay =
-        driver.Find(DebugToolsHost::ObjectName)->Get<DebugToolsHost>()->PlacementView();
+    ChoreographerDebugView* overlay = Host().PlacementView();
     ASSERT_NE(overlay, nullptr) << "the table's choreographer is watched";
     EXPECT_FALSE(overlay->Owner().IsActiveInHierarchy()) << "a player never sees it";
     OpenConsole();
@@ -111,14 +124,13 @@ TEST_F(DebugToolsGameSceneTest, ItsKeyOpensItOverTheTableWithThePlacementOverlay
     EXPECT_FALSE(overlay->Owner().IsActiveInHierarchy());
 }
 
-TEST_F(DebugToolsGameSceneTest, TypedIdsAddACardAndBeginASituation) {
-    StartWithConsole();
+TEST_F(ConsoleInGameSceneTest, TypedIdsAddACardAndBeginASituation) {
     OpenConsole();
     Enter("Input", "coin");
     TapButton("btnPlusOne");
     driver.Frames(10);
     EXPECT_EQ(Quantity("coin"), 1);
-    EXPECT_TRUE(driver.Find(DebugToolsHost::ObjectName)->Get<DebugToolsHost>()->PlacementView()->hasDebugData)
+    EXPECT_TRUE(Host().PlacementView()->hasDebugData)
         << "the new card was laid out by the choreographer, and the overlay heard its search";
     console->input->SetText("");
     Enter("Input", "hoard_long");
@@ -128,8 +140,7 @@ TEST_F(DebugToolsGameSceneTest, TypedIdsAddACardAndBeginASituation) {
     EXPECT_NE(driver.Verb("hoard"), nullptr) << "the new situation's token lies on the table";
 }
 
-TEST_F(DebugToolsGameSceneTest, TypingIntoTheFieldLeavesTheGamesHotkeysAlone) {
-    StartWithConsole();
+TEST_F(ConsoleInGameSceneTest, TypingIntoTheFieldLeavesTheGamesHotkeysAlone) {
     Heart& heart = *Manager().TheHeart();
     const bool paused = Manager().GetPausedState();
     OpenConsole();
@@ -149,8 +160,7 @@ TEST_F(DebugToolsGameSceneTest, TypingIntoTheFieldLeavesTheGamesHotkeysAlone) {
     EXPECT_EQ(heart.GetGameSpeed(), GameSpeed::Fast) << "closed, the console lets the key through";
 }
 
-TEST_F(DebugToolsGameSceneTest, AQueuedRollIsTheRunsNextRoll) {
-    StartWithConsole();
+TEST_F(ConsoleInGameSceneTest, AQueuedRollIsTheRunsNextRoll) {
     OpenConsole();
     Enter("rollToQueue", "37");
     TapButton("btnQueueRoll");
@@ -159,8 +169,7 @@ TEST_F(DebugToolsGameSceneTest, AQueuedRollIsTheRunsNextRoll) {
     EXPECT_EQ(console->rollsQueued->GetText(), "");
 }
 
-TEST_F(DebugToolsGameSceneTest, ATappedCardFillsTheFieldOnlyWhileTheConsoleIsOpen) {
-    StartWithConsole();
+TEST_F(ConsoleInGameSceneTest, ATappedCardFillsTheFieldOnlyWhileTheConsoleIsOpen) {
     driver.Tap("Card_ember", Pointer::Finger());
     EXPECT_EQ(console->input->GetText(), "");
     OpenConsole();
@@ -171,8 +180,7 @@ TEST_F(DebugToolsGameSceneTest, ATappedCardFillsTheFieldOnlyWhileTheConsoleIsOpe
     EXPECT_FALSE(console->autoCompletionBox->IsActiveSelf()) << "a tap is no typing";
 }
 
-TEST_F(DebugToolsGameSceneTest, TheSettingsOpenItOnlyWhileShowingWithTheirCheckPassed) {
-    StartWithConsole();
+TEST_F(ConsoleInGameSceneTest, TheSettingsOpenItOnlyWhileShowingWithTheirCheckPassed) {
     IOptionsPanel& settings = *Manager().optionsPanel;
     Manager().OpenDebug(true);
     EXPECT_FALSE(console->IsActive()) << "the settings are closed";
@@ -186,8 +194,7 @@ TEST_F(DebugToolsGameSceneTest, TheSettingsOpenItOnlyWhileShowingWithTheirCheckP
     EXPECT_FALSE(console->IsActive());
 }
 
-TEST_F(DebugToolsGameSceneTest, ADebugSlotKeepsTheBoardItWasSavedWith) {
-    StartWithConsole();
+TEST_F(ConsoleInGameSceneTest, ADebugSlotKeepsTheBoardItWasSavedWith) {
     OpenConsole();
     const int slot = 1;
     ASSERT_FALSE(SlotOn(console->loadButtons, slot));
@@ -214,14 +221,19 @@ TEST_F(DebugToolsGameSceneTest, ADebugSlotKeepsTheBoardItWasSavedWith) {
 
 // The console open over the table, its suggestions dropped down, at both
 // phone shapes and in three scripts around it.
-class DebugToolsGamePictureSceneTest : public DebugToolsGameSceneTest,
-                                       public ::testing::WithParamInterface<PhoneLook> {};
+class ConsoleInGamePictureSceneTest : public ConsoleInGameSceneTest,
+                                      public ::testing::WithParamInterface<PhoneLook> {
+protected:
+    void SetUp() override {
+        const auto& [screen, culture] = GetParam();
+        driver.Resize(screen);
+        LanguageManager::SetLanguage(culture);
+        ConsoleInGameSceneTest::SetUp();
+    }
+};
 
-TEST_P(DebugToolsGamePictureSceneTest, TheOpenConsoleOverTheTable) {
-    const auto& [screen, culture] = GetParam();
-    driver.Resize(screen);
-    LanguageManager::SetLanguage(culture);
-    StartWithConsole();
+TEST_P(ConsoleInGamePictureSceneTest, TheOpenConsoleOverTheTable) {
+    const std::string& culture = std::get<1>(GetParam());
     driver.Frames(30);
     OpenConsole();
     Type("Input", "h");
@@ -238,7 +250,7 @@ TEST_P(DebugToolsGamePictureSceneTest, TheOpenConsoleOverTheTable) {
     driver.SavePicture("console-editor-in-game-" + culture);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhonesAndCultures, DebugToolsGamePictureSceneTest, PhoneLooks(), PhoneLookName);
+INSTANTIATE_TEST_SUITE_P(PhonesAndCultures, ConsoleInGamePictureSceneTest, PhoneLooks(), PhoneLookName);
 
 } // namespace
 } // namespace kestal::test
