@@ -9,17 +9,20 @@
 #include "engine/SituationController.h"
 #include "engine/SituationsCatalogue.h"
 #include "framework/App.h"
+#include "framework/Component.h"
 #include "framework/GameObject.h"
 #include "framework/InputEvent.h"
 #include "framework/ui/Button.h"
 #include "framework/ui/EventSystem.h"
 #include "framework/ui/InputField.h"
 #include "framework/ui/Text.h"
+#include "framework/ui/UiRect.h"
 #include "game/GameSceneTemplate.h"
 #include "game/IOptionsPanel.h"
 #include "game/TabletopManager.h"
 #include "saves/GameSaveManager.h"
 #include "seams/IDebugInput.h"
+#include "tabletop/cards/ElementStackToken.h"
 #include "tests/game/GameSceneTest.h"
 #include "tests/support/PhoneLooks.h"
 
@@ -170,18 +173,34 @@ TEST_F(ConsoleInGameSceneTest, AQueuedRollIsTheRunsNextRoll) {
 }
 
 TEST_F(ConsoleInGameSceneTest, ATappedCardFillsTheFieldOnlyWhileTheConsoleIsOpen) {
+    // Laid to the left, clear of the panel at the right.
+    Cards("ember").front()->RectTransform().SetAnchoredPosition({-600, 0});
+    driver.Frame();
+    ASSERT_LT(driver.ScreenPoint(*driver.Card("ember"))->x, 400);
     driver.Tap("Card_ember", Pointer::Finger());
     EXPECT_EQ(console->input->GetText(), "");
     OpenConsole();
-    // Long enough after the first tap for this one not to make a double tap.
-    driver.Frames(30);
+    // The first tap's details put away, and long enough after it for this
+    // one not to make a double tap.
+    Manager().CloseAllDetailsWindows();
+    driver.Frames(60);
     driver.Tap("Card_ember", Pointer::Finger());
     EXPECT_EQ(console->input->GetText(), "ember");
     EXPECT_FALSE(console->autoCompletionBox->IsActiveSelf()) << "a tap is no typing";
 }
 
+// The settings panel as the table sees it, without its sliders.
+class SettingsDouble : public fw::Component, public IOptionsPanel {
+public:
+    void ToggleVisibility() override { visible = !visible; }
+    bool GetVisibility() const override { return visible; }
+    void UpdateCanvasScaleSize() override {}
+    bool visible = false;
+};
+
 TEST_F(ConsoleInGameSceneTest, TheSettingsOpenItOnlyWhileShowingWithTheirCheckPassed) {
-    IOptionsPanel& settings = *Manager().optionsPanel;
+    auto& settings = *fw::GameObject::Create("Settings")->AddComponent<SettingsDouble>();
+    Manager().optionsPanel = &settings;
     Manager().OpenDebug(true);
     EXPECT_FALSE(console->IsActive()) << "the settings are closed";
     settings.ToggleVisibility();
