@@ -200,6 +200,8 @@ void RecipeSlot::ShowGlow(bool glowState, bool instant) {
     if (!slotGlow) {
         return;
     }
+    // A closed window cannot run the fade; its glow takes the end state now.
+    instant = instant || !Owner().IsActiveInHierarchy();
     if (glowState) {
         slotGlow->Show(instant);
     } else {

@@ -1,6 +1,7 @@
 #include "content/language/LanguageTable.h"
 #include "framework/GameObject.h"
 #include "framework/gfx/Rect.h"
+#include "framework/ui/Graphic.h"
 #include "framework/ui/Image.h"
 #include "framework/ui/UiRect.h"
 #include "situations/slots/RecipeSlot.h"
@@ -195,6 +196,23 @@ TEST_F(RecipeSlotSceneTest, WhileACardIsDraggedOnlyTheEmptyNonGreedySlotsItFitsG
     for (const auto& slot : window->Starting().GetRecipeSlots()) {
         EXPECT_FALSE(slot->LastGlowState()) << slot->Owner().Name();
     }
+}
+
+TEST_F(RecipeSlotSceneTest, ADragWhileTheWindowIsClosedSetsTheGlowsWithoutAFade) {
+    LightLantern();
+    RecipeSlot* wick = Slot(Wick);
+    window->Panel().SetActive(false);
+    test::CapturedLog log;
+    ElementStackToken& ash = table.Place("ash", 1, DragStart);
+    driver.DragAndHold(&ash.Owner(), fw::Vec2{300, 300}, Pointer::Finger());
+    EXPECT_EQ(log.Warnings(), 0);
+    EXPECT_TRUE(wick->LastGlowState());
+    EXPECT_TRUE(wick->slotGlow->Owner().IsActiveSelf()) << "lit for the window's reopening";
+    EXPECT_FLOAT_EQ(wick->slotGlow->graphic()->Tint().a, 1.0f);
+    driver.Release(Pointer::Finger());
+    driver.Frames(5);
+    EXPECT_EQ(log.Warnings(), 0);
+    EXPECT_FALSE(wick->slotGlow->Owner().IsActiveSelf());
 }
 
 // --- Taps ---------------------------------------------------------------------
