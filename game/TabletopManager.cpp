@@ -24,6 +24,7 @@
 #include "engine/StackManagersCatalogue.h"
 #include "engine/TokenReplacer.h"
 #include "engine/VerbPatternMatches.h"
+#include "framework/Application.h"
 #include "framework/Blueprints.h"
 #include "framework/GameLog.h"
 #include "framework/GameObject.h"
@@ -431,6 +432,10 @@ GameSaveManager TabletopManager::MakeSaveManager() const {
 void TabletopManager::OnUpdate() {
     if (_disabled)
         return;
+    // Closing the desktop window ends the process after this frame: the
+    // play since the last autosave is written now or lost.
+    if (fw::Application::QuitRequested() && !std::exchange(_savedBeforeQuit, true) && IsSafeToAutosave())
+        SaveBeforeBackground();
     if (hotkeyWatcher)
         hotkeyWatcher->WatchForGameplayHotkeys();
     if (intermittentAnimatableController)

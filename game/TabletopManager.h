@@ -254,6 +254,7 @@ private:
     bool _disabled = false;
     bool _ended = false;
     bool _saveWhenSafe = false;
+    bool _savedBeforeQuit = false;
     float _autosaveInterval = DefaultAutosaveInterval;
     float _housekeepingTimer = 0;
     float _scaleFactor = DefaultScaleFactor;

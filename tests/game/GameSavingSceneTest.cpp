@@ -1,3 +1,5 @@
+#include "framework/App.h"
+#include "framework/Application.h"
 #include "framework/Files.h"
 #include "framework/GameObject.h"
 #include "framework/StoredSettings.h"
@@ -136,6 +138,18 @@ TEST_F(GameSavingSceneTest, GoingToTheBackgroundMidDragSavesOnceTheCardIsBack) {
     FinishSaves();
     EXPECT_FALSE(DraggableToken::itemBeingDragged);
     EXPECT_TRUE(Saved());
+}
+
+TEST_F(GameSavingSceneTest, ClosingTheWindowSavesWithinTheClosingFrame) {
+    TabletopManager& manager = Start();
+    Advance(10);
+    fw::App::PushEvent(fw::InputEvent::Of(fw::InputEventType::Quit));
+    driver.Frame();
+    ASSERT_TRUE(fw::Application::QuitRequested());
+    EXPECT_TRUE(Saved()) << "written before the process ends, without another frame";
+    EXPECT_FALSE(GameSaveManager::SavePending());
+    EXPECT_EQ(GameSaveManager::FailedSaveCount(), 0);
+    EXPECT_FALSE(manager.optionsPanel->GetVisibility()) << "nothing to show on the way out";
 }
 
 TEST_F(GameSavingSceneTest, ASaveWhilePausedLeavesTheHeartPaused) {
