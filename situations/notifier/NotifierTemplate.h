@@ -22,7 +22,7 @@ class Notifier;
 // move it while the stack keeps its slot.
 class NotifierTemplate {
 public:
-    static constexpr fw::Vec2 ToastSize{560.0f, 150.0f};
+    static constexpr fw::Vec2 ToastSize{600.0f, 190.0f};
     static constexpr float ToastSpacing = 12.0f;
     // From the top right corner of the safe area.
     static constexpr fw::Vec2 HolderOffset{-24.0f, -24.0f};
@@ -36,7 +36,7 @@ public:
     static constexpr float TitleFontSize = 30.0f;
     static constexpr float TitleMinFontSize = 20.0f;
     static constexpr float DescriptionFontSize = 26.0f;
-    static constexpr float DescriptionMinFontSize = 15.0f;
+    static constexpr float DescriptionMinFontSize = 21.0f;
 
     static constexpr fw::Colour Background = fw::Colour::FromBytes(22, 27, 34, 242);
     // The save windows stand over everything, toasts included.

@@ -150,12 +150,36 @@ void SituationWindowPositioner::KeepInsideSafeArea() {
         return;
     }
     const fw::SafeArea safe = fw::Display::Safe();
-    const fw::Rect frame = ScreenFrame();
     const float margin = EdgeMargin * static_cast<float>(std::min(safe.width, safe.height));
-    MoveOnScreenBy({ShiftInto(frame.x, frame.x + frame.width, static_cast<float>(safe.x),
-                              static_cast<float>(safe.x + safe.width), false, margin),
-                    ShiftInto(frame.y, frame.y + frame.height, static_cast<float>(safe.y),
-                              static_cast<float>(safe.y + safe.height), true, margin)});
+    const fw::Rect band = FreeBand();
+    FitScaleTo(band.height - 2 * margin);
+    const fw::Rect frame = ScreenFrame();
+    MoveOnScreenBy({ShiftInto(frame.x, frame.x + frame.width, band.x, band.x + band.width, false, margin),
+                    ShiftInto(frame.y, frame.y + frame.height, band.y, band.y + band.height, true, margin)});
+}
+
+fw::Rect SituationWindowPositioner::FreeBand() const {
+    const fw::SafeArea safe = fw::Display::Safe();
+    const float perUnit = PixelsPerUnit();
+    const float bottom = static_cast<float>(safe.y) + reservedBottom * perUnit;
+    const float top = static_cast<float>(safe.y + safe.height) - reservedTop * perUnit;
+    return {static_cast<float>(safe.x), bottom, static_cast<float>(safe.width), std::max(top - bottom, 0.0f)};
+}
+
+float SituationWindowPositioner::PixelsPerUnit() const {
+    const float height = rectTrans->Size().y * rectTrans->LocalScale().y;
+    return height > 0 ? ScreenFrame().height / height : 1.0f;
+}
+
+void SituationWindowPositioner::FitScaleTo(float bandHeight) {
+    const float unscaled = rectTrans->Size().y * PixelsPerUnit();
+    if (unscaled <= 0) {
+        return;
+    }
+    const float scale = std::clamp(bandHeight / unscaled, MinimumScale, 1.0f);
+    if (rectTrans->LocalScale().y != scale) {
+        rectTrans->SetLocalScale({scale, scale, 1.0f});
+    }
 }
 
 void SituationWindowPositioner::MoveOnScreenBy(fw::Vec2 shift) {

@@ -20,6 +20,9 @@ class UiRect;
 // beside its verb token or where it was saved, and at the end of a drag a
 // window left partly off the screen is brought back inside the safe area,
 // so no window is ever lost under a cut-out or past the screen's edge.
+// The window keeps clear of the interface's bands along the top (buttons,
+// toasts) and the bottom (the status bar), and shrinks to fit between them
+// on a short screen or a large interface size.
 class SituationWindowPositioner : public fw::Component,
                                   public fw::IBeginDragHandler,
                                   public fw::IDragHandler,
@@ -31,6 +34,12 @@ public:
     bool canDrag = true;
     // The window level the situation builder placed the window in.
     fw::Ref<fw::UiRect> token;
+    // The interface's rooms at the top and the bottom of the safe area, in
+    // the units of the window's canvas; none by default.
+    float reservedTop = 0;
+    float reservedBottom = 0;
+    // The smallest the window shrinks to, so its controls stay in reach.
+    static constexpr float MinimumScale = 0.6f;
 
     void Initialise(fw::UiRect& windowLevel);
     // Beside the anchor (the verb token) on the side with room for the
@@ -39,9 +48,12 @@ public:
     // With its pivot at the world point's x and y (its depth kept), then
     // inside the safe area: a saved place from a wider screen stays in reach.
     void PlaceAt(fw::Vec3 world);
-    // Moves the window by as little as brings its frame inside the safe
-    // area (its top-left corner first when it is larger than the area).
+    // Shrinks the window to the free band's height if it is taller, then
+    // moves it by as little as brings its frame inside the band (its
+    // top-left corner first when it is still larger).
     void KeepInsideSafeArea();
+    // The safe area less the reserved rooms, in screen pixels (y up).
+    fw::Rect FreeBand() const;
     bool IsDragged() const { return windowBeingDragged.Get() == this; }
 
     void OnBeginDrag(fw::PointerEventData& event) override;
@@ -57,6 +69,9 @@ private:
     std::optional<fw::Vec3> WorldPointUnder(fw::Vec2 screen) const;
     // The window's frame on the screen, in pixels.
     fw::Rect ScreenFrame() const;
+    // Screen pixels per unit of the window's canvas.
+    float PixelsPerUnit() const;
+    void FitScaleTo(float bandHeight);
     void MoveOnScreenBy(fw::Vec2 shift);
     void EndDrag();
 

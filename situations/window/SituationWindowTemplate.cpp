@@ -13,12 +13,14 @@
 #include "situations/aspects/AspectsDisplayTemplate.h"
 #include "situations/notes/PaginatedText.h"
 #include "situations/notes/PaginatedTextTemplate.h"
+#include "situations/notifier/NotifierTemplate.h"
 #include "situations/results/SituationResults.h"
 #include "situations/results/SituationResultsPositioning.h"
 #include "situations/results/SituationStorage.h"
 #include "situations/slots/OngoingSlotManager.h"
 #include "situations/slots/SlotsTemplate.h"
 #include "situations/slots/StartingSlotsManager.h"
+#include "situations/statusbar/StatusBarTemplate.h"
 #include "situations/window/SituationWindow.h"
 #include "situations/window/SituationWindowPositioner.h"
 #include "viewkit/CanvasGroupFader.h"
@@ -73,6 +75,9 @@ void SituationWindowTemplate::Build(fw::GameObject& root) {
     root.AddComponent<fw::CanvasGroup>();
     auto* fader = root.AddComponent<CanvasGroupFader>();
     auto* positioner = root.AddComponent<SituationWindowPositioner>();
+    // Clear of the first toast under the top buttons and of the status bar.
+    positioner->reservedTop = -NotifierTemplate::HolderOffset.y + NotifierTemplate::ToastSize.y;
+    positioner->reservedBottom = StatusBarTemplate::BarMargin + StatusBarTemplate::BarHeight;
     auto* window = root.AddComponent<SituationWindow>();
     window->canvasGroupFader = fader;
     window->positioner = positioner;

@@ -15,6 +15,7 @@
 #include "framework/Files.h"
 #include "framework/GameObject.h"
 #include "framework/ui/Button.h"
+#include "framework/ui/Canvas.h"
 #include "framework/ui/CanvasGroup.h"
 #include "framework/ui/Image.h"
 #include "framework/ui/Text.h"
@@ -25,14 +26,17 @@
 #include "seams/ISituationFactory.h"
 #include "situations/InterfacePieces.h"
 #include "situations/notes/PaginatedText.h"
+#include "situations/notifier/NotifierTemplate.h"
 #include "situations/results/SituationResults.h"
 #include "situations/slots/OngoingSlotManager.h"
 #include "situations/slots/RecipeSlot.h"
 #include "situations/slots/SlotsTemplate.h"
 #include "situations/slots/StartingSlotsManager.h"
+#include "situations/statusbar/StatusBarTemplate.h"
 #include "situations/token/SituationToken.h"
 #include "situations/token/SituationTokenTemplate.h"
 #include "situations/window/SituationWindow.h"
+#include "situations/window/SituationWindowPositioner.h"
 #include "situations/window/SituationWindowTemplate.h"
 #include "tabletop/PrefabFactory.h"
 #include "tabletop/cards/ElementStackToken.h"
@@ -503,7 +507,9 @@ TEST_F(SituationWindowSceneTest, AWindowDraggedOffTheScreenComesBackInside) {
 }
 
 // Opened by its token, the window stands beside it on the side with room
-// for it, level with it; opened at a saved place it stays there. Either way
+// for it, level with it when the token is in the band between the toasts
+// and the status bar; opened at a saved place it keeps its place across
+// (a window as tall as the band has no room to keep its height). Either way
 // it ends inside the safe area, cut-out and smaller screen included.
 TEST_F(SituationWindowSceneTest, AWindowOpensBesideItsTokenOrAtItsSavedPlaceInsideTheSafeArea) {
     MakeSituation();
@@ -514,13 +520,14 @@ TEST_F(SituationWindowSceneTest, AWindowOpensBesideItsTokenOrAtItsSavedPlaceInsi
         fw::Vec2 token;
         fw::SafeArea safe;
         enum { Right, Left, Anywhere } side;
+        bool level;
     };
     const fw::SafeArea whole{0, 0, driver.Screen().width, driver.Screen().height};
     const fw::SafeArea cutOut{120, 0, driver.Screen().width - 120, driver.Screen().height};
-    for (const Case& c :
-         {Case{"left", {200, 360}, whole, Case::Right}, Case{"right", {width - 150, 300}, whole, Case::Left},
-          Case{"under a cut-out", {60, 620}, cutOut, Case::Right},
-          Case{"at the top", {width / 2, height - 30}, whole, Case::Anywhere}}) {
+    for (const Case& c : {Case{"left", {200, 360}, whole, Case::Right, true},
+                          Case{"right", {width - 150, 300}, whole, Case::Left, true},
+                          Case{"under a cut-out", {60, 620}, cutOut, Case::Right, false},
+                          Case{"at the top", {width / 2, height - 30}, whole, Case::Anywhere, false}}) {
         SCOPED_TRACE(c.name);
         fw::Display::SetSafeArea(c.safe);
         const fw::UiRect& cloth = *token->RectTransform().ParentRect();
@@ -538,7 +545,9 @@ TEST_F(SituationWindowSceneTest, AWindowOpensBesideItsTokenOrAtItsSavedPlaceInsi
             EXPECT_LT(frame.x + frame.width, verb.x);
         }
         const float middle = verb.y + verb.height / 2;
-        EXPECT_TRUE(frame.y <= middle && middle <= frame.y + frame.height) << "level with its token";
+        if (c.level) {
+            EXPECT_TRUE(frame.y <= middle && middle <= frame.y + frame.height) << "level with its token";
+        }
         situation->CloseWindow(true);
     }
     fw::Display::ClearSafeArea();
@@ -548,7 +557,6 @@ TEST_F(SituationWindowSceneTest, AWindowOpensBesideItsTokenOrAtItsSavedPlaceInsi
     situation->OpenWindow({inside.x, inside.y, inside.z});
     driver.Frames(40);
     EXPECT_NEAR(window->Position().x, inside.x, 0.5f);
-    EXPECT_NEAR(window->Position().y, inside.y, 0.5f);
     situation->CloseWindow(true);
     situation->OpenWindow({width * 3, -height, 0});
     driver.Frames(40);
@@ -557,6 +565,65 @@ TEST_F(SituationWindowSceneTest, AWindowOpensBesideItsTokenOrAtItsSavedPlaceInsi
     EXPECT_LE(frame.x + frame.width, width + 0.5f);
     EXPECT_GE(frame.y, -0.5f);
 }
+
+// The window's band on a phone: under the first toast (which hangs below
+// the top buttons) and over the status bar, at the narrow and the wide
+// interface sizes, on short and tall screens, empty, running and complete.
+struct FreeBandCase {
+    const char* name;
+    test::SceneDriver::ScreenSize screen;
+    float interfaceScale;
+    bool wide;
+};
+
+class SituationWindowBandSceneTest : public SituationWindowSceneTest,
+                                     public ::testing::WithParamInterface<FreeBandCase> {
+protected:
+    void ExpectInFreeBand(const char* state) {
+        SCOPED_TRACE(state);
+        const float units = canvas->Get<fw::Canvas>()->ScaleFactor();
+        const float height = static_cast<float>(driver.Screen().height);
+        const fw::Rect frame = *driver.ScreenRect(window->Owner());
+        EXPECT_GE(frame.y, (StatusBarTemplate::BarMargin + StatusBarTemplate::BarHeight) * units - 0.5f)
+            << "over the status bar";
+        EXPECT_LE(frame.y + frame.height,
+                  height - (NotifierTemplate::ToastSize.y - NotifierTemplate::HolderOffset.y) * units + 0.5f)
+            << "under the toasts";
+        EXPECT_GE(frame.x, -0.5f);
+        EXPECT_LE(frame.x + frame.width, static_cast<float>(driver.Screen().width) + 0.5f);
+        EXPECT_GE(window->Owner().Get<fw::UiRect>()->LocalScale().x, SituationWindowPositioner::MinimumScale);
+    }
+};
+
+TEST_P(SituationWindowBandSceneTest, TheWindowStandsBetweenTheToastsAndTheStatusBar) {
+    const FreeBandCase& shape = GetParam();
+    driver.Resize(shape.screen);
+    MakeCanvas(shape.interfaceScale);
+    MakeSituation();
+    window->ScaleWindow(shape.wide ? 600.0f : 450.0f, shape.wide ? 30.0f : 25.0f);
+    Open();
+    ExpectInFreeBand("empty");
+    Slot("health");
+    window->HandleStartButton();
+    Run(15);
+    driver.Frames(30);
+    ExpectInFreeBand("running");
+    Run(30);
+    driver.Frames(30);
+    ExpectInFreeBand("complete");
+    ASSERT_EQ(Body(), "results");
+    driver.SavePicture(std::string("situation-window-band-") + shape.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SituationWindowBandSceneTest,
+                         ::testing::Values(FreeBandCase{"NarrowAt16x9", {1280, 720}, 1.0f, false},
+                                           FreeBandCase{"WideAt16x9", {1280, 720}, 1.25f, true},
+                                           FreeBandCase{"WideAt20x9", {1600, 720}, 1.25f, true},
+                                           FreeBandCase{"NarrowAt20x9", {1600, 720}, 1.0f, false},
+                                           FreeBandCase{"WideAt1080p", {1920, 1080}, 1.25f, true}),
+                         [](const ::testing::TestParamInfo<FreeBandCase>& shape) {
+                             return std::string(shape.param.name);
+                         });
 
 // Open or closed, a window takes the new culture's words and faces at once:
 // the verb's or recipe's title and text, the buttons, the slot's label and
