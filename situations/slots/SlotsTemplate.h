@@ -26,8 +26,8 @@ public:
     static constexpr int SlotCornerRadius = 8;
     static constexpr float SlotRim = 3.0f;
     static constexpr float GlowSpread = 10.0f;
-    static constexpr float LabelFontSize = 15.0f;
-    static constexpr float LabelMinFontSize = 9.0f;
+    static constexpr float LabelFontSize = 20.0f;
+    static constexpr float LabelMinFontSize = 13.0f;
     static constexpr float IconSize = 30.0f;
     static constexpr float IconFontSize = 21.0f;
     static constexpr float ShowSeconds = 0.25f;
