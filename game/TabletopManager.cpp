@@ -782,12 +782,10 @@ void TabletopManager::SetHighlightedElement(const std::string& elementId, int qu
 void TabletopManager::BeginNewSituation(
     const SituationCreationCommand& command,
     const std::vector<std::shared_ptr<IElementStack>>& withStacksInStorage) {
-    if (!_situationFactory)
-        return;
-    std::shared_ptr<SituationController> situation =
-        _situationFactory->CreateSituation(command, std::nullopt);
-    if (situation && !withStacksInStorage.empty())
-        situation->StoreStacks(withStacksInStorage);
+    // The choreographer refuses a verb already active and grows the new
+    // token out of its source into free space.
+    if (_situationFactory && _choreographer)
+        _choreographer->BeginNewSituation(command, withStacksInStorage);
 }
 
 void TabletopManager::CloseAllDetailsWindows() {

@@ -2,9 +2,11 @@
 #include "content/model/SlotSpecification.h"
 #include "engine/Heart.h"
 #include "engine/SituationController.h"
+#include "engine/SituationCreationCommand.h"
 #include "engine/SituationsCatalogue.h"
 #include "framework/GameObject.h"
 #include "framework/ui/Text.h"
+#include "framework/ui/UiRect.h"
 #include "game/GameSceneTemplate.h"
 #include "game/TabletopManager.h"
 #include "situations/details/DetailsWindows.h"
@@ -14,6 +16,7 @@
 #include "situations/slots/StartingSlotsManager.h"
 #include "situations/token/SituationToken.h"
 #include "situations/window/SituationWindow.h"
+#include "tabletop/Choreographer.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tests/game/GameSceneTest.h"
 #include "tests/support/TableOptionsStandIn.h"
@@ -68,6 +71,28 @@ protected:
     std::string Title() const { return driver.Find("Window_work/Title")->Get<fw::Text>()->GetText(); }
     void Picture(const std::string& step) const { driver.SavePicture("game-round-" + step); }
 };
+
+// A recipe that opens a verb grows its token out of the source into free
+// space; a verb already on the table is not made again.
+TEST_P(GameRoundSceneTest, ANewVerbGrowsOutOfItsSourceOnceWhileItIsActive) {
+    Start();
+    const SituationCreationCommand command(compendium->GetVerbById("hoard"),
+                                           compendium->GetRecipeById("hoard_long"),
+                                           SituationState::FreshlyStarted, &Work().SituationToken());
+    Manager().BeginNewSituation(command, {});
+    Manager().BeginNewSituation(command, {});
+    Run(Choreographer::GrowSeconds + 0.5f);
+
+    int hoards = 0;
+    for (const auto& situation : Manager().Services().situations->GetRegisteredSituations())
+        hoards += situation->GetTokenId() == "hoard" ? 1 : 0;
+    EXPECT_EQ(hoards, 1);
+    ASSERT_NE(driver.Verb("hoard"), nullptr);
+    const fw::Vec2 work = driver.Verb("work")->Get<fw::UiRect>()->AnchoredPosition();
+    const fw::Vec2 hoard = driver.Verb("hoard")->Get<fw::UiRect>()->AnchoredPosition();
+    EXPECT_GT(fw::Vec2::Distance(hoard, work), driver.Verb("work")->Get<fw::UiRect>()->Size().x / 2)
+        << "the new verb lies clear of its source";
+}
 
 TEST_P(GameRoundSceneTest, TheLegacysVerbRunsItsCardIntoACoinAndTheSaveKeepsTheBoard) {
     Start();
