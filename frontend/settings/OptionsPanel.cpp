@@ -104,6 +104,8 @@ void OptionsPanel::Handle(GameSetting setting, float value) {
     }
     if (active) {
         PlaySliderMove();
+        if (onSettingMoved)
+            onSettingMoved();
     }
 }
 

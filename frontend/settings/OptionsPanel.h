@@ -79,6 +79,8 @@ public:
     fw::Ref<fw::GameObject> HelpButton;
     // The controls explained, in the menu, which shows them.
     std::function<void()> showControls;
+    // Told each time the player moves a setting, once it is applied.
+    std::function<void()> onSettingMoved;
     // The actions of the pause menu, hidden in the menu.
     std::vector<fw::Ref<fw::GameObject>> inGameControls;
     // The two groups of controls the tabs switch between, and the tabs,

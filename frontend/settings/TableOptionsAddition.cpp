@@ -17,6 +17,8 @@
 #include "viewkit/scaling/CanvasScaleManager.h"
 #include "viewkit/widgets/MinimumTouchSize.h"
 
+#include <memory>
+
 namespace kestal {
 
 namespace {
@@ -47,6 +49,20 @@ void TableOptionsAddition::Add(TabletopManager& manager, fw::GameObject& menuCan
             panel.AddButtonAction(*carryOn, [&panel] { panel.SaveErrorContinue(); });
     manager.optionsPanel = &panel;
     panel.InitPreferences(session);
+    OpenConsoleOnAccessCode(panel, manager);
+}
+
+// Once, as the code comes together: the console then takes the panel's
+// place, and settings kept at the code from an earlier visit open nothing.
+void TableOptionsAddition::OpenConsoleOnAccessCode(OptionsPanel& panel, TabletopManager& manager) {
+    auto codeWasSet = std::make_shared<bool>(panel.IsSecretCode());
+    panel.onSettingMoved = [&panel, table = fw::Ref<TabletopManager>(&manager), codeWasSet] {
+        const bool codeSet = panel.IsSecretCode();
+        if (codeSet && !*codeWasSet)
+            if (TabletopManager* live = table.Get())
+                live->OpenDebug(true);
+        *codeWasSet = codeSet;
+    };
 }
 
 // A round plate of three bars, left of the speed buttons and a thumb's width

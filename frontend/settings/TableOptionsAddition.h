@@ -7,6 +7,7 @@ class Button;
 class GameObject;
 } // namespace fw
 
+class OptionsPanel;
 class TabletopManager;
 
 // The settings panel joined to the game scene: built over the table's
@@ -15,6 +16,8 @@ class TabletopManager;
 // impending doom the table signals), and the panel acting on the run
 // through a TableSession. The save-error window's continue button is the
 // panel's answer to it. The stored settings go into effect as it joins.
+// Setting the developer console's access code on the sliders opens the
+// console (the only way to it on a phone, which has no keyboard).
 struct TableOptionsAddition {
     static constexpr const char* SettingsButtonName = "SettingsButton";
 
@@ -23,6 +26,7 @@ struct TableOptionsAddition {
 
 private:
     static fw::Button& BuildSettingsButton(fw::GameObject& menuCanvas);
+    static void OpenConsoleOnAccessCode(OptionsPanel& panel, TabletopManager& manager);
 };
 
 } // namespace kestal

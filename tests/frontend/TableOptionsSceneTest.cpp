@@ -1,4 +1,5 @@
 #include "content/language/LanguageManager.h"
+#include "framework/Component.h"
 #include "framework/GameObject.h"
 #include "framework/SceneNumber.h"
 #include "framework/Scenes.h"
@@ -8,10 +9,12 @@
 #include "framework/ui/Slider.h"
 #include "framework/ui/Text.h"
 #include "frontend/BackgroundMusic.h"
+#include "frontend/settings/DebugAccess.h"
 #include "frontend/settings/OptionsPanel.h"
 #include "frontend/settings/TableOptionsAddition.h"
 #include "frontend/settings/TableSession.h"
 #include "game/GameSceneTemplate.h"
+#include "game/IDebugConsole.h"
 #include "game/SpeedController.h"
 #include "game/TabletopManager.h"
 #include "saves/GameSaveManager.h"
@@ -39,6 +42,26 @@ using Pointer = SceneDriver::Pointer;
 
 constexpr const char* Sheet = "OptionsPanel/Window/Room/Sheet/";
 constexpr const char* Actions = "OptionsPanel/Window/Room/Sheet/PauseActions/";
+
+// A console that counts how the settings toggle it, and closes them as the
+// real one does.
+class CountingConsole : public fw::Component, public IDebugConsole {
+public:
+    int toggles = 0;
+
+    bool HandleFrameKeys() override { return false; }
+    bool AllowsGameKey(std::string_view) const override { return true; }
+    bool ToggleFromSettings(bool settingsShowing, bool accessCheckPasses,
+                            const std::function<void()>& closeSettings) override {
+        if (!settingsShowing || !accessCheckPasses)
+            return false;
+        closeSettings();
+        ++toggles;
+        return true;
+    }
+    void Close() override {}
+    void SetInput(const std::optional<std::string>&) override {}
+};
 
 // The game scene as the app builds it, on the shipped content, with the
 // settings panel joined to it, and the front end's menu to leave for.
@@ -213,6 +236,27 @@ TEST_F(TableOptionsSceneTest, SettingsChangedInTheGameApplyAndPersist) {
     EXPECT_TRUE(TabletopManager::GetHighContrast());
     EXPECT_EQ(Slider(GameSetting::AutosaveInterval).Value(), 11.0f);
     EXPECT_EQ(TextOf(std::string(Sheet) + "GameSettings/AutosaveInterval/Value"), "Off");
+}
+
+TEST_F(TableOptionsSceneTest, TheAccessCodeOnTheSlidersOpensTheConsoleOnceInThePanelsPlace) {
+    if (!DebugAccess::Built())
+        GTEST_SKIP() << "a build without the developer tools has no access code";
+    TabletopManager& manager = Open();
+    auto* console = fw::GameObject::Create("Console")->AddComponent<CountingConsole>();
+    manager.debugTools = console;
+    OpenPanel();
+
+    Slider(GameSetting::MusicVolume).SetValue(DebugAccess::Code.music);
+    Slider(GameSetting::SoundVolume).SetValue(DebugAccess::Code.sound);
+    EXPECT_EQ(console->toggles, 0) << "two of the three sliders";
+    Slider(GameSetting::NotificationTime).SetValue(DebugAccess::Code.notificationTime);
+    EXPECT_EQ(console->toggles, 1);
+    EXPECT_FALSE(Panel().GetVisibility()) << "the console takes the panel's place";
+
+    OpenPanel();
+    Slider(GameSetting::GridSnapSize).SetValue(2);
+    EXPECT_EQ(console->toggles, 1) << "a code already set opens nothing again";
+    EXPECT_TRUE(Panel().GetVisibility());
 }
 
 TEST_F(TableOptionsSceneTest, TheSaveErrorsContinueButtonClosesItsWindow) {
