@@ -191,13 +191,15 @@ SaveTree GameDataExporter::GetSituationSaveData(const SituationController& situa
     for (const auto& [key, value] : fields) {
         AppendMember(data, key, nullptr);
         SaveTree& saved = MembersOf(data).back().second;
+        // Named apart: older compilers refuse a structured binding inside a lambda.
+        const bool results = key == SaveConstants::SAVE_SITUATIONOUTPUTSTACKS;
         std::visit(
             [&](const auto& field) {
                 using V = std::decay_t<decltype(field)>;
                 if constexpr (std::is_same_v<V, float>)
                     saved = Finite(field);
                 else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<IElementStack>>>)
-                    saved = StacksTable(field, key == SaveConstants::SAVE_SITUATIONOUTPUTSTACKS);
+                    saved = StacksTable(field, results);
                 else if constexpr (std::is_same_v<V, SituationNotes>)
                     saved = GetHashTableForSituationNotes(field);
                 else
