@@ -11,7 +11,12 @@ class SituationStorage : public AbstractTokenContainer {
 public:
     static constexpr const char* SaveLocation = "slot_storage";
 
-    void Initialise() override { CreateStacksManager(ElementStacksManager::STORAGE); }
+    // Once: the cards a new situation brings are stored before its window's
+    // own set-up, which initialises the storage again.
+    void Initialise() override {
+        if (!HasStacksManager())
+            CreateStacksManager(ElementStacksManager::STORAGE);
+    }
     // The saved place of a stored card names the storage, not a place on the
     // table, so it is not applied.
     std::shared_ptr<IElementStack> ProvisionElementStack(const std::string& elementId, int quantity,

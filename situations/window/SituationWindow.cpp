@@ -533,6 +533,8 @@ void SituationWindow::SetOutput(const ElementStacks& stacks) {
 }
 
 void SituationWindow::StoreStacks(const ElementStacks& stacks) {
+    if (SituationStorage* held = storage.Get())
+        held->Initialise();
     const Context storing(Context::ActionSource::SituationStoreStacks);
     GetStorageStacksManager().AcceptStacks(stacks, storing);
     if (StartingSlotsManager* slots = startingSlots.Get()) {

@@ -56,6 +56,7 @@ protected:
     // in a part scaled to the slot).
     virtual fw::GameObject& TokenHolder() const { return Owner(); }
     void CreateStacksManager(std::string name);
+    bool HasStacksManager() const { return _elementStacksManager != nullptr; }
     // Leaves the stacks catalogue, so no manager outlives its container there.
     void OnDestroy() override;
 

@@ -73,20 +73,29 @@ protected:
 };
 
 // A recipe that opens a verb grows its token out of the source into free
-// space; a verb already on the table is not made again.
+// space, holding the cards it brings; a verb already on the table is not
+// made again.
 TEST_P(GameRoundSceneTest, ANewVerbGrowsOutOfItsSourceOnceWhileItIsActive) {
     Start();
     const SituationCreationCommand command(compendium->GetVerbById("hoard"),
                                            compendium->GetRecipeById("hoard_long"),
                                            SituationState::FreshlyStarted, &Work().SituationToken());
-    Manager().BeginNewSituation(command, {});
+    // The cards a recipe brings along are stored as the situation is made.
+    const auto brought = driver.Card("ash")->Get<ElementStackToken>()->SharedStack();
+    Manager().BeginNewSituation(command, {brought});
     Manager().BeginNewSituation(command, {});
     Run(Choreographer::GrowSeconds + 0.5f);
 
     int hoards = 0;
-    for (const auto& situation : Manager().Services().situations->GetRegisteredSituations())
-        hoards += situation->GetTokenId() == "hoard" ? 1 : 0;
+    std::size_t stored = 0;
+    for (const auto& situation : Manager().Services().situations->GetRegisteredSituations()) {
+        if (situation->GetTokenId() == "hoard") {
+            ++hoards;
+            stored = situation->GetStoredStacks().size();
+        }
+    }
     EXPECT_EQ(hoards, 1);
+    EXPECT_EQ(stored, 1u);
     ASSERT_NE(driver.Verb("hoard"), nullptr);
     const fw::Vec2 work = driver.Verb("work")->Get<fw::UiRect>()->AnchoredPosition();
     const fw::Vec2 hoard = driver.Verb("hoard")->Get<fw::UiRect>()->AnchoredPosition();
