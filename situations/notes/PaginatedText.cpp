@@ -149,9 +149,10 @@ void PaginatedText::OnEnable() {
         std::pair{prevPageZone.Get(), &PaginatedText::ShowPrevPage},
         std::pair{nextPage.Get(), &PaginatedText::ShowNextPage},
         std::pair{nextPageZone.Get(), &PaginatedText::ShowNextPage}};
-    for (const auto& [button, turn] : turns) {
-        if (button != nullptr) {
-            _pageTurns.push_back(button->onClick.Connect([this, turn] { (this->*turn)(); }));
+    // Pairs, not a structured binding: clang 14 refuses one in a capture.
+    for (const auto& pair : turns) {
+        if (fw::Button* button = pair.first) {
+            _pageTurns.push_back(button->onClick.Connect([this, turn = pair.second] { (this->*turn)(); }));
         }
     }
     if (_notes.empty()) {
