@@ -23,7 +23,7 @@ public:
     using Clips = std::vector<std::shared_ptr<const fw::AudioClip>>;
 
     // A random background track other than track 0.
-    virtual void PlayNextClip();
+    void PlayNextClip() override;
     // Any background track.
     void PlayRandomClip() override;
     void PlayVoderuClip() override;

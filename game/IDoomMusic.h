@@ -4,7 +4,8 @@ namespace kestal {
 
 // The scene's music as the run signals it: impending doom while a situation
 // runs toward an ending, and the usual music once none does; the map's own
-// track while a door is open, and a background track again on the way back.
+// track while a door is open, and a background track again on the way back;
+// the developer console skips to the next track.
 class IDoomMusic {
 public:
     virtual ~IDoomMusic() = default;
@@ -16,6 +17,7 @@ public:
     virtual void PlayVoderuClip() = 0;
     // Any of the background tracks.
     virtual void PlayRandomClip() = 0;
+    virtual void PlayNextClip() = 0;
 };
 
 } // namespace kestal

@@ -8,6 +8,7 @@
 #include "framework/GameLog.h"
 #include "framework/GameObject.h"
 #include "game/HotkeyWatcher.h"
+#include "game/IDoomMusic.h"
 #include "game/TabletopManager.h"
 #include "tabletop/Choreographer.h"
 #include "tabletop/cards/ElementStackToken.h"
@@ -81,7 +82,11 @@ void DebugToolsHost::ArrangeOnTable(IElementStack& stack) {
 }
 
 void DebugToolsHost::PlayNextTrack() {
-    fw::GameLog::Log("No music plays on this table", fw::MessageLevel::Warning);
+    TabletopManager* manager = _manager.Get();
+    if (IDoomMusic* music = manager ? manager->backgroundMusic.Get() : nullptr)
+        music->PlayNextClip();
+    else
+        fw::GameLog::Log("No music plays on this table", fw::MessageLevel::Warning);
 }
 
 void DebugToolsHost::SetAchievement(const std::string& achievementId, bool unlocked) {

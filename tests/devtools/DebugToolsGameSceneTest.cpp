@@ -18,12 +18,14 @@
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
 #include "game/GameSceneTemplate.h"
+#include "game/IDoomMusic.h"
 #include "game/IOptionsPanel.h"
 #include "game/TabletopManager.h"
 #include "saves/GameSaveManager.h"
 #include "seams/IDebugInput.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tests/game/GameSceneTest.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/PhoneLooks.h"
 
 #include <cctype>
@@ -236,6 +238,28 @@ TEST_F(ConsoleInGameSceneTest, ADebugSlotKeepsTheBoardItWasSavedWith) {
     TapButton("delButton2");
     EXPECT_FALSE(std::filesystem::exists(GameSaveManager::GetGameSaveLocation(slot + 1)));
     EXPECT_FALSE(SlotOn(console->loadButtons, slot));
+}
+
+// The scene's music as the console sees it: it only counts skips.
+class CountedMusic : public fw::Component, public IDoomMusic {
+public:
+    void PlayImpendingDoom() override {}
+    void NoMoreImpendingDoom() override {}
+    void PlayVoderuClip() override {}
+    void PlayRandomClip() override {}
+    void PlayNextClip() override { ++skips; }
+    int skips = 0;
+};
+
+TEST_F(ConsoleInGameSceneTest, NextTrackSkipsTheTablesMusicAndOnlyLogsWithoutIt) {
+    OpenConsole();
+    CapturedLog log;
+    TapButton("btnNextTrack");
+    EXPECT_TRUE(log.HasWarning("No music plays on this table"));
+    auto* music = fw::GameObject::Create("Music")->AddComponent<CountedMusic>();
+    Manager().backgroundMusic = music;
+    TapButton("btnNextTrack");
+    EXPECT_EQ(music->skips, 1);
 }
 
 // The console open over the table, its suggestions dropped down, at both

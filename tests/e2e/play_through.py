@@ -125,6 +125,21 @@ def board(game):
     return sorted(table_cards(layout)), sorted(layout.names(r"/Verb_[^/]*$"))
 
 
+def continue_from(game, args, copy, menu_picture, before):
+    """Starts the game again and continues, expecting the board saved before
+    from the local save or the cloud copy."""
+    game.start(size=args.size, name=f"continue-{copy}")
+    through_start_up(game, shots=False)
+    game.picture(menu_picture)
+    to_table(game, "Continue")
+    time.sleep(1.0)
+    game.picture(f"continued-{copy}")
+    after = board(game)
+    if after != before:
+        raise Failure(f"Continue from the {copy} copy gave {after}, the saved board was {before}")
+    log(f"Continue restored the board from the {copy} copy")
+
+
 def play(args):
     artefacts = Path(args.artefacts)
     work = artefacts / "work"
@@ -145,29 +160,11 @@ def play(args):
         leave_and_quit(game)
         log(f"board saved on leaving: {before}")
 
-        game.start(size=args.size, name="continue-local")
-        through_start_up(game, shots=False)
-        game.picture("menu-with-save")
-        to_table(game, "Continue")
-        time.sleep(1.0)
-        game.picture("continued-local")
-        after = board(game)
-        if after != before:
-            raise Failure(f"Continue gave {after}, the saved board was {before}")
-        log("Continue restored the board from the local save")
+        continue_from(game, args, "local", "menu-with-save", before)
         game.stop()
 
         (data / "save.txt").unlink()
-        game.start(size=args.size, name="continue-cloud")
-        through_start_up(game, shots=False)
-        game.picture("menu-cloud-only")
-        to_table(game, "Continue")
-        time.sleep(1.0)
-        game.picture("continued-cloud")
-        after = board(game)
-        if after != before:
-            raise Failure(f"Continue from the cloud copy gave {after}, the saved board was {before}")
-        log("Continue restored the board from the cloud copy")
+        continue_from(game, args, "cloud", "menu-cloud-only", before)
         # A loaded game waits paused for the player, its windows open as saved;
         # the window may cover the pause button.
         close_windows(game)
