@@ -8,12 +8,12 @@
 #include "framework/ui/CanvasGroup.h"
 #include "framework/ui/Image.h"
 #include "framework/ui/LayoutElement.h"
-#include "framework/ui/LinearLayoutGroup.h"
 #include "framework/ui/Text.h"
 #include "framework/ui/UiRect.h"
 #include "situations/InterfacePieces.h"
 #include "situations/notifier/NotificationWindow.h"
 #include "situations/notifier/Notifier.h"
+#include "situations/notifier/ToastPile.h"
 #include "viewkit/UIStyle.h"
 #include "viewkit/localised/Babelfish.h"
 
@@ -117,9 +117,8 @@ Notifier* NotifierTemplate::Build(fw::GameObject& canvas) {
 
     fw::GameObject* holder =
         Piece("NotificationHolder", *root, Placement::At(TopRight, HolderOffset, {ToastSize.x, 0}));
-    auto* stack = holder->AddComponent<fw::VerticalLayoutGroup>();
-    stack->spacing = ToastSpacing;
-    stack->childForceExpandWidth = true;
+    auto* pile = holder->AddComponent<ToastPile>();
+    pile->spacing = PileStep;
     notifier->notificationHolder = holder;
 
     NotificationWindow* error = BuildKeptWindow("SaveErrorWindow", *root, UIStyle::lightRed, true);

@@ -15,17 +15,24 @@ class Notifier;
 // The notifier's object templates, built in code and measured in the units
 // of the table's interface canvas (1080 high before the interface size).
 //
-// Toasts ("NotificationWindow") stack down from the top right corner of the
-// screen, clear of the character panel at the top left and of the status
-// bar along the bottom. The whole toast is its tap target. Each toast lays
+// Toasts ("NotificationWindow") pile up in one toast's room at the top
+// right corner of the screen, clear of the character panel at the top left
+// and of the status bar along the bottom: the newest in front, each older
+// one a step to the left behind it. The situation windows keep out of that
+// strip, so no toast ever covers the window a player works in, and a
+// window never moves because a toast came. The whole toast is its tap
+// target. Each toast lays
 // out its sliding part ("Slide") at its own rest place, so the note clips
 // move it while the stack keeps its slot.
 class NotifierTemplate {
 public:
     static constexpr fw::Vec2 ToastSize{600.0f, 190.0f};
-    static constexpr float ToastSpacing = 12.0f;
+    // How far each older toast in the pile stands left of the one before.
+    static constexpr float PileStep = 36.0f;
     // From the top right corner of the safe area.
     static constexpr fw::Vec2 HolderOffset{-24.0f, -24.0f};
+    // The strip along the top of the safe area the toasts stand in.
+    static constexpr float StripHeight = -HolderOffset.y + ToastSize.y;
     static constexpr fw::Vec2 SaveErrorSize{680.0f, 270.0f};
     static constexpr fw::Vec2 SaveDeniedSize{680.0f, 170.0f};
     static constexpr fw::Vec2 ContinueButtonSize{240.0f, 76.0f};

@@ -3,6 +3,7 @@
 #include "framework/GameLog.h"
 #include "framework/GameObject.h"
 #include "framework/ui/UiRect.h"
+#include "tabletop/cards/CardTemplate.h"
 #include "tabletop/cards/ElementStackToken.h"
 
 #include <algorithm>
@@ -32,8 +33,17 @@ SituationResultsPositioning::SortedForDisplay(const std::vector<std::shared_ptr<
     return sorted;
 }
 
-float SituationResultsPositioning::CardX(int place, int count, float availableSpace) {
-    return availableSpace / 2 - (static_cast<float>(place) / static_cast<float>(count)) * availableSpace / 2;
+float SituationResultsPositioning::Pitch() {
+    return CardTemplate::CardSize.x + CardGap;
+}
+
+float SituationResultsPositioning::CardX(int place, int count) {
+    return (static_cast<float>(count + 1) / 2 - static_cast<float>(place)) * Pitch();
+}
+
+float SituationResultsPositioning::RowScale(int count, float availableSpace) {
+    const float length = static_cast<float>(count) * Pitch() - CardGap;
+    return length > availableSpace && length > 0 ? std::max(availableSpace, 0.0f) / length : 1.0f;
 }
 
 void SituationResultsPositioning::ReorderCards(const std::vector<std::shared_ptr<IElementStack>>& stacks) {
@@ -44,16 +54,17 @@ void SituationResultsPositioning::ReorderCards(const std::vector<std::shared_ptr
             cards.push_back(card);
         }
     }
-    const float rowWidth = rect ? rect->Size().x : 0.0f;
-    availableSpace = rowWidth - 2 * margin.x;
-    xStart = availableSpace / 2;
     const int count = static_cast<int>(cards.size());
     const bool rowShown = Owner().IsActiveInHierarchy();
+    if (fw::UiRect* row = rect.Get()) {
+        const float scale = RowScale(count, row->Size().x - 2 * margin.x);
+        row->SetLocalScale({scale, scale, 1});
+    }
 
     std::string order = "Reorder Results: ";
     for (int place = 1; place <= count; ++place) {
         ElementStackToken& card = *cards[static_cast<std::size_t>(place - 1)];
-        const fw::Vec2 target{CardX(place, count, availableSpace), 0};
+        const fw::Vec2 target{CardX(place, count), 0};
         fw::UiRect& cardRect = card.RectTransform();
         const bool shown = rowShown && card.Owner().IsActiveInHierarchy();
         if (!shown || fw::Vec2::Distance(cardRect.AnchoredPosition(), target) > StayWithin) {
@@ -62,6 +73,7 @@ void SituationResultsPositioning::ReorderCards(const std::vector<std::shared_ptr
         card.Owner().SetSiblingIndex(place - 1);
         // A fresh card is a surprise the player turns over.
         if (IsFresh(card)) {
+            card.SetGlowColor(FaceDownGlow);
             card.FlipToFaceDown(true);
         } else {
             card.FlipToFaceUp(rowShown);

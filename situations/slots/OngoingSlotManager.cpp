@@ -62,7 +62,10 @@ void OngoingSlotManager::SetSlotToPos() {
     fw::UiRect* holder = slotHolder.Get();
     fw::UiRect* rect = slot ? slot->Owner().Get<fw::UiRect>() : nullptr;
     if (rect && holder) {
-        rect->SetWorldPosition(holder->WorldPosition());
+        // Inside the holder, at the holder's scale.
+        rect->Owner().SetParent(&holder->Owner(), false);
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetAnchoredPosition({});
     }
 }
 

@@ -185,6 +185,9 @@ StartingSlotsManager* SlotsTemplate::BuildStartingSlots(fw::GameObject& parent, 
     scroll->content = grid->Get<fw::UiRect>();
 
     auto* gridManager = grid->AddComponent<SlotGridManager>();
+    gridManager->slotSize = SlotSize;
+    gridManager->margin = GridMargin;
+    gridManager->spacing = GridSpacing;
     gridManager->rect = grid->Get<fw::UiRect>();
     gridManager->scrollRect = scroll;
     gridManager->clickCatcher = catcher;
@@ -217,6 +220,7 @@ OngoingSlotManager* SlotsTemplate::BuildOngoingSlots(fw::GameObject& parent, con
 
     fw::GameObject* holder =
         Piece("SlotHolder", *area, Placement::Centred({SlotHolderShift, StoredRowHeight / 2}, SlotSize));
+    holder->Get<fw::UiRect>()->SetLocalScale({SlotHolderScale, SlotHolderScale, 1});
 
     fw::GameObject* decks = Piece(
         "Decks", *area, Placement::At({1, 0.5f}, {-20, StoredRowHeight / 2}, {DeckSize.x, DeckSize.y * 2}));

@@ -22,12 +22,19 @@ struct Placement;
 // the window is drawn.
 class SlotsTemplate {
 public:
-    static constexpr fw::Vec2 SlotSize{80.0f, 120.0f};
+    // A card's shape, large enough that the name on a card in it reads on
+    // a phone at every interface size once the window has shrunk to fit a
+    // short screen.
+    static constexpr fw::Vec2 SlotSize{140.0f, 216.0f};
+    // The grid's room around and between the slots: four slots, the most a
+    // verb and the cards in it open, share one row of the window.
+    static constexpr fw::Vec2 GridMargin{10.0f, 8.0f};
+    static constexpr fw::Vec2 GridSpacing{20.0f, 20.0f};
     static constexpr int SlotCornerRadius = 8;
     static constexpr float SlotRim = 3.0f;
     static constexpr float GlowSpread = 10.0f;
-    static constexpr float LabelFontSize = 20.0f;
-    static constexpr float LabelMinFontSize = 13.0f;
+    static constexpr float LabelFontSize = 24.0f;
+    static constexpr float LabelMinFontSize = 16.0f;
     static constexpr float IconSize = 30.0f;
     static constexpr float IconFontSize = 21.0f;
     static constexpr float ShowSeconds = 0.25f;
@@ -38,8 +45,11 @@ public:
     static constexpr fw::Vec2 DeckSize{50.0f, 76.0f};
     static constexpr int DeckViews = 3;
     static constexpr float CountdownRingSize = 132.0f;
-    // The running slot stands this far right of the area's middle, clear of the ring.
+    // The running slot stands this far right of the area's middle, clear of
+    // the ring, drawn smaller than a starting slot so that the row of stored
+    // cards fits under it.
     static constexpr float SlotHolderShift = 30.0f;
+    static constexpr float SlotHolderScale = 0.75f;
     static constexpr float CountdownFontSize = 30.0f;
     static constexpr float StoredRowHeight = 64.0f;
 

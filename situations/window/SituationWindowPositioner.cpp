@@ -8,6 +8,7 @@
 #include "tabletop/tokens/DraggableToken.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestal {
 
@@ -109,6 +110,27 @@ void SituationWindowPositioner::OnDisable() {
     }
 }
 
+void SituationWindowPositioner::OnLateUpdate() {
+    if (!rectTrans || IsDragged()) {
+        return;
+    }
+    if (!_fittedTo || !_fittedTo->SameAs(CurrentShape())) {
+        KeepInsideSafeArea();
+    }
+}
+
+SituationWindowPositioner::ScreenShape SituationWindowPositioner::CurrentShape() const {
+    return {fw::Display::ScreenWidth(), fw::Display::ScreenHeight(), fw::Display::Safe(), PixelsPerUnit()};
+}
+
+bool SituationWindowPositioner::ScreenShape::SameAs(const ScreenShape& other) const {
+    // The unit's size is measured through the window's own frame, so it
+    // may differ in its last bits once the window has shrunk.
+    constexpr float Tolerance = 1e-4f;
+    return width == other.width && height == other.height && safe == other.safe &&
+           std::abs(pixelsPerUnit - other.pixelsPerUnit) <= Tolerance * std::max(pixelsPerUnit, 1.0f);
+}
+
 void SituationWindowPositioner::EndDrag() {
     Cancel(EndDragTimer);
     if (IsDragged()) {
@@ -156,6 +178,7 @@ void SituationWindowPositioner::KeepInsideSafeArea() {
     const fw::Rect frame = ScreenFrame();
     MoveOnScreenBy({ShiftInto(frame.x, frame.x + frame.width, band.x, band.x + band.width, false, margin),
                     ShiftInto(frame.y, frame.y + frame.height, band.y, band.y + band.height, true, margin)});
+    _fittedTo = CurrentShape();
 }
 
 fw::Rect SituationWindowPositioner::FreeBand() const {

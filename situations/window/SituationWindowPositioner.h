@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Component.h"
+#include "framework/Display.h"
 #include "framework/Ref.h"
 #include "framework/gfx/Rect.h"
 #include "framework/gfx/Vec3.h"
@@ -22,7 +23,9 @@ class UiRect;
 // so no window is ever lost under a cut-out or past the screen's edge.
 // The window keeps clear of the interface's bands along the top (buttons,
 // toasts) and the bottom (the status bar), and shrinks to fit between them
-// on a short screen or a large interface size.
+// on a short screen or a large interface size. An open window is fitted
+// again when the screen changes under it (a turn of the device, a resized
+// desktop window, another interface size).
 class SituationWindowPositioner : public fw::Component,
                                   public fw::IBeginDragHandler,
                                   public fw::IDragHandler,
@@ -63,6 +66,7 @@ public:
 protected:
     void OnCreate() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
 
 private:
     // The world point under a screen point, on the plane the window lies in.
@@ -75,9 +79,21 @@ private:
     void MoveOnScreenBy(fw::Vec2 shift);
     void EndDrag();
 
+    // What the window was last fitted to: the screen, its safe area and
+    // the size of a unit of the window's canvas on it.
+    struct ScreenShape {
+        int width = 0;
+        int height = 0;
+        fw::SafeArea safe;
+        float pixelsPerUnit = 0;
+        bool SameAs(const ScreenShape& other) const;
+    };
+    ScreenShape CurrentShape() const;
+
     fw::Ref<fw::UiRect> rectTrans;
     fw::Ref<fw::CanvasGroup> canvasGroup;
     fw::Vec3 dragOffset;
+    std::optional<ScreenShape> _fittedTo;
 };
 
 } // namespace kestal

@@ -75,8 +75,8 @@ void SituationWindowTemplate::Build(fw::GameObject& root) {
     root.AddComponent<fw::CanvasGroup>();
     auto* fader = root.AddComponent<CanvasGroupFader>();
     auto* positioner = root.AddComponent<SituationWindowPositioner>();
-    // Clear of the first toast under the top buttons and of the status bar.
-    positioner->reservedTop = -NotifierTemplate::HolderOffset.y + NotifierTemplate::ToastSize.y;
+    // Clear of the toasts' strip under the top buttons and of the status bar.
+    positioner->reservedTop = NotifierTemplate::StripHeight;
     positioner->reservedBottom = StatusBarTemplate::BarMargin + StatusBarTemplate::BarHeight;
     auto* window = root.AddComponent<SituationWindow>();
     window->canvasGroupFader = fader;
@@ -108,14 +108,13 @@ void SituationWindowTemplate::Build(fw::GameObject& root) {
     // No cards, no strip: its arrows alone would only look broken.
     window->aspectsDisplay->hideIfEmpty = true;
 
-    window->startingSlots = SlotsTemplate::BuildStartingSlots(root, Band(BodiesTop, BodiesHeight));
+    // The slot grid keeps its own margins, so it takes the window's width.
+    window->startingSlots = SlotsTemplate::BuildStartingSlots(root, Band(BodiesTop, BodiesHeight, 0));
     window->ongoing = SlotsTemplate::BuildOngoingSlots(root, Band(BodiesTop, BodiesHeight));
     fw::GameObject* output = Piece("Results", root, Placement::Filling(0, BodiesTop, 0, 0));
     window->resultsBody = output;
-    // The fan runs from the row's anchor to the right, so the row stands a
-    // little left of the middle.
-    fw::GameObject* row = Piece(
-        "Row", *output, Placement::At(TopMiddle, {ResultsRowShift, 0}, {ResultsRowWidth, BodiesHeight}));
+    fw::GameObject* row =
+        Piece("Row", *output, Placement::At(TopMiddle, {0, 0}, {ResultsRowWidth, BodiesHeight}));
     auto* positioning = row->AddComponent<SituationResultsPositioning>();
     positioning->rect = row->Get<fw::UiRect>();
     auto* results = row->AddComponent<SituationResults>();

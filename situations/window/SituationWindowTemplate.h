@@ -26,17 +26,19 @@ public:
     static constexpr fw::Vec2 CloseSize{64.0f, 64.0f};
     static constexpr float TitleFontSize = 34.0f;
     static constexpr float TitleMinFontSize = 18.0f;
-    static constexpr float NotesTop = 140.0f;
-    static constexpr float NotesHeight = 220.0f;
-    static constexpr float StripTop = 372.0f;
-    static constexpr float BodiesTop = 446.0f;
-    static constexpr float BodiesHeight = 190.0f;
+    // From the window's top: the notes under the art, the aspects strip,
+    // then the bodies, one row of slots high, over the action button.
+    static constexpr float NotesTop = 132.0f;
+    static constexpr float NotesHeight = 200.0f;
+    static constexpr float StripTop = 338.0f;
+    static constexpr float BodiesTop = 408.0f;
+    static constexpr float BodiesHeight = 232.0f;
     static constexpr fw::Vec2 ActionSize{320.0f, 76.0f};
     static constexpr float ActionFontSize = 28.0f;
     static constexpr float ActionMinFontSize = 16.0f;
-    // The results row; its width less its margins is the room of the fan.
-    static constexpr float ResultsRowWidth = 500.0f;
-    static constexpr float ResultsRowShift = -60.0f;
+    // The results row; its width less its margins is the room its cards
+    // share.
+    static constexpr float ResultsRowWidth = Width - 2 * Margin;
 
     static constexpr fw::Colour Background = fw::Colour::FromBytes(22, 27, 34);
     static constexpr fw::Colour TitleColour = fw::Colour::FromBytes(240, 232, 214);

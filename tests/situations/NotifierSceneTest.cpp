@@ -6,6 +6,7 @@
 #include "framework/GameObject.h"
 #include "framework/gfx/FontAsset.h"
 #include "framework/ui/Button.h"
+#include "framework/ui/Canvas.h"
 #include "framework/ui/Text.h"
 #include "situations/InterfacePieces.h"
 #include "situations/notifier/NotificationWindow.h"
@@ -127,6 +128,37 @@ TEST_F(NotifierSceneTest, ToastsAllowedTwiceBothStay) {
     notifier->ShowNotificationWindow("Loaded", "Your game is back on the table.", true);
     driver.AdvanceGameTime(SlideIn + SlideOut);
     EXPECT_THAT(Toasts(), SizeIs(2));
+}
+
+// However many toasts are up, they stand in the strip of one, which the
+// situation windows keep clear of: the newest in front at the corner, each
+// older one a step to its left, in sight behind it.
+TEST_F(NotifierSceneTest, ToastsPileUpInTheStripOfOne) {
+    RefuseDrop();
+    notifier->ShowNotificationWindow("Loaded", "Your game is back on the table.", false);
+    notifier->ShowNotificationWindow("Saved", "Your game is kept.", false);
+    driver.AdvanceGameTime(SlideIn);
+    const std::vector<NotificationWindow*> toasts = Toasts();
+    ASSERT_THAT(toasts, SizeIs(3));
+    const float units = canvas->Get<fw::Canvas>()->ScaleFactor();
+    const auto height = static_cast<float>(driver.Screen().height);
+    const auto width = static_cast<float>(driver.Screen().width);
+    std::vector<fw::Rect> frames;
+    for (NotificationWindow* toast : toasts) {
+        frames.push_back(*driver.ScreenRect(toast->Owner()));
+        EXPECT_GE(frames.back().y, height - NotifierTemplate::StripHeight * units - 0.5f) << "in the strip";
+    }
+    EXPECT_NEAR(frames.back().x + frames.back().width, width + NotifierTemplate::HolderOffset.x * units,
+                0.5f);
+    for (std::size_t older = 0; older + 1 < frames.size(); ++older) {
+        EXPECT_NEAR(frames[older + 1].x - frames[older].x, NotifierTemplate::PileStep * units, 0.5f);
+    }
+    const fw::Vec2 corner{frames.back().x + frames.back().width / 2,
+                          frames.back().y + frames.back().height / 2};
+    const fw::GameObject* front = driver.ObjectAt(corner);
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front->IsChildOf(toasts.back()->Owner()) || front == &toasts.back()->Owner())
+        << "newest in front";
 }
 
 TEST_F(NotifierSceneTest, AToastLeavesOnceItsLifetimeIsOver) {

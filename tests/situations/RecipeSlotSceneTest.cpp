@@ -240,11 +240,11 @@ TEST_F(RecipeSlotSceneTest, ASlotsMarkLightsUpUnderThePointer) {
     EXPECT_EQ(disc->GetColour(), UIStyle::slotDefault);
 }
 
-// On a dense phone screen the slot is drawn narrower than a finger; its
-// touch area is not.
+// On the densest phone screens the slot is drawn narrower than a finger;
+// its touch area is not.
 class RecipeSlotOnAPhoneSceneTest : public test::SlotsSceneTest {
 protected:
-    static constexpr float PhoneDpi = 400.0f;
+    static constexpr float PhoneDpi = 560.0f;
     RecipeSlotOnAPhoneSceneTest() : SlotsSceneTest(LanternContent(), "work", "en", {.dpi = PhoneDpi}) {}
 };
 

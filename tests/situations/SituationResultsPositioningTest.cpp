@@ -1,6 +1,7 @@
 #include "situations/results/SituationResultsPositioning.h"
 
 #include "content/model/Source.h"
+#include "tabletop/cards/CardTemplate.h"
 #include "tests/support/CompendiumBuilder.h"
 #include "tests/support/FakeElementStack.h"
 
@@ -12,17 +13,27 @@
 namespace kestal {
 namespace {
 
-TEST(SituationResultsPositioningTest, CardsShareTheRowFromTheRightToTheAnchor) {
+// Side by side about the row's middle, first on the right, and never on
+// one another: a row longer than its room shrinks until it fits.
+TEST(SituationResultsPositioningTest, CardsStandSideBySideInsideTheirRoom) {
+    using P = SituationResultsPositioning;
+    const float card = CardTemplate::CardSize.x;
     struct Case {
         int count;
-        float available;
-        std::vector<float> xs;
+        float room;
+        float scale;
     };
-    for (const Case& row : {Case{4, 400, {150, 100, 50, 0}}, Case{1, 400, {0}}, Case{2, 300, {75, 0}}}) {
+    for (const Case& row : {Case{1, 500, 1}, Case{2, 500, 1}, Case{4, 500, 1},
+                            Case{5, 500, 500 / (5 * P::Pitch() - P::CardGap)},
+                            Case{8, 300, 300 / (8 * P::Pitch() - P::CardGap)}}) {
         SCOPED_TRACE(row.count);
-        for (int place = 1; place <= row.count; ++place) {
-            EXPECT_FLOAT_EQ(SituationResultsPositioning::CardX(place, row.count, row.available),
-                            row.xs[static_cast<std::size_t>(place - 1)]);
+        const float scale = P::RowScale(row.count, row.room);
+        EXPECT_FLOAT_EQ(scale, row.scale);
+        float rightmost = P::CardX(1, row.count);
+        EXPECT_FLOAT_EQ(rightmost, -P::CardX(row.count, row.count)) << "about the middle";
+        EXPECT_LE((2 * rightmost + card) * scale, row.room + 0.01f) << "inside the room";
+        for (int place = 2; place <= row.count; ++place) {
+            EXPECT_GE(P::CardX(place - 1, row.count) - P::CardX(place, row.count), card) << "no overlap";
         }
     }
 }

@@ -28,6 +28,7 @@
 #include "situations/notes/PaginatedText.h"
 #include "situations/notifier/NotifierTemplate.h"
 #include "situations/results/SituationResults.h"
+#include "situations/results/SituationResultsPositioning.h"
 #include "situations/slots/OngoingSlotManager.h"
 #include "situations/slots/RecipeSlot.h"
 #include "situations/slots/SlotsTemplate.h"
@@ -47,6 +48,7 @@
 #include "tests/support/CardTable.h"
 #include "tests/support/ScriptedDice.h"
 #include "viewkit/CanvasGroupFader.h"
+#include "viewkit/GraphicFader.h"
 
 #include <algorithm>
 #include <chrono>
@@ -324,8 +326,14 @@ TEST_F(SituationWindowSceneTest, ACompletedRecipeShowsItsResultsAndOnlyTheCollec
     const ElementStacks output = window->GetOutputStacks();
     ASSERT_THAT(output, Not(IsEmpty()));
     for (const auto& stack : output) {
-        EXPECT_EQ(stack->IsFront(), stack->StackSource()->SourceType != SourceType::Fresh)
-            << stack->EntityId();
+        const bool fresh = stack->StackSource()->SourceType == SourceType::Fresh;
+        EXPECT_EQ(stack->IsFront(), !fresh) << stack->EntityId();
+        // Face down, it glows to be turned, not in the pink of a place to drop.
+        auto& card = dynamic_cast<ElementStackToken&>(*stack);
+        EXPECT_EQ(card.IsGlowing(), fresh) << stack->EntityId();
+        if (fresh) {
+            EXPECT_EQ(card.glowImage->currentColor, SituationResultsPositioning::FaceDownGlow);
+        }
     }
     EXPECT_EQ(window->GetNotes().back()->Description(),
               table.compendium->GetRecipeById("work_haul")->Description);
@@ -624,6 +632,91 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SituationWindowBandSceneTest,
                          [](const ::testing::TestParamInfo<FreeBandCase>& shape) {
                              return std::string(shape.param.name);
                          });
+
+// On a screen 720 pixels high, a slot is at least a 48 pixel target and the
+// name on a card in it is set at 12 pixels or more, after the window shrank
+// into its band.
+TEST_P(SituationWindowBandSceneTest, SlotsAreFingerSizedAndTheNamesOnTheirCardsRead) {
+    const FreeBandCase& shape = GetParam();
+    driver.Resize(shape.screen);
+    MakeCanvas(shape.interfaceScale);
+    MakeSituation();
+    window->ScaleWindow(shape.wide ? 600.0f : 450.0f, shape.wide ? 30.0f : 25.0f);
+    Open();
+    ElementStackToken& card = Slot("health");
+    driver.Frames(30);
+    const float screenScale = static_cast<float>(driver.Screen().height) / 720.0f;
+    const fw::Rect slot = *driver.ScreenRect(window->startingSlots->PrimarySlot()->Owner());
+    EXPECT_GE(std::min(slot.width, slot.height), 48.0f * screenScale);
+    fw::Text& name = *card.text;
+    const float pixelsPerUnit =
+        driver.ScreenRect(name.Owner())->height / name.Owner().Get<fw::UiRect>()->Size().y;
+    EXPECT_GE(name.Layout().fontSize * pixelsPerUnit, 12.0f * screenScale);
+}
+
+// A verb's slot and the three a card opens in it share one row, side by
+// side inside the window.
+TEST_F(SituationWindowSceneTest, FourSlotsShareOneRow) {
+    MakeSituation(table.compendium->GetVerbById("vigil"));
+    Open();
+    Slot("basis_desire");
+    driver.Frames(60);
+    const RecipeSlots slots = window->GetStartingSlots();
+    ASSERT_THAT(slots, SizeIs(4));
+    const fw::Rect frame = *driver.ScreenRect(window->Owner());
+    std::vector<fw::Rect> placed;
+    for (const std::shared_ptr<IRecipeSlot>& slot : slots) {
+        placed.push_back(*driver.ScreenRect(dynamic_cast<RecipeSlot&>(*slot).Owner()));
+    }
+    std::ranges::sort(placed, {}, &fw::Rect::x);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(placed[i].y, placed[0].y, 0.5f) << "one row";
+        EXPECT_GE(placed[i].x, frame.x);
+        EXPECT_LE(placed[i].x + placed[i].width, frame.x + frame.width);
+        if (i > 0) {
+            EXPECT_GT(placed[i].x, placed[i - 1].x + placed[i - 1].width) << "apart";
+        }
+    }
+    for (const test::SceneDriver::ScreenSize screen : test::SceneDriver::PhoneScreens()) {
+        driver.Resize(screen);
+        driver.Frames(2);
+        driver.SavePicture("situation-window-four-slots");
+    }
+}
+
+// A window open while the screen changes is fitted to the new screen: it
+// comes back inside a narrower one, shrinks under a cut-out that shortens
+// its band and grows back once the cut-out is gone.
+TEST_F(SituationWindowSceneTest, AnOpenWindowIsRefittedWhenTheScreenChanges) {
+    driver.Resize({1600, 720});
+    MakeCanvas();
+    MakeSituation();
+    situation->OpenWindow({1e5f, 0, 0});
+    driver.Frames(40);
+    const auto scale = [this] { return window->Owner().Get<fw::UiRect>()->LocalScale().y; };
+    const auto inBand = [this](const char* when) {
+        SCOPED_TRACE(when);
+        const fw::Rect band = window->positioner->FreeBand();
+        const fw::Rect frame = *driver.ScreenRect(window->Owner());
+        EXPECT_GE(frame.x, band.x - 0.5f);
+        EXPECT_LE(frame.x + frame.width, band.x + band.width + 0.5f);
+        EXPECT_GE(frame.y, band.y - 0.5f);
+        EXPECT_LE(frame.y + frame.height, band.y + band.height + 0.5f);
+    };
+    inBand("at the right edge");
+    driver.Resize({1280, 720});
+    driver.Frames(2);
+    inBand("on a narrower screen");
+    const float full = scale();
+    fw::Display::SetSafeArea({0, 0, 1280, 680});
+    driver.Frames(2);
+    inBand("under a cut-out");
+    EXPECT_LT(scale(), full);
+    fw::Display::ClearSafeArea();
+    driver.Frames(2);
+    EXPECT_NEAR(scale(), full, 1e-4f) << "grown back";
+}
 
 // Open or closed, a window takes the new culture's words and faces at once:
 // the verb's or recipe's title and text, the buttons, the slot's label and

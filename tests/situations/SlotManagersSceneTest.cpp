@@ -72,24 +72,24 @@ protected:
 TEST_F(SlotManagersSceneTest, ALoneSlotStandsJustRightOfTheGridsMiddle) {
     EXPECT_THAT(StartingSlotNames(), ElementsAre(Primary));
     EXPECT_EQ(Grid().Width(), test::SlotsWindowDouble::SlotsWidth);
-    EXPECT_EQ(PositionOf(*Slot(Primary)), (fw::Vec2{205, -100}));
-    EXPECT_EQ(Grid().Height(), 200.0f);
+    EXPECT_EQ(PositionOf(*Slot(Primary)), (fw::Vec2{325, -116}));
+    EXPECT_EQ(Grid().Height(), 232.0f);
 }
 
-// A 400 wide grid takes three slots a row at a pitch of 120.
+// A 640 wide grid of 140 wide slots takes four a row at a pitch of 155.
 TEST_F(SlotManagersSceneTest, ACardsChildSlotsJoinTheGridInRowsAndWidenTheWindow) {
     DropLantern();
     ASSERT_THAT(StartingSlotNames(),
                 ElementsAre(Primary, "childslot of lantern - wick", "childslot of lantern - oil",
                             "childslot of lantern - glass", "childslot of lantern - hook"));
-    EXPECT_EQ(Grid().numPerRow, 3);
-    EXPECT_EQ(Grid().slotSpacing, 120.0f);
-    const std::vector<fw::Vec2> places{{80, -100}, {200, -100}, {320, -100}, {80, -240}, {200, -240}};
+    EXPECT_EQ(Grid().numPerRow, 4);
+    EXPECT_EQ(Grid().slotSpacing, 155.0f);
+    const std::vector<fw::Vec2> places{{90, -116}, {245, -116}, {400, -116}, {555, -116}, {90, -352}};
     const auto slots = window->Starting().GetRecipeSlots();
     for (size_t i = 0; i < slots.size(); ++i) {
         EXPECT_EQ(PositionOf(*slots[i]), places[i]) << slots[i]->Owner().Name();
     }
-    EXPECT_EQ(Grid().Height(), 340.0f);
+    EXPECT_EQ(Grid().Height(), 468.0f);
     EXPECT_TRUE(window->wide);
     // Two rows are taller than the view, so the grid scrolls.
     EXPECT_TRUE(Grid().scrollRect->vertical);
@@ -111,8 +111,8 @@ TEST_F(SlotManagersSceneTest, TakingTheCardOutByHandRetiresItsChildSlotsAfterThe
     EXPECT_EQ(OnTable("ash"), 1);
     EXPECT_TRUE(ash.shadow->IsActiveSelf()) << "a card back on the table lies on it again";
     EXPECT_EQ(OnTable("lantern"), 1);
-    EXPECT_EQ(PositionOf(*Slot(Primary)), (fw::Vec2{205, -100}));
-    EXPECT_EQ(Grid().Height(), 200.0f);
+    EXPECT_EQ(PositionOf(*Slot(Primary)), (fw::Vec2{325, -116}));
+    EXPECT_EQ(Grid().Height(), 232.0f);
     EXPECT_FALSE(Grid().scrollRect->vertical);
 }
 

@@ -36,10 +36,12 @@ public:
 // running area as a recipe begins); the rest is the rules' fake window.
 class SlotsWindowDouble : public FakeSituationDetails {
 public:
-    static constexpr float Width = 460.0f;
-    static constexpr float Height = 560.0f;
-    static constexpr float SlotsWidth = 400.0f;
-    static constexpr float SlotsHeight = 320.0f;
+    // The slots take the real window's width and a little less than two
+    // rows' height.
+    static constexpr float Width = 680.0f;
+    static constexpr float Height = 540.0f;
+    static constexpr float SlotsWidth = 640.0f;
+    static constexpr float SlotsHeight = 440.0f;
 
     SlotsWindowDouble(std::shared_ptr<const ICompendium> compendium, fw::GameObject& canvas,
                       fw::Vec2 position);
