@@ -46,7 +46,10 @@ NotificationWindow* NotifierTemplate::BuildWindow(fw::GameObject& root, fw::Colo
     fw::GameObject* slide = Piece("Slide", root, Placement::Filling());
     slide->AddComponent<fw::CanvasGroup>();
     auto* player = slide->AddComponent<fw::ClipPlayer>();
-    Picture("Background", *slide, Placement::Filling(), background, CornerRadius);
+    // The rim marks each toast's edge in a pile.
+    Picture("Rim", *slide, Placement::Filling(), RimColour, CornerRadius);
+    Picture("Background", *slide, Placement::Filling(RimWidth, RimWidth, RimWidth, RimWidth), background,
+            CornerRadius - static_cast<int>(RimWidth));
     fw::Image* art = Picture("Accent", *slide,
                              {.anchorMin = {0, 0},
                               .anchorMax = {0, 1},

@@ -38,6 +38,7 @@ public:
     static constexpr fw::Vec2 ContinueButtonSize{240.0f, 76.0f};
     static constexpr int CornerRadius = 14;
     static constexpr float AccentWidth = 8.0f;
+    static constexpr float RimWidth = 2.0f;
     static constexpr float Margin = 22.0f;
     static constexpr float TitleHeight = 44.0f;
     static constexpr float TitleFontSize = 30.0f;
@@ -45,9 +46,11 @@ public:
     static constexpr float DescriptionFontSize = 26.0f;
     static constexpr float DescriptionMinFontSize = 21.0f;
 
-    static constexpr fw::Colour Background = fw::Colour::FromBytes(22, 27, 34, 242);
+    // Opaque, so that a toast in front hides the words of those behind it.
+    static constexpr fw::Colour Background = fw::Colour::FromBytes(22, 27, 34);
     // The save windows stand over everything, toasts included.
     static constexpr fw::Colour KeptBackground = fw::Colour::FromBytes(22, 27, 34);
+    static constexpr fw::Colour RimColour = fw::Colour::FromBytes(70, 82, 96);
     static constexpr fw::Colour TitleColour = fw::Colour::FromBytes(240, 232, 214);
     static constexpr fw::Colour DescriptionColour = fw::Colour::FromBytes(196, 204, 212);
     static constexpr fw::Colour ButtonColour = fw::Colour::FromBytes(28, 67, 98);

@@ -41,9 +41,9 @@ float SituationResultsPositioning::CardX(int place, int count) {
     return (static_cast<float>(count + 1) / 2 - static_cast<float>(place)) * Pitch();
 }
 
-float SituationResultsPositioning::RowScale(int count, float availableSpace) {
+float SituationResultsPositioning::RowScale(int count, float availableSpace, float largest) {
     const float length = static_cast<float>(count) * Pitch() - CardGap;
-    return length > availableSpace && length > 0 ? std::max(availableSpace, 0.0f) / length : 1.0f;
+    return length > 0 ? std::min(largest, std::max(availableSpace, 0.0f) / length) : largest;
 }
 
 void SituationResultsPositioning::ReorderCards(const std::vector<std::shared_ptr<IElementStack>>& stacks) {
@@ -57,7 +57,7 @@ void SituationResultsPositioning::ReorderCards(const std::vector<std::shared_ptr
     const int count = static_cast<int>(cards.size());
     const bool rowShown = Owner().IsActiveInHierarchy();
     if (fw::UiRect* row = rect.Get()) {
-        const float scale = RowScale(count, row->Size().x - 2 * margin.x);
+        const float scale = RowScale(count, row->Size().x - 2 * margin.x, cardScale);
         row->SetLocalScale({scale, scale, 1});
     }
 

@@ -18,8 +18,8 @@ class UiRect;
 // Lays a completed situation's cards out in a row about the row's middle:
 // the fresh cards that keep first, then the fresh ones that decay, then the
 // rest, from the right to the left, each in front of the one before. The
-// cards stand side by side, never on one another: a row longer than the
-// room is drawn smaller as a whole. A fresh card lies face down until the
+// cards stand side by side at the size they have in a slot, never on one
+// another: a row longer than the room is drawn smaller as a whole. A fresh card lies face down until the
 // player turns it.
 class SituationResultsPositioning : public fw::Component {
 public:
@@ -36,14 +36,17 @@ public:
     // share.
     fw::Ref<fw::UiRect> rect;
     fw::Vec2 margin{50, 40};
+    // The scale the cards are drawn at when the row has room for them.
+    float cardScale = 1;
 
     void ReorderCards(const std::vector<std::shared_ptr<IElementStack>>& stacks);
 
     // Where the card at a place (from 1) of a row of count cards goes, from
     // the row's middle, in the row's own units.
     static float CardX(int place, int count);
-    // The scale that fits a row of count cards into the room.
-    static float RowScale(int count, float availableSpace);
+    // The scale, up to the largest, that fits a row of count cards into
+    // the room.
+    static float RowScale(int count, float availableSpace, float largest = 1);
     // From one card's middle to the next one's.
     static float Pitch();
     // The stable order of the row: fresh and lasting, fresh and decaying,

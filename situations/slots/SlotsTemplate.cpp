@@ -120,9 +120,7 @@ void SlotsTemplate::BuildSlot(fw::GameObject& root) {
 
     // A card in the slot is drawn at the slot's size, above its label.
     fw::GameObject* holder = Piece("CardHolder", root, Placement::Centred({}, {}));
-    const float cardScale =
-        std::min(SlotSize.x / CardTemplate::CardSize.x, SlotSize.y / CardTemplate::CardSize.y);
-    holder->Get<fw::UiRect>()->SetLocalScale({cardScale, cardScale, 1});
+    holder->Get<fw::UiRect>()->SetLocalScale({CardScale, CardScale, 1});
 
     fw::GameObject* icons = Piece(
         "Icons", root, Placement::At(TopRight, {IconSize / 3, IconSize / 3}, {IconSize * 2 + 4, IconSize}));

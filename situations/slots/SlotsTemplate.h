@@ -2,6 +2,9 @@
 
 #include "framework/gfx/Colour.h"
 #include "framework/gfx/Vec2.h"
+#include "tabletop/cards/CardTemplate.h"
+
+#include <algorithm>
 
 namespace kestal {
 
@@ -30,13 +33,16 @@ public:
     // verb and the cards in it open, share one row of the window.
     static constexpr fw::Vec2 GridMargin{10.0f, 8.0f};
     static constexpr fw::Vec2 GridSpacing{20.0f, 20.0f};
+    // A card in a slot is drawn at the slot's size.
+    static constexpr float CardScale =
+        std::min(SlotSize.x / CardTemplate::CardSize.x, SlotSize.y / CardTemplate::CardSize.y);
     static constexpr int SlotCornerRadius = 8;
     static constexpr float SlotRim = 3.0f;
     static constexpr float GlowSpread = 10.0f;
     static constexpr float LabelFontSize = 24.0f;
     static constexpr float LabelMinFontSize = 16.0f;
-    static constexpr float IconSize = 30.0f;
-    static constexpr float IconFontSize = 21.0f;
+    static constexpr float IconSize = 40.0f;
+    static constexpr float IconFontSize = 28.0f;
     static constexpr float ShowSeconds = 0.25f;
     static constexpr float HideSeconds = 0.2f;
     // A slot grows from, and shrinks to, this scale as it shows and hides.

@@ -113,10 +113,16 @@ void SituationWindowTemplate::Build(fw::GameObject& root) {
     window->ongoing = SlotsTemplate::BuildOngoingSlots(root, Band(BodiesTop, BodiesHeight));
     fw::GameObject* output = Piece("Results", root, Placement::Filling(0, BodiesTop, 0, 0));
     window->resultsBody = output;
-    fw::GameObject* row =
-        Piece("Row", *output, Placement::At(TopMiddle, {0, 0}, {ResultsRowWidth, BodiesHeight}));
+    // Scaled about its middle, so that its cards keep clear of the button.
+    fw::GameObject* row = Piece("Row", *output,
+                                {.anchorMin = TopMiddle,
+                                 .anchorMax = TopMiddle,
+                                 .pivot = {0.5f, 0.5f},
+                                 .position = {0, -BodiesHeight / 2},
+                                 .size = {ResultsRowWidth, BodiesHeight}});
     auto* positioning = row->AddComponent<SituationResultsPositioning>();
     positioning->rect = row->Get<fw::UiRect>();
+    positioning->cardScale = SlotsTemplate::CardScale;
     auto* results = row->AddComponent<SituationResults>();
     results->cardPos = positioning;
     window->results = results;

@@ -14,22 +14,27 @@ namespace kestal {
 namespace {
 
 // Side by side about the row's middle, first on the right, and never on
-// one another: a row longer than its room shrinks until it fits.
+// one another: a row longer than its room shrinks until it fits, and one
+// with room is drawn at the largest scale asked for.
 TEST(SituationResultsPositioningTest, CardsStandSideBySideInsideTheirRoom) {
     using P = SituationResultsPositioning;
     const float card = CardTemplate::CardSize.x;
+    const auto fitting = [](int count, float room) {
+        return room / (static_cast<float>(count) * P::Pitch() - P::CardGap);
+    };
     struct Case {
         int count;
         float room;
+        float largest;
         float scale;
     };
-    for (const Case& row : {Case{1, 500, 1}, Case{2, 500, 1}, Case{4, 500, 1},
-                            Case{5, 500, 500 / (5 * P::Pitch() - P::CardGap)},
-                            Case{8, 300, 300 / (8 * P::Pitch() - P::CardGap)}}) {
-        SCOPED_TRACE(row.count);
-        const float scale = P::RowScale(row.count, row.room);
+    for (const Case& row : {Case{1, 500, 1, 1}, Case{2, 500, 1, 1}, Case{4, 500, 1, 1},
+                            Case{5, 500, 1, fitting(5, 500)}, Case{8, 300, 1, fitting(8, 300)},
+                            Case{2, 500, 1.25f, 1.25f}, Case{4, 500, 1.25f, fitting(4, 500)}}) {
+        SCOPED_TRACE(testing::Message() << row.count << " cards in " << row.room << " up to " << row.largest);
+        const float scale = P::RowScale(row.count, row.room, row.largest);
         EXPECT_FLOAT_EQ(scale, row.scale);
-        float rightmost = P::CardX(1, row.count);
+        const float rightmost = P::CardX(1, row.count);
         EXPECT_FLOAT_EQ(rightmost, -P::CardX(row.count, row.count)) << "about the middle";
         EXPECT_LE((2 * rightmost + card) * scale, row.room + 0.01f) << "inside the room";
         for (int place = 2; place <= row.count; ++place) {

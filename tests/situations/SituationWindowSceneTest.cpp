@@ -678,7 +678,10 @@ TEST_F(SituationWindowSceneTest, FourSlotsShareOneRow) {
             EXPECT_GT(placed[i].x, placed[i - 1].x + placed[i - 1].width) << "apart";
         }
     }
-    for (const test::SceneDriver::ScreenSize screen : test::SceneDriver::PhoneScreens()) {
+    // At both phone shapes and on a tablet.
+    for (const test::SceneDriver::ScreenSize screen :
+         {test::SceneDriver::Wide16x9, test::SceneDriver::Phone20x9,
+          test::SceneDriver::ScreenSize{1024, 768}}) {
         driver.Resize(screen);
         driver.Frames(2);
         driver.SavePicture("situation-window-four-slots");
