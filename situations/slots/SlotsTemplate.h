@@ -30,8 +30,9 @@ public:
     // short screen.
     static constexpr fw::Vec2 SlotSize{140.0f, 216.0f};
     // The grid's room around and between the slots: four slots, the most a
-    // verb and the cards in it open, share one row of the window.
-    static constexpr fw::Vec2 GridMargin{10.0f, 8.0f};
+    // verb and the cards in it open, share one row of the window, and the
+    // marks standing out of a slot's top corner are not cut off.
+    static constexpr fw::Vec2 GridMargin{10.0f, 14.0f};
     static constexpr fw::Vec2 GridSpacing{20.0f, 20.0f};
     // A card in a slot is drawn at the slot's size.
     static constexpr float CardScale =

@@ -29,10 +29,10 @@ public:
     // From the window's top: the notes under the art, the aspects strip,
     // then the bodies, one row of slots high, over the action button.
     static constexpr float NotesTop = 132.0f;
-    static constexpr float NotesHeight = 200.0f;
-    static constexpr float StripTop = 338.0f;
-    static constexpr float BodiesTop = 408.0f;
-    static constexpr float BodiesHeight = 232.0f;
+    static constexpr float NotesHeight = 190.0f;
+    static constexpr float StripTop = 328.0f;
+    static constexpr float BodiesTop = 398.0f;
+    static constexpr float BodiesHeight = 244.0f;
     static constexpr fw::Vec2 ActionSize{320.0f, 76.0f};
     static constexpr float ActionFontSize = 28.0f;
     static constexpr float ActionMinFontSize = 16.0f;

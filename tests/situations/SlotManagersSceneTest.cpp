@@ -72,8 +72,8 @@ protected:
 TEST_F(SlotManagersSceneTest, ALoneSlotStandsJustRightOfTheGridsMiddle) {
     EXPECT_THAT(StartingSlotNames(), ElementsAre(Primary));
     EXPECT_EQ(Grid().Width(), test::SlotsWindowDouble::SlotsWidth);
-    EXPECT_EQ(PositionOf(*Slot(Primary)), (fw::Vec2{325, -116}));
-    EXPECT_EQ(Grid().Height(), 232.0f);
+    EXPECT_EQ(PositionOf(*Slot(Primary)), (fw::Vec2{325, -122}));
+    EXPECT_EQ(Grid().Height(), 244.0f);
 }
 
 // A 640 wide grid of 140 wide slots takes four a row at a pitch of 155.
@@ -84,12 +84,12 @@ TEST_F(SlotManagersSceneTest, ACardsChildSlotsJoinTheGridInRowsAndWidenTheWindow
                             "childslot of lantern - glass", "childslot of lantern - hook"));
     EXPECT_EQ(Grid().numPerRow, 4);
     EXPECT_EQ(Grid().slotSpacing, 155.0f);
-    const std::vector<fw::Vec2> places{{90, -116}, {245, -116}, {400, -116}, {555, -116}, {90, -352}};
+    const std::vector<fw::Vec2> places{{90, -122}, {245, -122}, {400, -122}, {555, -122}, {90, -358}};
     const auto slots = window->Starting().GetRecipeSlots();
     for (size_t i = 0; i < slots.size(); ++i) {
         EXPECT_EQ(PositionOf(*slots[i]), places[i]) << slots[i]->Owner().Name();
     }
-    EXPECT_EQ(Grid().Height(), 468.0f);
+    EXPECT_EQ(Grid().Height(), 480.0f);
     EXPECT_TRUE(window->wide);
     // Two rows are taller than the view, so the grid scrolls.
     EXPECT_TRUE(Grid().scrollRect->vertical);
@@ -111,8 +111,8 @@ TEST_F(SlotManagersSceneTest, TakingTheCardOutByHandRetiresItsChildSlotsAfterThe
     EXPECT_EQ(OnTable("ash"), 1);
     EXPECT_TRUE(ash.shadow->IsActiveSelf()) << "a card back on the table lies on it again";
     EXPECT_EQ(OnTable("lantern"), 1);
-    EXPECT_EQ(PositionOf(*Slot(Primary)), (fw::Vec2{325, -116}));
-    EXPECT_EQ(Grid().Height(), 232.0f);
+    EXPECT_EQ(PositionOf(*Slot(Primary)), (fw::Vec2{325, -122}));
+    EXPECT_EQ(Grid().Height(), 244.0f);
     EXPECT_FALSE(Grid().scrollRect->vertical);
 }
 
