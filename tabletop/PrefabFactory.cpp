@@ -12,7 +12,15 @@
 namespace kestal {
 
 PrefabFactory& PrefabFactory::Instance() {
-    PrefabFactory* factory = fw::GameObject::FindComponent<PrefabFactory>();
+    // Every token made asks for the factory, and a load makes hundreds: a
+    // search through every component of the scene for each one grows with
+    // the square of the board. The last one found stands while it is live.
+    static fw::Ref<PrefabFactory> found;
+    PrefabFactory* factory = found.Get();
+    if (factory == nullptr || !factory->IsActiveAndEnabled()) {
+        factory = fw::GameObject::FindComponent<PrefabFactory>();
+        found = factory;
+    }
     if (factory == nullptr)
         throw ApplicationException("No prefab factory in scene");
     return *factory;
