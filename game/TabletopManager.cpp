@@ -403,9 +403,9 @@ void TabletopManager::LoadChosenSave(GameSaveManager& manager, int slot) {
         throw std::runtime_error("There is no readable save to load");
     // Everything that would make the import fail is found before the table
     // is touched, so a refused save leaves the run as it was.
-    manager.CheckSaveCanLoad(*save);
+    SavedGame checked = manager.CheckSaveCanLoad(*save);
     ClearGameState(*_heart, *_character, *tabletop);
-    manager.ImportHashedSaveToState(*tabletop, *_character, *save);
+    manager.ImportHashedSaveToState(*tabletop, *_character, *save, std::move(checked));
     if (!_character->ActiveLegacy())
         _character->SetActiveLegacy(_compendium->GetAllLegacies().front());
     CrossSceneState::SetChosenLegacy(_character->ActiveLegacy());

@@ -50,7 +50,11 @@ GameDataImporter::GameDataImporter(std::shared_ptr<ICompendium> compendium)
 
 void GameDataImporter::ImportSavedGameToState(ITokenContainer& tabletop, IGameEntityStorage& storage,
                                               const JsonMap& htSave) {
-    SavedGame game = SavedGameReader::Read(htSave);
+    ImportCheckedGameToState(tabletop, storage, htSave, SavedGameReader::Read(htSave));
+}
+
+void GameDataImporter::ImportCheckedGameToState(ITokenContainer& tabletop, IGameEntityStorage& storage,
+                                                const JsonMap&, SavedGame game) {
     std::shared_ptr<ISituationFactory> factory =
         game.Situations.empty() ? nullptr : Registry().Retrieve<ISituationFactory>();
 

@@ -27,6 +27,8 @@ public:
     // Situations are made through the registered ISituationFactory.
     void ImportSavedGameToState(ITokenContainer& tabletop, IGameEntityStorage& storage,
                                 const JsonMap& htSave) override;
+    void ImportCheckedGameToState(ITokenContainer& tabletop, IGameEntityStorage& storage,
+                                  const JsonMap& htSave, SavedGame game) override;
     SavedCrossSceneState ImportCrossSceneState(const JsonMap& htSave) override;
 
 private:

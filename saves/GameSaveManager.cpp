@@ -255,9 +255,9 @@ std::optional<SaveCopy> GameSaveManager::ChooseSaveToLoad(int index) {
     return local ? local : cloud;
 }
 
-void GameSaveManager::CheckSaveCanLoad(const SaveCopy& save) {
+SavedGame GameSaveManager::CheckSaveCanLoad(const SaveCopy& save) {
     try {
-        SavedGameReader::Read(save.Save);
+        return SavedGameReader::Read(save.Save);
     } catch (...) {
         KeepAside(save.Source, save.Slot);
         HoldBackActiveSaves();
@@ -265,16 +265,27 @@ void GameSaveManager::CheckSaveCanLoad(const SaveCopy& save) {
     }
 }
 
-void GameSaveManager::ImportHashedSaveToState(ITokenContainer& tabletop, IGameEntityStorage& storage,
-                                              const SaveCopy& save) {
+template <typename Import> void GameSaveManager::ImportGuarded(const SaveCopy& save, Import import) {
     try {
-        _dataImporter->ImportSavedGameToState(tabletop, storage, save.Save);
+        import();
     } catch (...) {
         KeepAside(save.Source, save.Slot);
         HoldBackActiveSaves();
         throw;
     }
     AllowActiveSaves();
+}
+
+void GameSaveManager::ImportHashedSaveToState(ITokenContainer& tabletop, IGameEntityStorage& storage,
+                                              const SaveCopy& save) {
+    ImportGuarded(save, [&] { _dataImporter->ImportSavedGameToState(tabletop, storage, save.Save); });
+}
+
+void GameSaveManager::ImportHashedSaveToState(ITokenContainer& tabletop, IGameEntityStorage& storage,
+                                              const SaveCopy& save, SavedGame checked) {
+    ImportGuarded(save, [&] {
+        _dataImporter->ImportCheckedGameToState(tabletop, storage, save.Save, std::move(checked));
+    });
 }
 
 std::optional<SavedCrossSceneState> GameSaveManager::RetrieveSavedCrossSceneState() {

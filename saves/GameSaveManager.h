@@ -6,6 +6,7 @@
 #include "saves/SaveCopy.h"
 #include "saves/SaveTree.h"
 #include "saves/SavedCrossSceneState.h"
+#include "saves/SavedGame.h"
 
 #include <functional>
 #include <memory>
@@ -65,14 +66,18 @@ public:
     std::optional<SaveCopy> ChooseSaveToLoad(int index = 0);
     // Reads the whole of a chosen copy as a load would, without touching the
     // game, so a load can refuse it before the table is cleared. A copy that
-    // cannot be loaded throws, as a failed import does.
-    void CheckSaveCanLoad(const SaveCopy& save);
+    // cannot be loaded throws, as a failed import does; what was read is
+    // handed back for the import.
+    SavedGame CheckSaveCanLoad(const SaveCopy& save);
     // Rebuilds the game from a chosen copy. A copy that fails to import is
     // kept aside before any later save may replace it, and active saves are
     // held back until a load succeeds or a new run begins; the error is
     // rethrown for the caller to report.
     void ImportHashedSaveToState(ITokenContainer& tabletop, IGameEntityStorage& storage,
                                  const SaveCopy& save);
+    // The same for a copy CheckSaveCanLoad has read, without reading it again.
+    void ImportHashedSaveToState(ITokenContainer& tabletop, IGameEntityStorage& storage, const SaveCopy& save,
+                                 SavedGame checked);
     // The between-runs state of the copy ChooseSaveToLoad(0) picks; nothing
     // (logged, and the copy kept aside) when that copy cannot be read back.
     std::optional<SavedCrossSceneState> RetrieveSavedCrossSceneState();
@@ -120,6 +125,9 @@ private:
                                       std::shared_ptr<IGameDataExporter> exporter,
                                       std::shared_ptr<ICloudSaveStore> cloud);
     std::optional<SaveCopy> ReadUsableCopy(SaveSource source, int index);
+    // Runs an import of the copy; one that throws keeps the copy aside and
+    // holds active saves back, one that succeeds allows them.
+    template <typename Import> static void ImportGuarded(const SaveCopy& save, Import import);
 
     std::shared_ptr<IGameDataImporter> _dataImporter;
     std::shared_ptr<IGameDataExporter> _dataExporter;

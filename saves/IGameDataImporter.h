@@ -2,6 +2,7 @@
 
 #include "content/json/JsonValue.h"
 #include "saves/SavedCrossSceneState.h"
+#include "saves/SavedGame.h"
 
 namespace kestal {
 
@@ -15,6 +16,14 @@ public:
 
     virtual void ImportSavedGameToState(ITokenContainer& tabletop, IGameEntityStorage& storage,
                                         const JsonMap& htSave) = 0;
+    // The same for a save already read and checked through (SavedGameReader
+    // over htSave), so a load that checks before it clears the table reads
+    // the save once. An importer that does not read saves that way imports
+    // htSave as it always does.
+    virtual void ImportCheckedGameToState(ITokenContainer& tabletop, IGameEntityStorage& storage,
+                                          const JsonMap& htSave, SavedGame) {
+        ImportSavedGameToState(tabletop, storage, htSave);
+    }
     virtual SavedCrossSceneState ImportCrossSceneState(const JsonMap& htSave) = 0;
 };
 

@@ -44,7 +44,7 @@ SavedCharacter ReadCharacter(const JsonMap* details) {
 }
 
 std::optional<ElementStackSpecification> ReadStack(const std::string& location, const JsonMap& stack) {
-    const std::string elementId = StringOf(stack, SaveConstants::SAVE_ELEMENTID).value_or("");
+    std::string elementId = StringOf(stack, SaveConstants::SAVE_ELEMENTID).value_or("");
     const int quantity = IntOf(stack, SaveConstants::SAVE_QUANTITY);
     if (quantity <= 0) {
         fw::GameLog::Log("Skipped saved card '" + elementId + "' at " + location + ": it has no quantity",
@@ -63,8 +63,9 @@ std::optional<ElementStackSpecification> ReadStack(const std::string& location, 
                 illuminations.Set(key, *text);
     const TablePosition2 lastTablePos{FloatOf(stack, SaveConstants::SAVE_LASTTABLEPOS_X).value_or(0),
                                       FloatOf(stack, SaveConstants::SAVE_LASTTABLEPOS_Y).value_or(0)};
-    return ElementStackSpecification(elementId, std::min(quantity, SavedGameReader::MaxStackQuantity),
-                                     location, std::move(mutations), std::move(illuminations),
+    return ElementStackSpecification(std::move(elementId),
+                                     std::min(quantity, SavedGameReader::MaxStackQuantity), location,
+                                     std::move(mutations), std::move(illuminations),
                                      static_cast<float>(IntOf(stack, SaveConstants::LIFETIME_REMAINING)),
                                      BoolOf(stack, SaveConstants::MARKED_FOR_CONSUMPTION), lastTablePos);
 }
@@ -153,6 +154,7 @@ std::vector<ElementStackSpecification> SavedGameReader::ReadStacks(const JsonMap
     std::vector<ElementStackSpecification> specifications;
     if (!stacks)
         return specifications;
+    specifications.reserve(stacks->size());
     for (const auto& [location, value] : *stacks)
         if (const JsonMap* stack = value.AsMap())
             if (std::optional<ElementStackSpecification> specification = ReadStack(location, *stack))
