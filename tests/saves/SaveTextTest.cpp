@@ -37,21 +37,32 @@ std::string WithFakeIdsInOrder(const std::string& text) {
     return renumbered;
 }
 
-TEST_F(SaveTextTest, ALateRunTableIsWrittenAsTheSameBytes) {
+// Writes the late run of the given size and compares it with the pinned
+// text of that name; a changed text is kept among the artefacts.
+void ExpectPinnedText(int tableStacks, const std::string& fixture) {
     fw::Random::Seed(25);
     const auto lateRun = LateRunTable::Content();
-    const auto table = LateRunTable::Played(lateRun, 40);
+    const auto table = LateRunTable::Played(lateRun, tableStacks);
     const std::string text = WithFakeIdsInOrder(fw::JsonWriter::Write(LateRunTable::Export(*table)));
 
     const std::filesystem::path expected =
-        std::filesystem::path(KESTAL_SOURCE_DIR) / "tests/saves/fixtures/late_run_40_cards.json";
+        std::filesystem::path(KESTAL_SOURCE_DIR) / "tests/saves/fixtures" / fixture;
     const std::optional<std::string> pinned = fw::ReadAllText(expected);
     ASSERT_TRUE(pinned) << expected;
     if (text != *pinned) {
-        const std::filesystem::path written = ArtefactFolder() / "late_run_40_cards.json";
+        const std::filesystem::path written = ArtefactFolder() / fixture;
         fw::WriteFileAtomically(written, text);
         FAIL() << "the save text changed; it is written to " << written;
     }
+}
+
+TEST_F(SaveTextTest, ALateRunTableIsWrittenAsTheSameBytes) {
+    ExpectPinnedText(40, "late_run_40_cards.json");
+}
+
+// A crowded table: hundreds of members in one map, as a long run has.
+TEST_F(SaveTextTest, ACrowdedTableIsWrittenAsTheSameBytes) {
+    ExpectPinnedText(300, "late_run_300_cards.json");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "content/model/MetaInfo.h"
 #include "content/services/Registry.h"
 #include "engine/DeckInstance.h"
+#include "engine/HistoryBuilder.h"
 #include "engine/SeededRandomSource.h"
 #include "engine/SituationController.h"
 #include "engine/StackManagersCatalogue.h"
@@ -37,6 +38,11 @@ std::shared_ptr<Compendium> LateRunTable::Content() {
         if (n % 10 == 0)
             element.Lifetime = 120;
     }
+    // A character's past names cards, as the game's own content has them;
+    // a past of missing cards would warn at every text each load rewrites.
+    for (const auto& [record, card] : HistoryBuilder::FillInDefaultPast({}))
+        if (record != LegacyEventRecordId::LastCharacterName)
+            content.AddElement(card).Label = "A card of an earlier run";
     for (int d = 0; d < Decks; ++d) {
         std::vector<std::string> cards;
         for (int c = 0; c < CardsPerDeck; ++c)
