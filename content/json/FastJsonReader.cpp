@@ -21,8 +21,10 @@ FastJsonReader::Result FastJsonReader::Read(std::string_view text, bool caseInse
     FastJsonReader reader(text, caseInsensitive);
     Result result;
     result.read = reader.ReadRoot(result.root);
-    if (!result.read)
+    if (!result.read) {
         result.root.reset();
+        result.handover = std::move(reader._handover);
+    }
     return result;
 }
 
@@ -91,28 +93,39 @@ bool FastJsonReader::ReadValue(JsonValue& out, std::size_t depth) {
 // Maps and lists deeper down use deeper lists, so nothing shifts under a
 // value being read.
 bool FastJsonReader::ReadMap(JsonMap& out, std::size_t depth) {
+    const Mark opened{_cursor - 1, _tally, false};
+    Mark resume = Here(false);
     auto& members = _members[depth];
     members.clear();
     for (;;) {
         const Next next = NextMember('}');
         if (next == Next::Broken)
-            return false;
+            return Stop(depth, opened, resume);
         if (next == Next::Closed)
             break;
+        resume = Here(false);
         auto& member = members.emplace_back();
         if (!(*_cursor == '"' ? ReadQuoted(member.first) : ReadBare(member.first, ':')) ||
             member.first.empty())
-            return false;
+            return Stop(depth, opened, resume);
         if (_caseInsensitive)
             JsonText::LowerAscii(member.first);
         SkipSpace();
         if (_cursor == _end || *_cursor != ':')
-            return false;
+            return Stop(depth, opened, resume);
         ++_cursor;
         SkipSpace();
-        if (_cursor == _end || !ReadValue(member.second, depth) || !SkipSeparator('}'))
-            return false;
+        if (_cursor == _end || !ReadValue(member.second, depth))
+            return Stop(depth, opened, resume);
+        // Both readers stand at the same place after a value: where this one
+        // ends a bare word at a bracket, the exact reader's bracket walk has
+        // closed the level at that bracket too, whichever it is.
+        resume = Here(true);
+        if (!SkipSeparator('}'))
+            return Stop(depth, opened, resume);
     }
+    // The exact reader does not visit a closing bracket.
+    ++_tally.readSkipped;
     out.Reserve(members.size());
     if (HasRepeatedKey(members))
         for (auto& member : members)
@@ -138,20 +151,40 @@ bool FastJsonReader::HasRepeatedKey(const std::vector<JsonMap::Entry>& members) 
 }
 
 bool FastJsonReader::ReadList(JsonList& out, std::size_t depth) {
+    const Mark opened{_cursor - 1, _tally, false};
+    Mark resume = Here(false);
     auto& items = _items[depth];
     items.clear();
     for (;;) {
         const Next next = NextMember(']');
         if (next == Next::Broken)
-            return false;
+            return Stop(depth, opened, resume);
         if (next == Next::Closed)
             break;
-        if (!ReadValue(items.emplace_back(), depth) || !SkipSeparator(']'))
-            return false;
+        resume = Here(false);
+        if (!ReadValue(items.emplace_back(), depth))
+            return Stop(depth, opened, resume);
+        resume = Here(true);
+        if (!SkipSeparator(']'))
+            return Stop(depth, opened, resume);
     }
+    ++_tally.readSkipped;
     out.reserve(items.size());
     std::move(items.begin(), items.end(), std::back_inserter(out));
     return true;
+}
+
+// The innermost level to give up records where the exact reader carries
+// on; every level records its opening bracket as the failure passes out.
+bool FastJsonReader::Stop(std::size_t depth, const Mark& opened, const Mark& resume) {
+    if (_handover.levels.empty()) {
+        _handover.levels.resize(depth);
+        _handover.resumeAt = static_cast<std::size_t>(resume.at - _begin);
+        _handover.afterValue = resume.afterValue;
+        _handover.tally = resume.tally;
+    }
+    _handover.levels[depth - 1] = {static_cast<std::size_t>(opened.at - _begin), opened.tally};
+    return false;
 }
 
 // Strings without escapes, nearly all of them, are found with one scan and
@@ -168,9 +201,16 @@ bool FastJsonReader::ReadQuoted(std::string& out) {
             _cursor = stop + 1;
             return true;
         }
-        const auto next = JsonText::AppendEscape(text, static_cast<std::size_t>(stop + 1 - _begin), out);
+        const auto backslash = static_cast<std::size_t>(stop - _begin);
+        const auto next = JsonText::AppendEscape(text, backslash + 1, out);
         if (!next)
             return false;
+        // A surrogate pair is two escapes read as one, so the bracket walk
+        // passes over a byte after each of its two backslashes.
+        constexpr std::size_t PairLength = 12;
+        const std::size_t length = *next - backslash;
+        _tally.walkSkipped += length == PairLength ? 2 : 1;
+        _tally.readSkipped += static_cast<std::ptrdiff_t>(length - 1);
         _cursor = _begin + *next;
     }
 }
@@ -192,6 +232,8 @@ bool FastJsonReader::ReadBare(std::string& out, char terminator) {
     if (_cursor == _end || _cursor == start)
         return false;
     out.assign(start, _cursor);
+    // The exact reader visits a word's first byte twice.
+    --_tally.readSkipped;
     return true;
 }
 

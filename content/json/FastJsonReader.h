@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/json/JsonHandover.h"
 #include "content/json/JsonValue.h"
 
 #include <optional>
@@ -14,17 +15,30 @@ namespace kestal {
 // anything else, leaving it to LenientJsonReader, which reports exactly what
 // is wrong. So it never has to decide a warning itself: giving up is always
 // safe, accepting is only allowed where both readers agree.
+//
+// Where it gives up inside the root, it hands over where it stopped (see
+// JsonHandover), so the exact reader need not read the regular part again.
 class FastJsonReader {
 public:
     struct Result {
         bool read = false;
         std::optional<JsonMap> root;
+        // Where the read stopped, when it did not read the text; empty when
+        // it stopped before the root's opening bracket.
+        JsonHandover handover;
     };
 
     static Result Read(std::string_view text, bool caseInsensitive);
 
 private:
     enum class Next { Member, Closed, Broken };
+
+    // A point the exact reader could carry on from, with the tally there.
+    struct Mark {
+        const char* at;
+        JsonHandover::Tally tally;
+        bool afterValue;
+    };
 
     FastJsonReader(std::string_view text, bool caseInsensitive);
     ~FastJsonReader();
@@ -40,6 +54,8 @@ private:
     void SkipSpace();
     Next NextMember(char closer);
     bool SkipSeparator(char closer);
+    Mark Here(bool afterValue) const { return {_cursor, _tally, afterValue}; }
+    bool Stop(std::size_t depth, const Mark& opened, const Mark& resume);
     static bool HasRepeatedKey(const std::vector<JsonMap::Entry>& members);
 
     const char* _begin;
@@ -51,6 +67,8 @@ private:
     // One scratch list per depth, indexed by depth.
     std::vector<std::vector<JsonMap::Entry>> _members;
     std::vector<JsonList> _items;
+    JsonHandover::Tally _tally;
+    JsonHandover _handover;
 };
 
 } // namespace kestal

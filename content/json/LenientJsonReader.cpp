@@ -66,6 +66,24 @@ std::optional<JsonMap> LenientJsonReader::Read(std::string_view text, bool caseI
 
 void LenientJsonReader::Check(std::string_view text, bool caseInsensitive, JsonWarnings& warnings) {
     Effort effort;
+    Check(text, caseInsensitive, warnings, effort, JsonHandover{});
+}
+
+void LenientJsonReader::Check(std::string_view text, bool caseInsensitive, JsonWarnings& warnings,
+                              Effort& effort, const JsonHandover& from) {
+    if (!from.Empty()) {
+        const JsonWarnings before = warnings;
+        const std::size_t visitsBefore = effort.visits;
+        try {
+            LenientJsonReader reader(text, caseInsensitive, false, warnings, effort);
+            reader._handover = &from;
+            reader.ReadCounted();
+            return;
+        } catch (const ResumeAbandoned&) {
+            warnings = before;
+            effort.visits = visitsBefore;
+        }
+    }
     LenientJsonReader(text, caseInsensitive, false, warnings, effort).ReadCounted();
 }
 
@@ -163,6 +181,8 @@ std::optional<JsonMap> LenientJsonReader::ReadRoot() {
         _warnings.Add("Unexpected character: found '" + Found(index) + "', was expecting '{' or '['", index);
         return std::nullopt;
     }
+    if (_handover)
+        WalkFromHandover();
     const std::size_t end = FindMatchingEnd(index);
     if (c == '{')
         return ReadMap(index, end, 1);
@@ -174,10 +194,50 @@ std::optional<JsonMap> LenientJsonReader::ReadRoot() {
     return root;
 }
 
+// Counts at once the visits a part already read without warnings would have
+// cost, one by one.
+void LenientJsonReader::SpendSkipped(std::size_t visits) {
+    if (visits > VisitsLeft())
+        throw ResumeAbandoned{};
+    _effort.visits += visits;
+}
+
+// The walk from the root would pass the regular part without a warning and
+// reach the stop with the handed-over levels open; it starts there instead.
+void LenientJsonReader::WalkFromHandover() {
+    const std::size_t root = _handover->levels.front().open;
+    SpendSkipped(_handover->resumeAt - root - _handover->tally.walkSkipped);
+    std::vector<OpenBracket> stack;
+    stack.reserve(_handover->levels.size());
+    for (const JsonHandover::Level& level : _handover->levels)
+        stack.push_back({level.open, 0});
+    WalkBrackets(_handover->resumeAt, std::move(stack));
+}
+
+// A level on the handed-over path skips what lies between its opening
+// bracket and the next level's, or the stop for the innermost one, at the
+// cost of the visits reading it would have taken.
+std::optional<LenientJsonReader::CarryOn> LenientJsonReader::CarryOnFrom(std::size_t open) {
+    if (!_handover || _handover->levels[_levelsEntered].open != open)
+        return std::nullopt;
+    const auto& levels = _handover->levels;
+    const JsonHandover::Level& level = levels[_levelsEntered++];
+    const bool innermost = _levelsEntered == levels.size();
+    const std::size_t at = innermost ? _handover->resumeAt : levels[_levelsEntered].open;
+    const JsonHandover::Tally& until = innermost ? _handover->tally : levels[_levelsEntered].tally;
+    const std::ptrdiff_t skipped = until.readSkipped - level.tally.readSkipped;
+    SpendSkipped(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at - open - 1) - skipped));
+    if (!innermost)
+        return CarryOn{at, CarryOn::Stands::BeforeNested};
+    const bool afterValue = _handover->afterValue;
+    _handover = nullptr;
+    return CarryOn{at, afterValue ? CarryOn::Stands::AfterValue : CarryOn::Stands::BeforeMember};
+}
+
 std::size_t LenientJsonReader::FindMatchingEnd(std::size_t open) {
     const Match* found = _matches.Find(open);
     if (!found) {
-        WalkBrackets(open);
+        WalkBrackets(open, {});
         found = _matches.Find(open);
     }
     const Match match = *found;
@@ -191,17 +251,14 @@ std::size_t LenientJsonReader::FindMatchingEnd(std::size_t open) {
 // Walks from an opening bracket to its match, remembering for every bracket
 // opened on the way where it closes and which of the walk's warnings lie
 // between. A walk from an inner bracket would see exactly that stretch. The
-// character after a backslash is passed over, inside strings or not.
-void LenientJsonReader::WalkBrackets(std::size_t open) {
-    struct Open {
-        std::size_t offset;
-        std::size_t firstWarning;
-    };
+// character after a backslash is passed over, inside strings or not. A walk
+// taken up where another left off starts outside any string with the
+// brackets open there on its stack.
+void LenientJsonReader::WalkBrackets(std::size_t from, std::vector<OpenBracket> stack) {
     const std::size_t walk = _walkWarnings.size();
     auto& warnings = _walkWarnings.emplace_back();
-    std::vector<Open> stack;
     bool inString = false;
-    std::size_t i = open;
+    std::size_t i = from;
     while (i < _text.size()) {
         const std::size_t stop =
             inString ? FindQuoteOrBackslash(_text, i) : FindQuoteBackslashOrBracket(_text, i);
@@ -220,7 +277,7 @@ void LenientJsonReader::WalkBrackets(std::size_t open) {
         } else if (c == '{' || c == '[') {
             stack.push_back({i, warnings.size()});
         } else {
-            const Open top = stack.back();
+            const OpenBracket top = stack.back();
             const char expected = ClosingFor(_text[top.offset]);
             if (c != expected)
                 warnings.push_back({std::string("Invalid closing character: found '") + c +
@@ -235,7 +292,7 @@ void LenientJsonReader::WalkBrackets(std::size_t open) {
     }
     warnings.push_back(
         {std::string("Missing closing character for '") + _text[stack.back().offset] + "'", _text.size()});
-    for (const Open& unclosed : stack)
+    for (const OpenBracket& unclosed : stack)
         _matches.Add(unclosed.offset, Match{_text.size(), walk, unclosed.firstWarning, warnings.size()});
 }
 
@@ -261,6 +318,12 @@ JsonMap LenientJsonReader::ReadMap(std::size_t open, std::size_t end, std::size_
     State state = State::Key;
     std::string key;
     std::size_t i = open + 1;
+    if (const auto carry = CarryOnFrom(open)) {
+        i = carry->at;
+        state = carry->stands == CarryOn::Stands::BeforeNested   ? State::Value
+                : carry->stands == CarryOn::Stands::BeforeMember ? State::Key
+                                                                 : State::Comma;
+    }
     while (i < end) {
         i = SkipSpaces(i, end);
         if (i >= end)
@@ -318,6 +381,10 @@ JsonList LenientJsonReader::ReadList(std::size_t open, std::size_t end, std::siz
     JsonList list;
     bool expectingValue = true;
     std::size_t i = open + 1;
+    if (const auto carry = CarryOnFrom(open)) {
+        i = carry->at;
+        expectingValue = carry->stands != CarryOn::Stands::AfterValue;
+    }
     while (i < end) {
         i = SkipSpaces(i, end);
         if (i >= end)

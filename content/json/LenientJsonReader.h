@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/json/JsonHandover.h"
 #include "content/json/JsonValue.h"
 #include "content/json/JsonWarnings.h"
 
@@ -32,7 +33,11 @@ namespace kestal {
 //
 // Check reads the same way without building the tree, for a caller that
 // only needs the warnings: any warning refuses the text, and its tree is
-// never used.
+// never used. Handed where the fast reader stopped, it walks and reads on
+// from there, counting the visits the regular part before would have cost,
+// so it finds the same warnings and spends the same budget as a check from
+// the start. Should that part alone overrun the budget, which only a text
+// crafted against it can do, the check starts again from the beginning.
 class LenientJsonReader {
 public:
     static constexpr std::size_t DefaultVisitsPerByte = 8;
@@ -47,6 +52,8 @@ public:
     static std::optional<JsonMap> Read(std::string_view text, bool caseInsensitive, JsonWarnings& warnings,
                                        Effort& effort);
     static void Check(std::string_view text, bool caseInsensitive, JsonWarnings& warnings);
+    static void Check(std::string_view text, bool caseInsensitive, JsonWarnings& warnings, Effort& effort,
+                      const JsonHandover& from);
 
 private:
     struct Match {
@@ -59,6 +66,21 @@ private:
     // Thrown through every level once the budget is spent.
     struct OutOfVisits {
         std::size_t offset;
+    };
+
+    // Thrown when the part a check skips would not fit in its budget.
+    struct ResumeAbandoned {};
+
+    struct OpenBracket {
+        std::size_t offset;
+        std::size_t firstWarning;
+    };
+
+    // Where a map or list on the handed-over path carries on.
+    struct CarryOn {
+        enum class Stands { BeforeNested, BeforeMember, AfterValue };
+        std::size_t at;
+        Stands stands;
     };
 
     // Where each bracket that a walk has passed closes, by the offset of the
@@ -94,8 +116,11 @@ private:
     std::size_t VisitsLeft() const;
     std::size_t SkipSpaces(std::size_t index, std::size_t end);
     std::optional<JsonMap> ReadRoot();
+    void SpendSkipped(std::size_t visits);
+    void WalkFromHandover();
+    std::optional<CarryOn> CarryOnFrom(std::size_t open);
     std::size_t FindMatchingEnd(std::size_t open);
-    void WalkBrackets(std::size_t open);
+    void WalkBrackets(std::size_t from, std::vector<OpenBracket> stack);
     JsonValue ReadNested(std::size_t open, std::size_t depth, std::size_t& next);
     JsonMap ReadMap(std::size_t open, std::size_t end, std::size_t depth);
     JsonList ReadList(std::size_t open, std::size_t end, std::size_t depth);
@@ -113,6 +138,9 @@ private:
     BracketMatches _matches;
     std::vector<std::vector<JsonWarnings::Warning>> _walkWarnings;
     std::size_t _readUpTo = 0;
+    // Where a check carries on, while the path to it is still being entered.
+    const JsonHandover* _handover = nullptr;
+    std::size_t _levelsEntered = 0;
 };
 
 } // namespace kestal

@@ -20,9 +20,11 @@ std::optional<JsonMap> SimpleJsonImporter::Import(std::string_view json, bool ca
 
     // Nearly every text the fast reader gives up on has a warning, and one
     // warning refuses the whole text, so its tree is built only once the
-    // text is known to have none.
+    // text is known to have none. The check carries on where the fast
+    // reader stopped.
     JsonWarnings warnings;
-    LenientJsonReader::Check(json, caseInsensitive, warnings);
+    LenientJsonReader::Effort effort;
+    LenientJsonReader::Check(json, caseInsensitive, warnings, effort, fast.handover);
     if (!warnings.Empty())
         throw SimpleJsonException(warnings.Format(json));
     return LenientJsonReader::Read(json, caseInsensitive, warnings);

@@ -311,6 +311,55 @@ TEST(SimpleJsonImporter, OurWritersTextReadsBackIdentical) {
     }
 }
 
+// A check that carries on where the fast reader stopped must find exactly
+// what a check from the start finds, warnings and spent budget alike. A
+// regular text broken at every place in a few ways gives long regular parts
+// before the stop; random texts over a JSON-like alphabet give odd stops;
+// small budgets make some checks run out, in the skipped part or after it.
+TEST(SimpleJsonImporter, CheckFromWhereTheFastReaderStoppedMatchesACheckFromTheStart) {
+    const std::string regular = R"({"a":[1,{"b":"c\n\u00e9\ud83d\ude00 [d]"}],)"
+                                "\n"
+                                R"(  "e":f, G:{"h":[x,"y",[]]},"i":{}})";
+    ASSERT_TRUE(FastJsonReader::Read(regular, false).read);
+    std::vector<std::string> texts;
+    for (std::size_t at = 0; at <= regular.size(); ++at) {
+        if (at < regular.size())
+            texts.push_back(std::string(regular).erase(at, 1));
+        for (const char inserted : std::string("\",}]x\\{"))
+            texts.push_back(std::string(regular).insert(at, 1, inserted));
+    }
+    const std::string alphabet = "{}[]{}[]::,,,\"\"\"\\ \n\tabu0-";
+    std::mt19937 random(20261228);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(1, 24);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int i = length(random); i > 0; --i)
+            text += alphabet[pick(random)];
+        texts.push_back(text);
+    }
+    int handedOver = 0;
+    for (const std::string& text : texts)
+        for (const bool caseInsensitive : {false, true}) {
+            const FastJsonReader::Result fast = FastJsonReader::Read(text, caseInsensitive);
+            if (fast.read || fast.handover.Empty())
+                continue;
+            ++handedOver;
+            for (const std::size_t visitsPerByte :
+                 {LenientJsonReader::DefaultVisitsPerByte, std::size_t{2}, std::size_t{1}}) {
+                JsonWarnings fromStart;
+                LenientJsonReader::Effort startEffort{.visitsPerByte = visitsPerByte};
+                LenientJsonReader::Check(text, caseInsensitive, fromStart, startEffort, JsonHandover{});
+                JsonWarnings fromStop;
+                LenientJsonReader::Effort stopEffort{.visitsPerByte = visitsPerByte};
+                LenientJsonReader::Check(text, caseInsensitive, fromStop, stopEffort, fast.handover);
+                ASSERT_EQ(fromStop.Format(text), fromStart.Format(text)) << text;
+                ASSERT_EQ(stopEffort.visits, startEffort.visits) << text;
+            }
+        }
+    EXPECT_GT(handedOver, 5000);
+}
+
 // Whatever the fast reader accepts, the exact reader must read to the same
 // tree without a warning; otherwise the two would answer differently for the
 // same text. Random texts over a JSON-like alphabet probe the boundary.
