@@ -1,6 +1,8 @@
 // Feeds any text to the JSON reader in both key modes and checks it against
 // a strict reader. Whatever the fast reader accepts, the exact reader must
-// read to the same tree without a warning. Whatever RapidJSON accepts as
+// read to the same tree without a warning; where it gives up, a check that
+// carries on from there must find what a check from the start finds, with
+// the same budget spent. Whatever RapidJSON accepts as
 // strict JSON must read to RapidJSON's tree, apart from the reader's
 // documented lenient differences:
 // - every scalar is text: numbers as written, true, false and null as words;
@@ -132,10 +134,26 @@ Outcome Import(std::string_view text, bool lowerKeys) {
     }
 }
 
+void CheckHandoverAgainstStart(std::string_view text, bool lowerKeys, const JsonHandover& handover) {
+    JsonWarnings fromStart;
+    LenientJsonReader::Effort startEffort;
+    LenientJsonReader::Check(text, lowerKeys, fromStart, startEffort, JsonHandover{});
+    JsonWarnings fromStop;
+    LenientJsonReader::Effort stopEffort;
+    LenientJsonReader::Check(text, lowerKeys, fromStop, stopEffort, handover);
+    if (fromStop.Format(text) != fromStart.Format(text) || stopEffort.visits != startEffort.visits) {
+        std::fprintf(stderr, "a check from where the fast reader stopped disagrees (lower-case keys: %s)\n",
+                     lowerKeys ? "yes" : "no");
+        std::abort();
+    }
+}
+
 void CheckFastAgainstExact(std::string_view text, bool lowerKeys) {
     const FastJsonReader::Result fast = FastJsonReader::Read(text, lowerKeys);
-    if (!fast.read)
+    if (!fast.read) {
+        CheckHandoverAgainstStart(text, lowerKeys, fast.handover);
         return;
+    }
     JsonWarnings warnings;
     const std::optional<JsonMap> exact = LenientJsonReader::Read(text, lowerKeys, warnings);
     if (!warnings.Empty() || exact != fast.root)

@@ -93,8 +93,8 @@ bool FastJsonReader::ReadValue(JsonValue& out, std::size_t depth) {
 // Maps and lists deeper down use deeper lists, so nothing shifts under a
 // value being read.
 bool FastJsonReader::ReadMap(JsonMap& out, std::size_t depth) {
-    const Mark opened{_cursor - 1, _tally, false};
-    Mark resume = Here(false);
+    const Mark opened{_cursor - 1, _tally};
+    Mark resume = Here();
     auto& members = _members[depth];
     members.clear();
     for (;;) {
@@ -103,7 +103,6 @@ bool FastJsonReader::ReadMap(JsonMap& out, std::size_t depth) {
             return Stop(depth, opened, resume);
         if (next == Next::Closed)
             break;
-        resume = Here(false);
         auto& member = members.emplace_back();
         if (!(*_cursor == '"' ? ReadQuoted(member.first) : ReadBare(member.first, ':')) ||
             member.first.empty())
@@ -119,8 +118,9 @@ bool FastJsonReader::ReadMap(JsonMap& out, std::size_t depth) {
             return Stop(depth, opened, resume);
         // Both readers stand at the same place after a value: where this one
         // ends a bare word at a bracket, the exact reader's bracket walk has
-        // closed the level at that bracket too, whichever it is.
-        resume = Here(true);
+        // closed the level at that bracket too, whichever it is. A member
+        // that breaks is read again from the separator before it.
+        resume = Here();
         if (!SkipSeparator('}'))
             return Stop(depth, opened, resume);
     }
@@ -151,8 +151,8 @@ bool FastJsonReader::HasRepeatedKey(const std::vector<JsonMap::Entry>& members) 
 }
 
 bool FastJsonReader::ReadList(JsonList& out, std::size_t depth) {
-    const Mark opened{_cursor - 1, _tally, false};
-    Mark resume = Here(false);
+    const Mark opened{_cursor - 1, _tally};
+    Mark resume = Here();
     auto& items = _items[depth];
     items.clear();
     for (;;) {
@@ -161,10 +161,9 @@ bool FastJsonReader::ReadList(JsonList& out, std::size_t depth) {
             return Stop(depth, opened, resume);
         if (next == Next::Closed)
             break;
-        resume = Here(false);
         if (!ReadValue(items.emplace_back(), depth))
             return Stop(depth, opened, resume);
-        resume = Here(true);
+        resume = Here();
         if (!SkipSeparator(']'))
             return Stop(depth, opened, resume);
     }
@@ -175,12 +174,13 @@ bool FastJsonReader::ReadList(JsonList& out, std::size_t depth) {
 }
 
 // The innermost level to give up records where the exact reader carries
-// on; every level records its opening bracket as the failure passes out.
+// on: after its last whole value, or after its opening bracket. Every level
+// records its opening bracket as the failure passes out.
 bool FastJsonReader::Stop(std::size_t depth, const Mark& opened, const Mark& resume) {
     if (_handover.levels.empty()) {
         _handover.levels.resize(depth);
         _handover.resumeAt = static_cast<std::size_t>(resume.at - _begin);
-        _handover.afterValue = resume.afterValue;
+        _handover.afterValue = resume.at != opened.at + 1;
         _handover.tally = resume.tally;
     }
     _handover.levels[depth - 1] = {static_cast<std::size_t>(opened.at - _begin), opened.tally};

@@ -37,7 +37,6 @@ private:
     struct Mark {
         const char* at;
         JsonHandover::Tally tally;
-        bool afterValue;
     };
 
     FastJsonReader(std::string_view text, bool caseInsensitive);
@@ -54,7 +53,7 @@ private:
     void SkipSpace();
     Next NextMember(char closer);
     bool SkipSeparator(char closer);
-    Mark Here(bool afterValue) const { return {_cursor, _tally, afterValue}; }
+    Mark Here() const { return {_cursor, _tally}; }
     bool Stop(std::size_t depth, const Mark& opened, const Mark& resume);
     static bool HasRepeatedKey(const std::vector<JsonMap::Entry>& members);
 

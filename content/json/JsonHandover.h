@@ -30,8 +30,8 @@ struct JsonHandover {
     };
 
     std::vector<Level> levels;
-    // Where the innermost level carries on: before a member, or after a
-    // value, where a comma or the closing bracket is due.
+    // Where the innermost level carries on: after its opening bracket, or
+    // after a value, where a comma or the closing bracket is due.
     std::size_t resumeAt = 0;
     bool afterValue = false;
     Tally tally;
