@@ -38,6 +38,8 @@ namespace kestal {
 // so it finds the same warnings and spends the same budget as a check from
 // the start. Should that part alone overrun the budget, which only a text
 // crafted against it can do, the check starts again from the beginning.
+// The handover must be the fast reader's for the same text and key mode; an
+// empty one checks from the start.
 class LenientJsonReader {
 public:
     static constexpr std::size_t DefaultVisitsPerByte = 8;
