@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
@@ -94,10 +95,17 @@ void BM_PopulateCompendium(benchmark::State& state, const std::string& culture) 
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * CoreBytes()));
 }
 
+// The thread's own processor time, so that a round in which the machine's
+// other work takes the core away counts only what the round itself did.
 template <typename Work> double Seconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
+    };
+    const double start = now();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return now() - start;
 }
 
 // The bare parse of the files and the whole import in every round, so the
@@ -106,9 +114,9 @@ template <typename Work> double Seconds(Work work) {
 void BM_ImportBesideBareParse(benchmark::State& state, const std::string& culture) {
     Resources();
     const bool withOverlay = culture != "en";
-    double parse = 0, import = 0;
+    double parseSeconds = 0, importSeconds = 0;
     for (auto _ : state) {
-        parse += Seconds([&] {
+        parseSeconds += Seconds([&] {
             for (const auto& file : Resources().Files()) {
                 if (file.path.starts_with("jsonFiles/content/core/"))
                     benchmark::DoNotOptimize(SimpleJsonImporter::Import(file.text, false));
@@ -117,17 +125,16 @@ void BM_ImportBesideBareParse(benchmark::State& state, const std::string& cultur
             }
         });
         auto compendium = std::make_unique<Compendium>();
-        import += Seconds([&] { Populate(state, culture, *compendium);
-    });
-    state.PauseTiming();
-    compendium.reset();
-    state.ResumeTiming();
+        importSeconds += Seconds([&] { Populate(state, culture, *compendium); });
+        state.PauseTiming();
+        compendium.reset();
+        state.ResumeTiming();
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["parse_ms"] = 1e3 * parseSeconds / rounds;
+    state.counters["import_ms"] = 1e3 * importSeconds / rounds;
+    state.counters["vs_parse"] = importSeconds / parseSeconds;
 }
-const double rounds = static_cast<double>(state.iterations());
-state.counters["parse_ms"] = 1e3 * parse / rounds;
-state.counters["import_ms"] = 1e3 * import / rounds;
-state.counters["vs_parse"] = import / parse;
-} // namespace
 
 // A field of /proc/self/status in kilobytes, such as "VmRSS" or "VmHWM".
 long StatusKilobytes(std::string_view field) {
@@ -191,7 +198,7 @@ BENCHMARK_CAPTURE(BM_PeakMemoryOfPopulateCompendium, NoOverlay, std::string("en"
 BENCHMARK_CAPTURE(BM_PeakMemoryOfPopulateCompendium, OverlayRu, std::string("ru"))->Iterations(1);
 BENCHMARK(BM_PopulateCompendiumAsync)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace kestal
+} // namespace
 } // namespace kestal
 
 BENCHMARK_MAIN();

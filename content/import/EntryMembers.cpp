@@ -36,7 +36,7 @@ std::size_t EntryMembers::Keys::IndexOf(std::string_view key) const {
 
 EntryMembers::EntryMembers(JsonMap& entry, const Keys& keys)
     : _keys(keys), _members(entry.empty() ? nullptr : &*entry.begin()), _count(entry.size()),
-      _taken(entry.size(), false) {
+      _takenBeyond(entry.size() > FlagWordBits ? entry.size() - FlagWordBits : 0, false) {
     _positions.fill(Absent);
     for (std::size_t position = 0; position < _count; ++position) {
         const std::size_t key = keys.IndexOf(_members[position].first);
@@ -63,7 +63,10 @@ void EntryMembers::Take(std::size_t key) {
     const std::uint32_t position = _positions[key];
     if (position == Absent)
         return;
-    _taken[position] = true;
+    if (position < FlagWordBits)
+        _takenFirst |= std::uint64_t{1} << position;
+    else
+        _takenBeyond[position - FlagWordBits] = true;
     _positions[key] = Absent;
 }
 

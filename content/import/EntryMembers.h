@@ -57,19 +57,29 @@ public:
     // Each member not taken, in the entry's order: visit(key, value).
     template <typename Visit> void ForEachLeft(Visit visit) const {
         for (std::size_t position = 0; position < _count; ++position)
-            if (!_taken[position])
+            if (!IsTaken(position))
                 visit(_members[position].first, _members[position].second);
     }
 
 private:
     static constexpr std::uint32_t Absent = static_cast<std::uint32_t>(-1);
+    static constexpr std::size_t FlagWordBits = 64;
+
+    bool IsTaken(std::size_t position) const {
+        if (position < FlagWordBits)
+            return ((_takenFirst >> position) & 1u) != 0;
+        return _takenBeyond[position - FlagWordBits];
+    }
 
     const Keys& _keys;
     JsonMap::Entry* _members;
     std::size_t _count;
     // Where in the entry each known key is.
     std::array<std::uint32_t, MaxKeys> _positions;
-    std::vector<bool> _taken;
+    // One flag per member; an entry rarely has more than a word's worth,
+    // so the rest are allocated only for one that does.
+    std::uint64_t _takenFirst = 0;
+    std::vector<bool> _takenBeyond;
 };
 
 } // namespace kestal

@@ -202,5 +202,39 @@ TEST_F(ContentImporterFaults, TranslatedMapMissingAKeyKeepsTheCoreTextAndMatches
     EXPECT_EQ(warnings, 1);
 }
 
+// The keys an entry's reader takes are flagged one bit each, a word of them
+// at once; an entry longer than that keeps its later flags apart, and keys
+// it knows there are read while unknown ones on both sides are reported in
+// the entry's order.
+TEST_F(ContentImporterFaults, AnEntryLongerThanAWordOfKeysReportsEachUnknownKeyInOrder) {
+    std::string recipe = R"({"id": "long", "actionid": "work")";
+    std::vector<std::string> expected;
+    for (int key = 0; key < 70; ++key) {
+        const std::string name = "extra" + std::to_string(key);
+        recipe += ", \"" + name + "\": \"x\"";
+        expected.push_back("Unprocessed recipe property for long: " + name);
+        if (key == 66)
+            recipe += R"(, "warmup": "12", "label": "Long")";
+    }
+    recipe += "}";
+    const test::TempFolder root;
+    for (const char* type : {"verbs", "elements", "decks", "legacies", "endings"}) {
+        std::filesystem::create_directories(root.Path() / "jsonFiles/content/core" / type);
+        std::ofstream(root.Path() / "jsonFiles/content/core" / type / "none.json")
+            << "{\"" << type << "\": []}";
+    }
+    std::filesystem::create_directories(root.Path() / "jsonFiles/content/core/recipes");
+    std::ofstream(root.Path() / "jsonFiles/content/core/recipes/long.json")
+        << "{\"recipes\": [" << recipe << "]}";
+    fw::Assets::SetRoot(root.Path());
+
+    Compendium compendium;
+    EXPECT_EQ(Texts(ContentImporter("en").PopulateCompendium(compendium), 2), expected);
+    const auto read = compendium.GetRecipeById("long");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Warmup, 12);
+    EXPECT_EQ(read->Label, "Long");
+}
+
 } // namespace
 } // namespace kestal
