@@ -50,6 +50,7 @@ JsonList ContentFiles::TakeList(JsonMap& root, const std::string& type, const st
     JsonValue* list = root.Find(type);
     if (!list || !list->IsList())
         throw ContentError("The content file " + name + " holds no list of " + type);
+    _filesMemory.push_back(list->AsList()->get_allocator());
     return std::move(*list->AsList());
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestal {
 
@@ -37,12 +38,17 @@ private:
     std::optional<JsonMap> ParseOrReport(const std::string& name, const std::string& text, bool lowerKeys);
     // More files are read without giving control back.
     bool AppendMoreFiles(const std::string& type, JsonList& result);
-    static JsonList TakeList(JsonMap& root, const std::string& type, const std::string& name);
+    JsonList TakeList(JsonMap& root, const std::string& type, const std::string& name);
     std::optional<std::string> OverlayText(const std::string& type, const std::string& name) const;
     void Translate(JsonList& entries, JsonMap& overlayRoot, const std::string& type, const std::string& name);
 
     ImportContext& _context;
     std::string _culture;
+    // A use of the memory of each file read, held until the import is done:
+    // the importers free each entry once it is read, and memory handed back
+    // to the system in the middle of an import would only be taken again,
+    // page by page, for the next file.
+    std::vector<JsonAllocator<JsonValue>> _filesMemory;
 };
 
 } // namespace kestal

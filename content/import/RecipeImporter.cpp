@@ -406,9 +406,16 @@ JsonMap& EntryAsMap(JsonValue& item) {
 
 } // namespace
 
+// An entry is spent once read. Freeing it now, while it is still in the
+// cache, costs a fraction of freeing the whole list cold at the end.
+void RecipeImporter::ImportSpentEntry(JsonValue& item) {
+    ImportRecipe(EntryAsMap(item), std::nullopt);
+    item = JsonValue();
+}
+
 void RecipeImporter::ImportRecipes(JsonList& recipes) {
     for (JsonValue& item : recipes)
-        ImportRecipe(EntryAsMap(item), std::nullopt);
+        ImportSpentEntry(item);
     _context.IndexRecipeIds();
     for (const auto& recipe : _context.Recipes)
         CheckRecipe(*recipe);
@@ -419,7 +426,7 @@ fw::Task RecipeImporter::ImportRecipesAsync(JsonList& recipes, ImportPacer& pace
     co_await fw::NextFrame();
     try {
         for (JsonValue& item : recipes) {
-            ImportRecipe(EntryAsMap(item), std::nullopt);
+            ImportSpentEntry(item);
             if (pacer.Due()) {
                 co_await fw::NextFrame();
                 pacer.Resumed();

@@ -32,6 +32,7 @@ public:
     fw::Task ImportRecipesAsync(JsonList& recipes, ImportPacer& pacer, bool& failed);
 
 private:
+    void ImportSpentEntry(JsonValue& item);
     void ReadFirstBlock(EntryMembers& entry, Recipe& recipe,
                         const std::optional<std::string>& defaultActionId);
     void ReadMaps(EntryMembers& entry, Recipe& recipe);
