@@ -104,6 +104,10 @@ void GameSceneTemplate::RegisterScene(TabletopManager::SituationFactoryMaker mak
                          [makeSituations, additions](fw::Scene&) { Build(makeSituations, additions); });
 }
 
+GameSceneTemplate::SceneAddition GameSceneTemplate::WithRandomSeed(std::uint64_t seed) {
+    return [seed](TabletopManager& manager, fw::GameObject&) { manager.randomSeed = seed; };
+}
+
 TabletopManager::SituationFactoryMaker GameSceneTemplate::SituationsFromTemplates() {
     return [](const TableServices& services, Heart& heart) -> std::shared_ptr<ISituationFactory> {
         // The maker runs inside the manager's start, when the scene is built.

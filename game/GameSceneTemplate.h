@@ -4,6 +4,7 @@
 #include "framework/gfx/Vec2.h"
 #include "game/TabletopManager.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     // gets the manager and the interface canvas to build on.
     using SceneAddition = std::function<void(TabletopManager&, fw::GameObject& menuCanvas)>;
     using SceneAdditions = std::vector<SceneAddition>;
+    // The addition that seeds the run's randomness, for a run to be
+    // played again exactly (tests, the player bot).
+    static SceneAddition WithRandomSeed(std::uint64_t seed);
 
     // The object templates the scene uses: cards, the table, card effects,
     // toasts.

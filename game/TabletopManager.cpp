@@ -16,6 +16,7 @@
 #include "engine/GreedySlotChoice.h"
 #include "engine/Heart.h"
 #include "engine/LegacySelector.h"
+#include "engine/RulesRandom.h"
 #include "engine/SeededRandomSource.h"
 #include "engine/SituationController.h"
 #include "engine/SituationCreationCommand.h"
@@ -28,6 +29,7 @@
 #include "framework/Blueprints.h"
 #include "framework/GameLog.h"
 #include "framework/GameObject.h"
+#include "framework/Random.h"
 #include "framework/Scenes.h"
 #include "framework/StoredSettings.h"
 #include "framework/Time.h"
@@ -154,6 +156,9 @@ template <typename T> void TabletopManager::Register(std::shared_ptr<T> service)
 }
 
 void TabletopManager::SetupServices() {
+    // First, as the chronicle and the decks take the rules' shared source
+    // when they are made.
+    SeedRandomness();
     std::shared_ptr<Legacy> legacy = CrossSceneState::GetChosenLegacy();
     if (!legacy)
         legacy = _compendium->GetAllLegacies().front();
@@ -169,8 +174,6 @@ void TabletopManager::SetupServices() {
         CrossSceneState::SetMetaInfo(_metaInfo);
     }
     _draggableHolder = std::make_shared<DraggableHolder>(*draggableHolderRectTransform);
-    _dice = std::make_shared<Dice>(rollOverride);
-    _random = std::make_shared<SeededRandomSource>(std::random_device{}());
     _services = TableServices{.compendium = _compendium.get(),
                               .character = _character.get(),
                               .dice = _dice.get(),
@@ -206,6 +209,21 @@ void TabletopManager::SetupServices() {
     if (highlightLocations)
         Register<HighlightLocationsController>(
             std::static_pointer_cast<HighlightLocationsController>(highlightLocations->shared_from_this()));
+}
+
+void TabletopManager::SeedRandomness() {
+    if (!randomSeed) {
+        _dice = std::make_shared<Dice>(rollOverride);
+        _random = std::make_shared<SeededRandomSource>(std::random_device{}());
+        return;
+    }
+    // Each source draws from its own sequence, so a roll more or less of
+    // the dice leaves the shuffles as they were.
+    std::mt19937_64 seeds(*randomSeed);
+    _dice = std::make_shared<Dice>(rollOverride, seeds());
+    _random = std::make_shared<SeededRandomSource>(seeds());
+    RulesRandom::SetShared(std::make_shared<SeededRandomSource>(seeds()));
+    fw::Random::Seed(seeds());
 }
 
 void TabletopManager::InitialiseContainers() {

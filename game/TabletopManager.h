@@ -6,6 +6,7 @@
 #include "seams/ITabletopManager.h"
 #include "tabletop/map/IMapVisitHost.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -125,6 +126,11 @@ public:
     // store build.
     fw::Ref<IDebugConsole> debugTools;
     std::shared_ptr<IRollOverride> rollOverride;
+    // Seeds the run's randomness (the dice, the greedy slots' picks, the
+    // decks' shuffles and the table's own random stirring), so a run played
+    // the same way again goes exactly the same way. None: a fresh seed for
+    // every run, as a player's game has.
+    std::optional<std::uint64_t> randomSeed;
 
     TabletopManager();
     ~TabletopManager() override;
@@ -234,6 +240,7 @@ private:
     bool ImportContent();
     void ShowProblem(const std::string& line);
     void SetupServices();
+    void SeedRandomness();
     template <typename T> void Register(std::shared_ptr<T> service);
     void InitialiseContainers();
     void InitialiseSubControllers();

@@ -1,6 +1,7 @@
 #include "content/json/SimpleJsonImporter.h"
 #include "content/services/Registry.h"
 #include "engine/Character.h"
+#include "engine/ElementStacksManager.h"
 #include "engine/Heart.h"
 #include "engine/SituationController.h"
 #include "framework/Assets.h"
@@ -18,6 +19,7 @@
 #include "tests/game/GameSceneTest.h"
 #include "tests/support/CapturedLog.h"
 
+#include <cmath>
 #include <filesystem>
 #include <gmock/gmock.h>
 
@@ -167,6 +169,33 @@ TEST_F(GameStartSceneTest, AnUnreadableSaveStartsANewRunAndIsKeptAsideBeforeItsF
     manager.ForceAutosave();
     FinishSaves();
     EXPECT_EQ(fw::ReadAllText(folder.Path() / "save.txt.bad"), "{\"elementStacks\": {\"0_0_x\": ");
+}
+
+TEST_F(GameStartSceneTest, ALoadedGameComesUpPausedWithNoClockMoved) {
+    content.AddElement("cinder").Lifetime = 60;
+    TabletopManager& manager = Start();
+    StartRecipe("hoard_long");
+    manager.tabletop->GetElementStacksManager().ModifyElementQuantity(
+        "cinder", 1, Source::Fresh(), Context(Context::ActionSource::Unknown));
+    Advance(3);
+    manager.SetPausedState(true);
+    const float recipeLeft = Situation("hoard").controller->SituationClock().TimeRemaining();
+    const float cinderLeft = Cards("cinder").front()->LifetimeRemaining();
+    PlayUntilSaved();
+
+    // Any beat before the pause would take at least a beat's length off.
+    TabletopManager& loaded = Reload();
+    Advance(2);
+    EXPECT_TRUE(loaded.GetPausedState());
+    const auto& hoard = *Situation("hoard").controller;
+    EXPECT_NEAR(hoard.SituationClock().TimeRemaining(), recipeLeft, 1e-3);
+    ASSERT_EQ(Cards("cinder").size(), 1u);
+    // A card's time is saved in whole seconds, rounded up.
+    EXPECT_NEAR(Cards("cinder").front()->LifetimeRemaining(), std::ceil(cinderLeft), 1e-3);
+
+    loaded.SetPausedState(false);
+    driver.Frames(10, Heart::DEFAULT_INTERVAL);
+    EXPECT_LT(hoard.SituationClock().TimeRemaining(), recipeLeft - 0.25f) << "the clock runs once unpaused";
 }
 
 struct CopiesCase {
