@@ -3,6 +3,7 @@
 #include "content/services/ServiceName.h"
 #include "engine/IStacksChangeSubscriber.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace kestal {
@@ -13,6 +14,20 @@ class IElementStacksManager;
 // every stack change. Managers register themselves when created.
 class StackManagersCatalogue {
 public:
+    // While one is held, the listeners that hear a run of changes once
+    // (IStacksChangeSubscriber::HearsRunsOnce) are told once, as the
+    // outermost ends; the others still hear every change as it happens.
+    class ChangeRun {
+    public:
+        explicit ChangeRun(StackManagersCatalogue& catalogue);
+        ~ChangeRun();
+        ChangeRun(const ChangeRun&) = delete;
+        ChangeRun& operator=(const ChangeRun&) = delete;
+
+    private:
+        StackManagersCatalogue& _catalogue;
+    };
+
     void RegisterStackManager(IElementStacksManager* manager);
     void DeregisterStackManager(IElementStacksManager* manager);
     // A copy, in registration order.
@@ -27,8 +42,17 @@ public:
     void NotifyStacksChanged(const IElementStacksManager* changed = nullptr);
 
 private:
+    void EndChangeRun();
+    void Tell(IStacksChangeSubscriber& subscriber, const IElementStacksManager* changed);
+
     std::vector<IElementStacksManager*> _currentElementStackManagers;
+    // A listener that leaves while the listeners are being told leaves a
+    // gap, closed once the telling is over.
     std::vector<IStacksChangeSubscriber*> _subscribers;
+    int _telling = 0;
+    int _changeRuns = 0;
+    // The listeners that will hear once at the end of the change run.
+    std::vector<IStacksChangeSubscriber*> _toldAtRunEnd;
 };
 
 KESTAL_SERVICE_NAME(StackManagersCatalogue)

@@ -422,6 +422,9 @@ void TabletopManager::LoadChosenSave(GameSaveManager& manager, int slot) {
     // Everything that would make the import fail is found before the table
     // is touched, so a refused save leaves the run as it was.
     SavedGame checked = manager.CheckSaveCanLoad(*save);
+    // Every card of the table goes and comes back: the counts on show are
+    // made once, at the end.
+    StackManagersCatalogue::ChangeRun changes(*_stackManagers);
     ClearGameState(*_heart, *_character, *tabletop);
     manager.ImportHashedSaveToState(*tabletop, *_character, *save, std::move(checked));
     if (!_character->ActiveLegacy())
@@ -736,6 +739,7 @@ void TabletopManager::DeleteVerb(const std::string& verbId, int maxToDelete) {
 }
 
 void TabletopManager::GroupAllStacks() {
+    StackManagersCatalogue::ChangeRun changes(*_stackManagers);
     std::map<std::string, std::vector<ElementStackToken*>> groups;
     std::vector<std::string> order;
     for (DraggableToken* token : tabletop->GetTokens()) {

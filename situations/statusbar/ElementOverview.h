@@ -54,6 +54,7 @@ public:
     void Initialise(std::shared_ptr<Legacy> legacy, std::shared_ptr<StackManagersCatalogue> catalogue,
                     std::shared_ptr<ICompendium> compendium);
     void NotifyStacksChanged() override { UpdateDisplay(); }
+    bool HearsRunsOnce() const override { return true; }
     void UpdateDisplay();
     void ShowHideElementOverview();
     bool IsUnfolded() const { return active; }
