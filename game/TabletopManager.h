@@ -167,7 +167,6 @@ public:
     void SetGridSnapSize(float snapSize) override;
     void SetScaleFactor(float scale) override { _scaleFactor = scale; }
     float GetScaleFactor() const override { return _scaleFactor; }
-    void UpdateWindowScale(fw::GameObject&) override {}
     static void SetHighContrast(bool on);
     static bool GetHighContrast() { return highContrastMode; }
     static void SetAccessibleCards(bool on) { accessibleCards = on; }

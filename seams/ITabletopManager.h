@@ -58,7 +58,6 @@ public:
     virtual void SetGridSnapSize(float snapSize) = 0;
     virtual void SetScaleFactor(float scale) = 0;
     virtual float GetScaleFactor() const = 0;
-    virtual void UpdateWindowScale(fw::GameObject& window) = 0;
     virtual void ShowVoderuMap(SituationController& situation, fw::GameObject& origin,
                                PortalEffect portal) = 0;
     virtual void ReturnFromVoderu(fw::GameObject& origin, ElementStackToken& card) = 0;

@@ -8,7 +8,8 @@
 #include "framework/ui/UiRect.h"
 #include "seams/ISituationAnchor.h"
 #include "seams/ISituationDetails.h"
-#include "seams/ITabletopManager.h"
+#include "situations/token/SituationToken.h"
+#include "situations/window/SituationWindowPositioner.h"
 #include "tabletop/PrefabFactory.h"
 #include "tabletop/tokens/DraggableToken.h"
 
@@ -64,10 +65,15 @@ ISituationAnchor& SituationBuilder::Build(const SituationCreationCommand& comman
                                           const std::optional<std::string>& locatorInfo,
                                           const std::vector<std::shared_ptr<IElementStack>>& storedStacks) {
     auto controller = std::make_shared<SituationController>(_services);
-    fw::GameObject* made = PrefabFactory::CreateLocally(TokenTemplate, LevelOrThrow(_tableLevel));
+    fw::GameObject& tableLevel = LevelOrThrow(_tableLevel);
+    fw::GameObject* made = PrefabFactory::CreateLocally(TokenTemplate, tableLevel);
     auto token = ViewOf<ISituationAnchor>(made, TokenTemplate);
     if (DraggableToken* draggable = token->AsDraggableToken())
         PrefabFactory::PutOnTable(*draggable, locatorInfo.value_or(std::string()));
+    // The token's motes stay where they rose on the table while the token
+    // is dragged on, rather than travelling with it.
+    if (auto* verb = made->Get<SituationToken>())
+        verb->SetParticleSimulationSpace(tableLevel);
     auto window = BuiltSituationWindow(*token);
     if (!storedStacks.empty())
         window->StoreStacks(storedStacks);
@@ -77,12 +83,16 @@ ISituationAnchor& SituationBuilder::Build(const SituationCreationCommand& comman
     return *token;
 }
 
+// The window needs no scaling of its own: the window level lies on the
+// interface canvas, whose scale already carries the player's interface size.
 std::shared_ptr<ISituationDetails> SituationBuilder::BuiltSituationWindow(ISituationAnchor&) {
-    fw::GameObject* made = PrefabFactory::CreateLocally(WindowTemplate, LevelOrThrow(_windowLevel));
+    fw::GameObject& windowLevel = LevelOrThrow(_windowLevel);
+    fw::GameObject* made = PrefabFactory::CreateLocally(WindowTemplate, windowLevel);
     auto window = ViewOf<ISituationDetails>(made, WindowTemplate);
     made->SetActive(false);
-    if (_services.tabletop)
-        _services.tabletop->UpdateWindowScale(*made);
+    auto* positioner = made->Get<SituationWindowPositioner>();
+    if (auto* level = windowLevel.Get<fw::UiRect>(); positioner && level)
+        positioner->Initialise(*level);
     return window;
 }
 

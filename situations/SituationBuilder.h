@@ -55,7 +55,7 @@ public:
     ISituationAnchor&
     CreateTokenWithAttachedControllerAndSituation(const SituationCreationCommand& command,
                                                   const std::optional<std::string>& locatorInfo);
-    // A new window, switched off, at the interface's scale.
+    // A new window, switched off, its positioner working in the window level.
     std::shared_ptr<ISituationDetails> BuiltSituationWindow(ISituationAnchor& token);
 
 private:

@@ -390,12 +390,6 @@ void OptionsPanel::UpdateCanvasScaleSize() {
     ApplyScale(SliderValue(GameSetting::ScreenCanvasSize), false);
 }
 
-void OptionsPanel::UpdateWindowScale(fw::GameObject& window) {
-    if (CanvasScaleManager* scaler = screenCanvasScaler.Get()) {
-        scaler->ScaleWindow(window, InterfaceSize::ScaleFor(SliderValue(GameSetting::ScreenCanvasSize)));
-    }
-}
-
 bool OptionsPanel::IsHelpGuideAvailable() {
     const std::string& culture = LanguageTable::TargetCulture();
     return culture == "en" || culture == "zh-hans" || culture == "ru";

@@ -145,10 +145,9 @@ public:
     // empty action connects nothing.
     void AddButtonAction(fw::Button& button, std::function<void()> action);
 
-    // For the table: the interface size again, and the layout of a newly
-    // opened situation window.
+    // For the table: the interface size again. Situation windows need no
+    // layout of their own for it: they lie on the scaled interface canvas.
     void UpdateCanvasScaleSize() override;
-    void UpdateWindowScale(fw::GameObject& window);
 
     // The help guide is written in English, Simplified Chinese and Russian.
     static bool IsHelpGuideAvailable();

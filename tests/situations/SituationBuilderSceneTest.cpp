@@ -4,10 +4,16 @@
 #include "engine/SituationCreationCommand.h"
 #include "framework/Blueprints.h"
 #include "framework/GameObject.h"
+#include "framework/anim/Particles.h"
+#include "framework/ui/CanvasGroup.h"
 #include "framework/ui/UiRect.h"
 #include "situations/SituationBuilder.h"
+#include "situations/token/SituationToken.h"
+#include "situations/token/SituationTokenTemplate.h"
+#include "situations/window/SituationWindowPositioner.h"
 #include "tabletop/Choreographer.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
+#include "tabletop/effects/TokenEffectTemplates.h"
 #include "tests/support/CardTable.h"
 #include "tests/support/CompendiumBuilder.h"
 #include "tests/support/SceneDriver.h"
@@ -38,6 +44,8 @@ protected:
                                  [](fw::GameObject& object) { test::VerbTokenDouble::Build(object); });
         fw::Blueprints::Register(SituationBuilder::WindowTemplate, [this](fw::GameObject& object) {
             object.AddComponent<fw::UiRect>();
+            object.AddComponent<fw::CanvasGroup>();
+            object.AddComponent<SituationWindowPositioner>();
             object.AddComponent<test::SituationWindowDouble>(table.compendium, nullptr);
         });
         driver.Frame();
@@ -84,6 +92,27 @@ TEST_F(SituationBuilderSceneTest, ARestoredSituationsTokenStandsWhereItsSaveSays
         std::string("120_-40_b7a1"));
     EXPECT_EQ(situation->SituationToken().AsDraggableToken()->RectTransform().AnchoredPosition(),
               (fw::Vec2{120, -40}));
+}
+
+// On the game's own verb token: its motes rise into the table and stay
+// there as the token is dragged on, and the window is placed within the
+// window level.
+TEST_F(SituationBuilderSceneTest, ANewTokensMotesStayOnTheTableAndItsWindowIsPlacedInTheWindowLevel) {
+    SituationTokenTemplate::Register();
+    TokenEffectTemplates::Register();
+    auto situation = builder.CreateSituation(
+        SituationCreationCommand(table.compendium->GetVerbById("dream"), nullptr, SituationState::Unstarted),
+        std::nullopt);
+    auto* token = situation->SituationToken().SceneObject()->Get<SituationToken>();
+    ASSERT_NE(token, nullptr);
+    ASSERT_FALSE(token->particles.empty());
+    for (const fw::Ref<fw::Particles>& motes : token->particles)
+        EXPECT_EQ(motes->simulationSpace, fw::Particles::Space::World);
+    ASSERT_TRUE(token->ongoingSlotAppearFX);
+    EXPECT_EQ(token->ongoingSlotAppearFX->simulationSpace, fw::Particles::Space::World);
+
+    auto& window = dynamic_cast<test::SituationWindowDouble&>(situation->SituationWindow());
+    EXPECT_EQ(window.Get<SituationWindowPositioner>()->token.Get(), windowLevel->Get<fw::UiRect>());
 }
 
 // The choreographer opens new situations through the builder: the cards an

@@ -83,7 +83,6 @@ public:
     void SetGridSnapSize(float) override {}
     void SetScaleFactor(float) override {}
     float GetScaleFactor() const override { return 1; }
-    void UpdateWindowScale(fw::GameObject&) override {}
     void ShowVoderuMap(SituationController& situation, fw::GameObject& origin, PortalEffect portal) override;
     void ReturnFromVoderu(fw::GameObject&, ElementStackToken&) override {}
     void BeginNewSituation(const SituationCreationCommand& command,
