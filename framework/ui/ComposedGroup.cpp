@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace kestal::fw {
 
@@ -53,14 +55,54 @@ Quad PixelExact(const Quad& quad, int width, int height) {
     return {low, Vec2{low.x, high.y}, high, Vec2{high.x, low.y}};
 }
 
+// The created groups by the object holding them. Every change of a card's
+// look walks all the way up from the changed graphic; most objects on the
+// way hold no group, and asking each of their components what it is (a
+// card's token has a deep class tree) would cost more than the change.
+// Never freed: groups still alive as the program ends unlist themselves.
+std::unordered_map<const GameObject*, std::vector<ComposedGroup*>>& GroupsByHolder() {
+    static auto* holders = new std::unordered_map<const GameObject*, std::vector<ComposedGroup*>>();
+    return *holders;
+}
+
 } // namespace
 
 ComposedGroup::ComposedGroup() : _id(NextId()) {}
 
+ComposedGroup::~ComposedGroup() {
+    Unlist();
+}
+
+// A group not yet created is stale from its making, so it needs no mark
+// before then.
+void ComposedGroup::OnCreate() {
+    _listedUnder = &Owner();
+    GroupsByHolder()[_listedUnder].push_back(this);
+}
+
+void ComposedGroup::OnDestroy() {
+    Unlist();
+}
+
+void ComposedGroup::Unlist() {
+    if (_listedUnder == nullptr) {
+        return;
+    }
+    auto& holders = GroupsByHolder();
+    if (auto held = holders.find(_listedUnder); held != holders.end()) {
+        std::erase(held->second, this);
+        if (held->second.empty()) {
+            holders.erase(held);
+        }
+    }
+    _listedUnder = nullptr;
+}
+
 void ComposedGroup::InvalidateFrom(const GameObject* object) {
+    const auto& holders = GroupsByHolder();
     for (; object; object = object->Parent()) {
-        for (const auto& component : object->Components()) {
-            if (auto* group = dynamic_cast<ComposedGroup*>(component.get())) {
+        if (auto held = holders.find(object); held != holders.end()) {
+            for (ComposedGroup* group : held->second) {
                 group->_stale = true;
             }
         }

@@ -45,6 +45,9 @@ struct DrawContext;
 class ComposedGroup : public Component {
 public:
     ComposedGroup();
+    ~ComposedGroup() override;
+    ComposedGroup(const ComposedGroup&) = delete;
+    ComposedGroup& operator=(const ComposedGroup&) = delete;
 
     // Composes again at the next frame drawn.
     void Invalidate() { _stale = true; }
@@ -73,6 +76,10 @@ public:
     // picture first when it is stale.
     Drawing Prepare(const DrawContext& context, const Rect& visibleArea, std::optional<Picture>& picture);
 
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
 private:
     // Screen pixels per unit of the object's space along each axis, while
     // its rectangle is seen flat and facing the viewer.
@@ -84,8 +91,13 @@ private:
     // groups above it.
     bool HoldsIndependentGroup() const;
     bool Compose(const DrawContext& context, Vec2 scale, const Rect& content);
+    // Out of the holders' list; also on a group freed without its destroy
+    // pass, so the list never points at it.
+    void Unlist();
 
     std::uint64_t _id;
+    // The object it is listed under, once created; only a key, never read.
+    const GameObject* _listedUnder = nullptr;
     bool _stale = true;
     int _compositions = 0;
     Rect _bounds;
