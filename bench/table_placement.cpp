@@ -157,18 +157,24 @@ void PushAside(benchmark::State& state) {
 }
 
 // Each card merged into the first like stack before it, as the table's
-// "stack cards" walks its stacks. The list is the caller's, so that the last
-// hold on the cards of the previous round is given up outside the timing:
-// the cards are destroyed with the frame, not by the merge.
+// "stack cards" walks its stacks, each card read as a token once. The list
+// is the caller's, so that the last hold on the cards of the previous round
+// is given up outside the timing: the cards are destroyed with the frame,
+// not by the merge.
 void MergeIntoFirstTwins(const std::vector<std::shared_ptr<IElementStack>>& stacks) {
-    for (std::size_t i = 0; i < stacks.size(); ++i) {
-        auto* card = dynamic_cast<ElementStackToken*>(stacks[i].get());
-        if (card == nullptr || card->Defunct())
+    std::vector<ElementStackToken*> cards;
+    cards.reserve(stacks.size());
+    for (const auto& stack : stacks)
+        if (auto* card = dynamic_cast<ElementStackToken*>(stack.get()))
+            cards.push_back(card);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        ElementStackToken& card = *cards[i];
+        if (card.Defunct())
             continue;
         for (std::size_t j = 0; j < i; ++j) {
-            auto* into = dynamic_cast<ElementStackToken*>(stacks[j].get());
-            if (into && !into->Defunct() && card->CanMergeWith(*into)) {
-                into->MergeIntoStack(*card);
+            ElementStackToken& into = *cards[j];
+            if (!into.Defunct() && card.CanMergeWith(into)) {
+                into.MergeIntoStack(card);
                 break;
             }
         }

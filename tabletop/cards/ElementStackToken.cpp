@@ -166,13 +166,16 @@ void ElementStackToken::RereadLabel() {
         _label = current->Label;
 }
 
+// Each merge into a stack comes through here, so every part is looked up
+// once.
 void ElementStackToken::DisplayInfo() {
-    if (text)
-        text->SetText(_label);
-    if (stackBadge)
-        stackBadge->Owner().SetActive(Quantity() > 1);
-    if (stackCountText)
-        stackCountText->SetText(std::to_string(Quantity()));
+    if (fw::Text* label = text.Get())
+        label->SetText(_label);
+    const int quantity = Quantity();
+    if (ElementStackBadge* badge = stackBadge.Get())
+        badge->Owner().SetActive(quantity > 1);
+    if (fw::Text* count = stackCountText.Get())
+        count->SetText(std::to_string(quantity));
 }
 
 void ElementStackToken::DisplayIcon() {
@@ -254,7 +257,7 @@ bool ElementStackToken::AllowsOutgoingMerge() const {
 }
 
 bool ElementStackToken::CanMergeWith(const IElementStack& other) const {
-    return other.EntityId() == EntityId() && &other != static_cast<const IElementStack*>(this) &&
+    return &other != static_cast<const IElementStack*>(this) && other.EntityId() == EntityId() &&
            other.AllowsIncomingMerge() && AllowsOutgoingMerge() &&
            IsEquivalentTo(other.GetCurrentMutations(), GetCurrentMutations());
 }
