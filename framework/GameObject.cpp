@@ -155,6 +155,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     component->_owner = this;
     Component& added = *component;
     _components.push_back(std::move(component));
+    ForgetLookups();
     if (World::InBuildScope())
         World::QueueCreation(*this);
     else if (IsActiveInHierarchy() && !_pendingDestroy)
@@ -177,12 +178,14 @@ void GameObject::DetachNow(Component& component) {
         return;
     World::Bury(std::move(*found));
     _components.erase(found);
+    ForgetLookups();
 }
 
 void GameObject::RemoveComponent(Component& component) {
     if (component._owner != this || component._pendingRemoval)
         return;
     component._pendingRemoval = true;
+    ForgetLookups();
     World::MarkStructureChanged();
     World::QueueRemoval(component);
 }

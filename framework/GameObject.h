@@ -4,6 +4,8 @@
 #include "framework/Object.h"
 #include "framework/Ref.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -116,6 +118,21 @@ private:
     void TearDown();
     void AssignSceneOfSubtree(Scene* scene);
 
+    // Get's recent answers, found or not, by the type asked for. UI code asks
+    // the same object for its rect and canvas many times a frame, and asking
+    // each component what it is costs a cast per component; an answer holds
+    // until the object's components change.
+    struct Lookup {
+        const void* type = nullptr;
+        const void* found = nullptr;
+    };
+    static constexpr std::size_t RememberedLookups = 4;
+    template <typename T> static const void* LookupKey() {
+        static const char key = 0;
+        return &key;
+    }
+    void ForgetLookups() const { _lookups = {}; }
+
     std::string _name;
     std::string _tag;
     bool _activeSelf = true;
@@ -125,6 +142,8 @@ private:
     GameObject* _parent = nullptr;
     std::vector<std::shared_ptr<GameObject>> _children;
     std::vector<std::shared_ptr<Component>> _components;
+    mutable std::array<Lookup, RememberedLookups> _lookups{};
+    mutable std::uint8_t _nextLookup = 0;
 };
 
 // An inactive object hides its components from lookups unless the caller
@@ -145,13 +164,23 @@ template <typename Visit> bool GameObject::VisitComponents(bool includeInactive,
 }
 
 template <typename T> T* GameObject::Get() const {
+    const void* key = LookupKey<T>();
+    for (const Lookup& lookup : _lookups) {
+        if (lookup.type == key)
+            return static_cast<T*>(const_cast<void*>(lookup.found));
+    }
+    T* found = nullptr;
     for (const auto& component : _components) {
         if (component->_pendingRemoval)
             continue;
-        if (auto* typed = dynamic_cast<T*>(component.get()))
-            return typed;
+        if (auto* typed = dynamic_cast<T*>(component.get())) {
+            found = typed;
+            break;
+        }
     }
-    return nullptr;
+    _lookups[_nextLookup] = {key, found};
+    _nextLookup = static_cast<std::uint8_t>((_nextLookup + 1) % RememberedLookups);
+    return found;
 }
 
 template <typename T> T* GameObject::GetInChildren(bool includeInactive) const {
