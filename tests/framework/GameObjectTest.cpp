@@ -247,5 +247,39 @@ TEST_F(GameObjectTest, RemovedComponentsGoAtTheEndOfTheFrame) {
     EXPECT_TRUE(object->Components().empty());
 }
 
+// Lookups are remembered, found or not; every change of the components
+// (added, removed, gone at the frame's end) and more kinds asked for than
+// are remembered must still give the answer of a fresh search.
+TEST_F(GameObjectTest, ALookupFollowsEveryChangeOfTheComponents) {
+    class Tag1 : public Component {};
+    class Tag2 : public Component {};
+    class Tag3 : public Component {};
+    class Tag4 : public Component {};
+    auto* object = GameObject::Create("a");
+    EXPECT_EQ(object->Get<Card>(), nullptr);
+    auto* plain = object->AddComponent<Card>();
+    EXPECT_EQ(object->Get<Card>(), plain) << "a miss is forgotten when a component comes";
+    EXPECT_EQ(object->Get<SpecialCard>(), nullptr);
+    auto* special = object->AddComponent<SpecialCard>();
+    EXPECT_EQ(object->Get<SpecialCard>(), special);
+    EXPECT_EQ(object->Get<Card>(), plain) << "the first that fits, as before";
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(object->Get<Tag1>(), nullptr);
+        EXPECT_EQ(object->Get<Tag2>(), nullptr);
+        EXPECT_EQ(object->Get<Tag3>(), nullptr);
+        EXPECT_EQ(object->Get<Tag4>(), nullptr);
+        EXPECT_EQ(object->Get<Card>(), plain) << "pushed out of the remembered ones and found again";
+    }
+    object->RemoveComponent(*plain);
+    EXPECT_EQ(object->Get<Card>(), special) << "a component waiting to go is passed over";
+    Frame();
+    EXPECT_EQ(object->Get<Card>(), special);
+    EXPECT_EQ(object->Get<Badge>(), nullptr);
+    object->RemoveComponent(*special);
+    Frame();
+    EXPECT_EQ(object->Get<Card>(), nullptr);
+    EXPECT_EQ(object->Get<const Card>(), nullptr);
+}
+
 } // namespace
 } // namespace kestal::fw
