@@ -1,7 +1,9 @@
 // The bot's long runs, left out of the suite (scripts/soak runs them):
 // every ending by its route, random play from many seeds looking for a
 // stuck table, and the soak. Each prints its figures.
+#include "content/compendium/Compendium.h"
 #include "content/language/LanguageManager.h"
+#include "content/model/Legacy.h"
 #include "engine/Heart.h"
 #include "game/TabletopManager.h"
 #include "tests/support/bot/BotGame.h"
@@ -73,7 +75,8 @@ std::string Details(const BotRun::Report& report) {
 }
 
 // KESTAL_BOT_ENDING picks one route; KESTAL_BOT_HOURS overrides the
-// table's budget.
+// table's budget. Each ending reached is taken through the end screen and
+// the legacy choice into the next run.
 TEST(BotLongRuns, EveryEndingIsReachedByItsRoute) {
     const std::string only = TextSetting("KESTAL_BOT_ENDING");
     for (const BotRoute& route : BotRoute::Load(RouteTable)) {
@@ -94,6 +97,21 @@ TEST(BotLongRuns, EveryEndingIsReachedByItsRoute) {
         game.Driver().SavePicture("bot-route-" + route.ending);
         EXPECT_EQ(report.ending, route.ending) << Details(report);
         EXPECT_TRUE(report.faults.empty()) << Details(report);
+        if (report.ending.empty())
+            continue;
+        // The end screen and the legacy choice, into the next run, after
+        // whichever ending came.
+        const BotRun::Passage passage = BotRun::ToNextRun(game, bot);
+        Print("  next run: " + (passage.atTable ? passage.legacy : std::string("not reached")) + ", " +
+              std::to_string(static_cast<int>(passage.wallSeconds)) + " wall s");
+        for (const std::string& fault : passage.faults)
+            ADD_FAILURE() << route.ending << ": " << fault;
+        if (!passage.atTable) {
+            ADD_FAILURE() << route.ending << ": the next run's table was not reached";
+            continue;
+        }
+        EXPECT_EQ(game.Content().GetLegacyById(passage.legacy)->FromEnding, report.ending)
+            << "the bot begins the legacy the ending unlocked";
     }
 }
 

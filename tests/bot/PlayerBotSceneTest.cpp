@@ -76,6 +76,21 @@ TEST(BotPlaySceneTest, TheSameSeedMakesTheSameMoves) {
     EXPECT_NE(movesOf(3), movesOf(4));
 }
 
+// A painting of the lamp-road, put in the verb that walks, opens the map:
+// the bot turns or takes a dealt card, carries it to the open door and
+// collects it from the window it comes back to, and the game plays on.
+TEST(BotPlaySceneTest, TheBotWalksThroughADoorOfTheMapAndBringsACardBack) {
+    BotGame game("legacy_mourner");
+    game.Start();
+    PlayerBot bot = BotOn(game, {.seed = 2, .hints = {"paintingvoderu", "health"}});
+    const BotRun::Report report = BotRun::Play(game, bot, {.gameSeconds = 600, .stopAfterDoor = true});
+    EXPECT_THAT(report.faults, IsEmpty()) << Faults(report);
+    ASSERT_EQ(report.doors, 1) << Faults(report);
+    EXPECT_THAT(report.lastMoves.back(), ::testing::StartsWith("collect ")) << Faults(report);
+    EXPECT_FALSE(game.Manager().IsMapVisitOpen());
+    game.Driver().SavePicture("bot-after-the-door");
+}
+
 // The route table names real endings and legacies, and every ending of our
 // content has its route.
 TEST(BotPlaySceneTest, EveryEndingOfOurContentHasARouteFromARealLegacy) {

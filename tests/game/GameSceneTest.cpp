@@ -1,54 +1,28 @@
 #include "tests/game/GameSceneTest.h"
 
-#include "content/language/LanguageManager.h"
 #include "content/language/LanguageTable.h"
 #include "content/services/Registry.h"
 #include "engine/SituationController.h"
 #include "engine/SituationCreationCommand.h"
-#include "engine/SoundEffects.h"
-#include "framework/Assets.h"
 #include "framework/Files.h"
 #include "framework/GameObject.h"
-#include "framework/PersistentData.h"
 #include "framework/SceneNumber.h"
 #include "framework/Scenes.h"
 #include "framework/Time.h"
 #include "game/GameSceneTemplate.h"
-#include "game/SaveBlockers.h"
 #include "game/TabletopManager.h"
 #include "saves/GameSaveManager.h"
 #include "situations/notifier/NotificationWindow.h"
 #include "situations/notifier/Notifier.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
-#include "tabletop/tokens/DraggableToken.h"
-#include "tests/support/StaticServices.h"
+#include "tests/support/GameSceneSetUp.h"
 #include "tests/support/TableOptionsStandIn.h"
-
-#include <chrono>
-#include <filesystem>
-#include <thread>
 
 namespace kestal::test {
 
-GameSceneTest::StaticServicesReset::StaticServicesReset() {
-    ResetStaticServices();
-    SaveBlockers::ResetForTests();
-    DraggableToken::ResetForTests();
-}
-
-GameSceneTest::StaticServicesReset::~StaticServicesReset() {
-    ResetStaticServices();
-    SaveBlockers::ResetForTests();
-    DraggableToken::ResetForTests();
-}
-
 GameSceneTest::GameSceneTest() {
-    fw::PersistentData::SetFolder(folder.Path());
-    fw::Assets::SetRoot(std::filesystem::path(KESTAL_SOURCE_DIR) / "resources");
-    fw::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>()->Owner().MarkPersistent();
-    LanguageManager::SetLanguage("en");
-    SoundEffects::SetPlayer(sounds);
+    GameSceneSetUp::Prepare(folder.Path(), sounds);
 
     content.AddAspect("heat");
     content.AddElement("ash", {{"heat", 1}});
@@ -101,10 +75,7 @@ TabletopManager& GameSceneTest::Reload() {
 }
 
 TabletopManager& GameSceneTest::Manager() const {
-    fw::GameObject* object = driver.Find("TabletopManager");
-    if (!object || !object->Get<TabletopManager>())
-        throw std::runtime_error("the game scene is not loaded");
-    return *object->Get<TabletopManager>();
+    return GameSceneSetUp::Manager(driver);
 }
 
 void GameSceneTest::Advance(double seconds) {
@@ -118,13 +89,7 @@ void GameSceneTest::Advance(double seconds) {
 }
 
 void GameSceneTest::FinishSaves() {
-    constexpr double blink = 1e-4;
-    driver.Frames(2, blink);
-    for (int frame = 0; frame < 5000 && GameSaveManager::SavePending(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        driver.Frames(1, blink);
-    }
-    driver.Frames(2, blink);
+    GameSceneSetUp::FinishSaves(driver);
 }
 
 std::vector<std::string> GameSceneTest::ToastTitles() const {

@@ -3,6 +3,7 @@
 #include "content/compendium/Compendium.h"
 #include "tests/support/CompendiumBuilder.h"
 #include "tests/support/FakeSituationFactory.h"
+#include "tests/support/GameSceneSetUp.h"
 #include "tests/support/RecordingSfxPlayer.h"
 #include "tests/support/SceneDriver.h"
 #include "tests/support/TempFolder.h"
@@ -52,12 +53,7 @@ protected:
     const FakeSituationFactory::MadeSituation& Situation(const std::string& verbId) const;
     FakeSituationFactory::MadeSituation StartRecipe(const std::string& recipeId);
 
-    // Every static service at its launch state before the driver installs
-    // the frame services, and again after the driver has gone.
-    struct StaticServicesReset {
-        StaticServicesReset();
-        ~StaticServicesReset();
-    } staticServices;
+    GameSceneSetUp::StaticServicesReset staticServices;
     SceneDriver driver;
     TempFolder folder{"game-scene"};
     CompendiumBuilder content;

@@ -2,40 +2,39 @@
 
 #include "content/compendium/Compendium.h"
 #include "content/import/ContentImporter.h"
-#include "content/language/LanguageManager.h"
+#include "content/model/Legacy.h"
 #include "content/services/Registry.h"
+#include "engine/Character.h"
 #include "engine/ElementStacksManager.h"
 #include "engine/Heart.h"
 #include "engine/ISituationClock.h"
 #include "engine/SituationController.h"
 #include "engine/SituationState.h"
 #include "engine/SituationsCatalogue.h"
-#include "engine/SoundEffects.h"
 #include "engine/StackManagersCatalogue.h"
-#include "framework/Assets.h"
 #include "framework/GameObject.h"
-#include "framework/PersistentData.h"
 #include "framework/SceneNumber.h"
 #include "framework/Scenes.h"
 #include "framework/Time.h"
+#include "frontend/FrontEndScenes.h"
+#include "frontend/SoundManager.h"
+#include "frontend/startup/CanvasAnimation.h"
+#include "frontend/startup/LoadingAnimation.h"
 #include "game/GameSceneTemplate.h"
-#include "game/SaveBlockers.h"
 #include "game/TabletopManager.h"
+#include "platform/social/SocialManager.h"
 #include "saves/CrossSceneState.h"
-#include "saves/GameSaveManager.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
-#include "tabletop/tokens/DraggableToken.h"
+#include "tests/support/GameSceneSetUp.h"
 #include "tests/support/RecordingSfxPlayer.h"
-#include "tests/support/StaticServices.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <stdexcept>
-#include <thread>
 
 namespace kestal::test {
 
@@ -54,25 +53,19 @@ std::string Stacks(const ElementStacks& stacks) {
 
 } // namespace
 
-BotGame::StaticServicesReset::StaticServicesReset() {
-    ResetStaticServices();
-    SaveBlockers::ResetForTests();
-    DraggableToken::ResetForTests();
-}
-
-BotGame::StaticServicesReset::~StaticServicesReset() {
-    ResetStaticServices();
-    SaveBlockers::ResetForTests();
-    DraggableToken::ResetForTests();
+void BotGame::FrontEndReset::ResetAll() {
+    SoundManager::ResetForTests();
+    SocialManager::ResetForTests();
+    LoadingAnimation::ResetForTests();
+    CanvasAnimation::ResetForTests();
 }
 
 BotGame::BotGame(const std::string& legacyId, SceneDriver::ScreenSize screen) {
     _driver.Resize(screen);
-    fw::PersistentData::SetFolder(_folder.Path());
-    fw::Assets::SetRoot(std::filesystem::path(KESTAL_SOURCE_DIR) / "resources");
-    fw::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>()->Owner().MarkPersistent();
-    LanguageManager::SetLanguage("en");
-    SoundEffects::SetPlayer(std::make_shared<RecordingSfxPlayer>());
+    GameSceneSetUp::Prepare(_folder.Path(), std::make_shared<RecordingSfxPlayer>());
+    // The end screen and the legacy choice lead from an ending to the next
+    // run.
+    FrontEndScenes::Register(false);
     GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates());
 
     _compendium = std::make_shared<Compendium>();
@@ -95,11 +88,18 @@ TabletopManager& BotGame::Start() {
     return Manager();
 }
 
-TabletopManager& BotGame::Manager() const {
+bool BotGame::AtTable() const {
     fw::GameObject* object = _driver.Find("TabletopManager");
-    if (!object || !object->Get<TabletopManager>())
-        throw std::runtime_error("the game scene is not loaded");
-    return *object->Get<TabletopManager>();
+    return fw::Scenes::ActiveNumber() == static_cast<int>(fw::SceneNumber::GameScene) && object &&
+           object->Get<TabletopManager>();
+}
+
+void BotGame::RunBegan() {
+    _startedAt = fw::Time::Now();
+}
+
+TabletopManager& BotGame::Manager() const {
+    return GameSceneSetUp::Manager(_driver);
 }
 
 void BotGame::Wait(double seconds) {
@@ -153,7 +153,7 @@ std::vector<std::pair<std::string, float>> BotGame::SituationLines() const {
 BotGame::Reloaded BotGame::SaveAndReload() {
     Reloaded boards{.before = Board(), .after = {}, .clocksBefore = Clocks(), .clocksAfter = {}};
     Manager().ForceAutosave();
-    FinishSaves();
+    GameSceneSetUp::FinishSaves(_driver);
     const double gameSeconds = GameSeconds();
     fw::Scenes::Load(static_cast<int>(fw::SceneNumber::GameScene));
     _driver.Frames(2, 1e-4);
@@ -164,6 +164,8 @@ BotGame::Reloaded BotGame::SaveAndReload() {
 }
 
 bool BotGame::Steady() const {
+    if (Manager().IsMapVisitOpen())
+        return false;
     const auto situations = Manager().Services().situations->GetRegisteredSituations();
     return std::none_of(situations.begin(), situations.end(), [](const auto& situation) {
         const ISituationClock& clock = situation->SituationClock();
@@ -173,14 +175,32 @@ bool BotGame::Steady() const {
     });
 }
 
-void BotGame::FinishSaves() {
-    constexpr double blink = 1e-4;
-    _driver.Frames(2, blink);
-    for (int frame = 0; frame < 5000 && GameSaveManager::SavePending(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        _driver.Frames(1, blink);
+std::vector<std::string> BotGame::UnlikeNewRunOf(const std::string& legacyId) const {
+    std::vector<std::string> unlike;
+    const std::shared_ptr<Legacy> legacy = _compendium->GetLegacyById(legacyId);
+    if (!legacy)
+        return {"no legacy " + legacyId};
+    const std::shared_ptr<Legacy> active = Manager().TheCharacter()->ActiveLegacy();
+    if (!active || active->Id != legacyId)
+        unlike.push_back("the character's legacy is " + (active ? active->Id : std::string("none")));
+    std::map<std::string, int> table;
+    for (const auto& stack : Manager().tabletop->GetElementStacksManager().GetStacks())
+        table[stack->EntityId()] += stack->Quantity();
+    for (const auto& [elementId, quantity] : legacy->Effects)
+        if (table[elementId] != quantity)
+            unlike.push_back(elementId + " x" + std::to_string(table[elementId]) + " on the table, not x" +
+                             std::to_string(quantity));
+    std::vector<std::string> verbs;
+    for (const auto& situation : Manager().Services().situations->GetRegisteredSituations())
+        if (!situation->IsRetired())
+            verbs.push_back(situation->GetTokenId() + (situation->IsUnstarted() ? "" : " (running)"));
+    if (verbs != std::vector<std::string>{legacy->StartingVerbId}) {
+        std::string listed;
+        for (const std::string& verb : verbs)
+            listed += " " + verb;
+        unlike.push_back("verbs:" + listed + ", not " + legacy->StartingVerbId);
     }
-    _driver.Frames(2, blink);
+    return unlike;
 }
 
 std::vector<std::string> BotGame::LostCards() const {

@@ -2,6 +2,7 @@
 
 #include "framework/GameObject.h"
 #include "framework/Log.h"
+#include "tests/support/GameSceneSetUp.h"
 #include "tests/support/SceneDriver.h"
 #include "tests/support/TempFolder.h"
 
@@ -24,7 +25,8 @@ namespace kestal::test {
 // fresh data folder, and the chosen legacy. It keeps the clock (game time
 // runs a beat a frame), saves and loads the board, and answers the questions
 // a long run asks after every move: is every card somewhere, what went to
-// the log as an error, has the run ended.
+// the log as an error, has the run ended. The end screen and the legacy
+// choice of the front end are there too, for the way to the next run.
 class BotGame {
 public:
     explicit BotGame(const std::string& legacyId, SceneDriver::ScreenSize screen = SceneDriver::Wide16x9);
@@ -35,6 +37,10 @@ public:
     // The scene loaded with a new run of the legacy (two frames).
     TabletopManager& Start();
     TabletopManager& Manager() const;
+    // The game scene is the one shown, with its table.
+    bool AtTable() const;
+    // The next run began at the table: its game time starts now.
+    void RunBegan();
     SceneDriver& Driver() { return _driver; }
     const Compendium& Content() const { return *_compendium; }
 
@@ -60,27 +66,33 @@ public:
         std::vector<float> clocksAfter;
     };
     Reloaded SaveAndReload();
-    // No recipe is within a beat of its end: a game loaded now shows the
-    // board it saved (a recipe whose time is up runs at the first beat of
-    // the loaded game, paused or not).
+    // No recipe is within a beat of its end and no door is open: a game
+    // loaded now shows the board it saved (a recipe whose time is up runs
+    // at the first beat of the loaded game, paused or not; the game is not
+    // saved during a map visit).
     bool Steady() const;
+    // How the table differs from a new run of the legacy (its starting
+    // cards, its one unstarted verb, the character's legacy): nothing when
+    // it does not.
+    std::vector<std::string> UnlikeNewRunOf(const std::string& legacyId) const;
     // Cards in the scene that no table, slot, storage or results holds.
     std::vector<std::string> LostCards() const;
     // The error lines logged since the last call.
     std::vector<std::string> TakeErrors();
 
 private:
-    void FinishSaves();
     // Each situation's line of the board with its time left, in the
     // lines' order.
     std::vector<std::pair<std::string, float>> SituationLines() const;
 
     // The static services are reset before the driver installs the frame
-    // services, and again after it has gone.
-    struct StaticServicesReset {
-        StaticServicesReset();
-        ~StaticServicesReset();
-    } _reset;
+    // services, and again after it has gone; the front end's too.
+    GameSceneSetUp::StaticServicesReset _reset;
+    struct FrontEndReset {
+        FrontEndReset() { ResetAll(); }
+        ~FrontEndReset() { ResetAll(); }
+        static void ResetAll();
+    } _frontEndReset;
     fw::ScopedLogCapture _log;
     SceneDriver _driver;
     TempFolder _folder{"bot-game"};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace kestal::test {
 
@@ -35,7 +36,8 @@ BotRun::Report BotRun::Play(BotGame& game, PlayerBot& bot, const Limits& limits)
     const auto fault = [&](const std::string& what) {
         report.faults.push_back("at " + std::to_string(static_cast<int>(game.GameSeconds())) + " s: " + what);
     };
-    while (game.GameSeconds() < limits.gameSeconds && report.faults.empty()) {
+    bool stopping = false;
+    while (!stopping && game.GameSeconds() < limits.gameSeconds && report.faults.empty()) {
         if (const auto ending = game.ReachedEnding()) {
             report.ending = ending->Id;
             break;
@@ -45,7 +47,11 @@ BotRun::Report BotRun::Play(BotGame& game, PlayerBot& bot, const Limits& limits)
             report.started += move->starts_with("start ") && !move->starts_with("start refused");
             if (move->starts_with("start refused") && report.refusals.size() < KeptMoves)
                 report.refusals.push_back(*move);
-            report.collected += move->starts_with("collect ");
+            const bool collected = move->starts_with("collect ");
+            report.collected += collected;
+            if (limits.stopAfterDoor && collected && report.doors > 0)
+                stopping = true;
+            report.doors += move->starts_with("door ");
             report.lastMoves.push_back(*move);
             if (report.lastMoves.size() > KeptMoves)
                 report.lastMoves.erase(report.lastMoves.begin());
@@ -78,6 +84,40 @@ BotRun::Report BotRun::Play(BotGame& game, PlayerBot& bot, const Limits& limits)
     report.moves = bot.MovesMade();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return report;
+}
+
+BotRun::Passage BotRun::ToNextRun(BotGame& game, PlayerBot& bot, double maxSeconds) {
+    Passage passage;
+    const auto wallStart = std::chrono::steady_clock::now();
+    if (const auto ending = game.ReachedEnding())
+        passage.ending = ending->Id;
+    constexpr double Step = 0.5;
+    bool begun = false;
+    for (double waited = 0; waited < maxSeconds; waited += Step) {
+        // The table burns on its own before the end screen comes.
+        const bool atTable = game.AtTable();
+        if (atTable && begun) {
+            // The new table's start-up, as when a run is started.
+            game.Driver().Frames(2);
+            game.RunBegan();
+            passage.atTable = true;
+            for (const std::string& unlike : game.UnlikeNewRunOf(bot.LegacyBegun()))
+                passage.faults.push_back("the next run: " + unlike);
+            break;
+        }
+        std::optional<std::string> move = atTable ? std::nullopt : bot.Play();
+        if (move) {
+            passage.moves.push_back(*move);
+            begun = begun || move->starts_with("begin ");
+        } else {
+            game.Wait(Step);
+        }
+        for (const std::string& error : game.TakeErrors())
+            passage.faults.push_back("error logged: " + error);
+    }
+    passage.legacy = bot.LegacyBegun();
+    passage.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return passage;
 }
 
 } // namespace kestal::test

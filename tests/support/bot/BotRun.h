@@ -20,6 +20,9 @@ public:
         double saveEvery = 0;
         // Game seconds the bot lets pass when it has no move.
         double waitSeconds = 2;
+        // The run stops once a card brought back through a door of the map
+        // was collected.
+        bool stopAfterDoor = false;
     };
     struct Report {
         std::string ending;
@@ -29,6 +32,8 @@ public:
         // Recipes begun and results collected by the bot.
         int started = 0;
         int collected = 0;
+        // Cards carried to an open door of the map.
+        int doors = 0;
         int reloads = 0;
         // The bot had no move and nothing ran, with no ending in sight.
         bool stuck = false;
@@ -41,6 +46,22 @@ public:
     };
 
     static Report Play(BotGame& game, PlayerBot& bot, const Limits& limits);
+
+    // The way from an ended run to the next: the burning table, the end
+    // screen and the legacy choice, played by the bot, until the next run's
+    // table is shown (its game time starts then) or so many seconds passed.
+    // The faults include each way the table is unlike a new run of the
+    // legacy begun.
+    struct Passage {
+        // The ending the end screen showed and the legacy begun.
+        std::string ending;
+        std::string legacy;
+        bool atTable = false;
+        double wallSeconds = 0;
+        std::vector<std::string> moves;
+        std::vector<std::string> faults;
+    };
+    static Passage ToNextRun(BotGame& game, PlayerBot& bot, double maxSeconds = 120);
 };
 
 } // namespace kestal::test

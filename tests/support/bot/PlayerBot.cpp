@@ -49,23 +49,33 @@ bool HasAny(const ElementStackToken& card, const std::vector<std::string>& ids) 
 } // namespace
 
 PlayerBot::PlayerBot(SceneDriver& driver, std::function<TabletopManager&()> manager, Options options)
-    : _driver(driver), _manager(std::move(manager)), _options(std::move(options)), _dice(_options.seed) {}
+    : _driver(driver), _manager(std::move(manager)), _options(std::move(options)), _dice(_options.seed),
+      _betweenRuns(driver, _options.nextLegacies, _dice), _mapVisit(driver, _dice) {}
 
 std::optional<std::string> PlayerBot::Play() {
-    // A loaded game and a closed map visit leave the game paused.
-    if (SpeedController* speed = Manager().speedController.Get();
-        speed && speed->GetPausedState() && !speed->IsLocked()) {
-        _driver.Tap("PauseButton", Pointer::Finger());
-        ++_moves;
-        return "unpause";
-    }
-    const TableSight sight(_driver, Manager());
-    std::optional<std::string> move = Uncover(sight);
-    if (!move)
-        move = _options.random ? PlayRandom(sight) : PlayStrategy(sight);
+    std::optional<std::string> move = BotBetweenRuns::Showing() ? _betweenRuns.Play() : PlayTable();
     if (move)
         ++_moves;
     return move;
+}
+
+std::optional<std::string> PlayerBot::PlayTable() {
+    TabletopManager& manager = Manager();
+    if (manager.IsMapVisitOpen()) {
+        _stuck = false;
+        return _mapVisit.Play(
+            manager, [this](const ElementStackToken& card) { return Liking(card); }, _options.random);
+    }
+    // A loaded game and a closed map visit leave the game paused.
+    if (SpeedController* speed = manager.speedController.Get();
+        speed && speed->GetPausedState() && !speed->IsLocked()) {
+        _driver.Tap("PauseButton", Pointer::Finger());
+        return "unpause";
+    }
+    const TableSight sight(_driver, manager);
+    if (std::optional<std::string> move = Uncover(sight))
+        return move;
+    return _options.random ? PlayRandom(sight) : PlayStrategy(sight);
 }
 
 bool PlayerBot::Stuck() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/bot/BotBetweenRuns.h"
+#include "tests/support/bot/BotMapVisit.h"
 #include "tests/support/bot/TableSight.h"
 
 #include <cstdint>
@@ -31,7 +33,9 @@ class SceneDriver;
 // equals), then the other slots with cards the hints name, starts when a
 // recipe is found and otherwise takes the cards back and remembers the try
 // until the table changes. The random mode picks any legal move, waiting
-// included, with the seed's dice.
+// included, with the seed's dice. On a visit to the map it picks a door card
+// (BotMapVisit); after an ending it plays the end screen and the legacy
+// choice into the next run (BotBetweenRuns).
 class PlayerBot {
 public:
     struct Options {
@@ -42,9 +46,15 @@ public:
         std::vector<std::string> hints = {};
         // Element or aspect ids the strategy keeps out of every slot.
         std::vector<std::string> avoid = {};
+        // Legacy ids the bot begins the next run with, the first on offer;
+        // none: the one the ending unlocked.
+        std::vector<std::string> nextLegacies = {};
     };
 
     PlayerBot(SceneDriver& driver, std::function<TabletopManager&()> manager, Options options);
+    // Its helpers hold its dice.
+    PlayerBot(const PlayerBot&) = delete;
+    PlayerBot& operator=(const PlayerBot&) = delete;
 
     // Makes one move; what it was ("collect talk", "slot funds in work"...),
     // or nothing when the table offers no move now and time must pass.
@@ -54,6 +64,8 @@ public:
     // stuck until something outside the bot changes it.
     bool Stuck() const;
     int MovesMade() const { return _moves; }
+    // The legacy the bot began at the last legacy choice.
+    const std::string& LegacyBegun() const { return _betweenRuns.Begun(); }
 
 private:
     using Verb = TableSight::Verb;
@@ -61,6 +73,7 @@ private:
     // A verb token lying on another is dragged to bare cloth, as a player
     // tidies the table to reach the one beneath.
     std::optional<std::string> Uncover(const TableSight& sight);
+    std::optional<std::string> PlayTable();
     std::optional<std::string> PlayStrategy(const TableSight& sight);
     std::optional<std::string> PlayRandom(const TableSight& sight);
     std::optional<std::string> PlayInWindow(const TableSight& sight, const Verb& open);
@@ -95,6 +108,8 @@ private:
     std::function<TabletopManager&()> _manager;
     Options _options;
     std::mt19937_64 _dice;
+    BotBetweenRuns _betweenRuns;
+    BotMapVisit _mapVisit;
     int _moves = 0;
     std::string _signature;
     // "verb|card" pairs that found no recipe on this table.
