@@ -1,6 +1,6 @@
 // The bot's long runs, left out of the suite (scripts/soak runs them):
-// every ending by its route, random play from many seeds looking for a
-// stuck table, and the soak. Each prints its figures.
+// every ending by its route, a walk through a door, random play from many
+// seeds looking for a stuck table, and the soak. Each prints its figures.
 #include "content/compendium/Compendium.h"
 #include "content/language/LanguageManager.h"
 #include "content/model/Legacy.h"
@@ -113,6 +113,33 @@ TEST(BotLongRuns, EveryEndingIsReachedByItsRoute) {
         EXPECT_EQ(game.Content().GetLegacyById(passage.legacy)->FromEnding, report.ending)
             << "the bot begins the legacy the ending unlocked";
     }
+}
+
+// A painting of the lamp-road, put in the verb that walks, opens the map:
+// the bot turns or takes a dealt card, carries it to the open door and
+// collects it from the window it comes back to. The game's own dice may
+// send the painting elsewhere first, so a few seeds get their chance.
+TEST(BotLongRuns, TheBotWalksThroughADoorOfTheMapAndBringsACardBack) {
+    constexpr int Seeds = 4;
+    bool walked = false;
+    for (int seed = 1; seed <= Seeds && !walked; ++seed) {
+        BotGame game("legacy_mourner");
+        game.Start();
+        PlayerBot bot =
+            BotOn(game, {.seed = static_cast<std::uint64_t>(seed), .hints = {"paintingvoderu", "health"}});
+        const BotRun::Report report = BotRun::Play(game, bot, {.gameSeconds = 600, .stopAfterDoor = true});
+        Print("door seed " + std::to_string(seed) + ": " + std::to_string(report.doors) + " doors, " +
+              Figures(report));
+        EXPECT_TRUE(report.faults.empty()) << Details(report);
+        if (report.doors == 0)
+            continue;
+        walked = true;
+        EXPECT_EQ(report.doors, 1) << Details(report);
+        EXPECT_TRUE(report.lastMoves.back().starts_with("collect ")) << Details(report);
+        EXPECT_FALSE(game.Manager().IsMapVisitOpen());
+        game.Driver().SavePicture("bot-after-the-door");
+    }
+    EXPECT_TRUE(walked) << "no seed walked through a door";
 }
 
 // KESTAL_BOT_RUNS seeds of KESTAL_BOT_HOURS game hours each, from

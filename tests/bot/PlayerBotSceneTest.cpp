@@ -1,5 +1,10 @@
 #include "content/compendium/Compendium.h"
+#include "content/model/Ending.h"
+#include "engine/LegacySelector.h"
+#include "framework/SceneNumber.h"
+#include "framework/Scenes.h"
 #include "game/TabletopManager.h"
+#include "saves/CrossSceneState.h"
 #include "tests/support/bot/BotGame.h"
 #include "tests/support/bot/BotRoute.h"
 #include "tests/support/bot/BotRun.h"
@@ -76,19 +81,24 @@ TEST(BotPlaySceneTest, TheSameSeedMakesTheSameMoves) {
     EXPECT_NE(movesOf(3), movesOf(4));
 }
 
-// A painting of the lamp-road, put in the verb that walks, opens the map:
-// the bot turns or takes a dealt card, carries it to the open door and
-// collects it from the window it comes back to, and the game plays on.
-TEST(BotPlaySceneTest, TheBotWalksThroughADoorOfTheMapAndBringsACardBack) {
-    BotGame game("legacy_mourner");
+// The end screen of an ending, as the table leaves it: the bot takes its
+// New Game and, on the legacy choice, begins the legacy the ending
+// unlocked; the next run's table is that legacy's new run.
+TEST(BotPlaySceneTest, FromTheEndScreenTheBotBeginsTheLegacyTheEndingUnlocked) {
+    BotGame game("legacy_lampwright");
     game.Start();
-    PlayerBot bot = BotOn(game, {.seed = 2, .hints = {"paintingvoderu", "health"}});
-    const BotRun::Report report = BotRun::Play(game, bot, {.gameSeconds = 600, .stopAfterDoor = true});
-    EXPECT_THAT(report.faults, IsEmpty()) << Faults(report);
-    ASSERT_EQ(report.doors, 1) << Faults(report);
-    EXPECT_THAT(report.lastMoves.back(), ::testing::StartsWith("collect ")) << Faults(report);
-    EXPECT_FALSE(game.Manager().IsMapVisitOpen());
-    game.Driver().SavePicture("bot-after-the-door");
+    const std::shared_ptr<Ending> ending = game.Content().GetEndingById("ending_glasssight");
+    CrossSceneState::SetCurrentEnding(ending);
+    CrossSceneState::SetAvailableLegacies(LegacySelector(game.Content()).DetermineLegacies(*ending));
+    fw::Scenes::Load(static_cast<int>(fw::SceneNumber::EndScene));
+    PlayerBot bot = BotOn(game, {.seed = 1});
+    const BotRun::Passage passage = BotRun::ToNextRun(game, bot);
+    EXPECT_EQ(passage.ending, "ending_glasssight");
+    EXPECT_THAT(passage.faults, IsEmpty());
+    ASSERT_TRUE(passage.atTable) << ::testing::PrintToString(passage.moves);
+    EXPECT_EQ(passage.legacy, "legacy_lampwright");
+    EXPECT_EQ(game.ReachedEnding(), nullptr);
+    game.Driver().SavePicture("bot-next-run");
 }
 
 // The route table names real endings and legacies, and every ending of our

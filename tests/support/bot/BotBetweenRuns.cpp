@@ -29,8 +29,10 @@ bool Active(fw::SceneNumber scene) {
     return fw::Scenes::ActiveNumber() == static_cast<int>(scene);
 }
 
-std::string SlotArtwork(int slot) {
-    return "Legacy_" + std::to_string(slot) + "/Artwork";
+// The slot's toggle takes a tap anywhere on it (its art lies under the lit
+// frame and the well).
+std::string SlotOf(int slot) {
+    return "Legacy_" + std::to_string(slot);
 }
 
 } // namespace
@@ -70,7 +72,7 @@ std::optional<std::string> BotBetweenRuns::PlayLegacyChoice(const NewGameScreenC
         return std::nullopt;
     const std::string legacy = choice.ShownLegacies()[static_cast<std::size_t>(wanted)]->Id;
     if (choice.selectedLegacy != wanted) {
-        if (!TapWhenReachable(SlotArtwork(wanted)))
+        if (!TapWhenReachable(SlotOf(wanted)))
             return std::nullopt;
         return "show " + legacy;
     }
