@@ -82,11 +82,10 @@ TEST(BotLongRuns, EveryEndingIsReachedByItsRoute) {
     for (const BotRoute& route : BotRoute::Load(RouteTable)) {
         if (!only.empty() && route.ending != only)
             continue;
-        BotGame game(route.legacy);
+        const auto seed = static_cast<std::uint64_t>(Setting("KESTAL_BOT_SEED", 1));
+        BotGame game(route.legacy, SceneDriver::Wide16x9, seed);
         game.Start();
-        PlayerBot bot = BotOn(game, {.seed = static_cast<std::uint64_t>(Setting("KESTAL_BOT_SEED", 1)),
-                                     .hints = route.hints,
-                                     .avoid = route.avoid});
+        PlayerBot bot = BotOn(game, {.seed = seed, .hints = route.hints, .avoid = route.avoid});
         const double hours = Setting("KESTAL_BOT_HOURS", route.gameHours);
         const BotRun::Report report =
             BotRun::Play(game, bot, {.gameSeconds = hours * 3600, .saveEvery = 600});
@@ -117,13 +116,13 @@ TEST(BotLongRuns, EveryEndingIsReachedByItsRoute) {
 
 // A painting of the lamp-road, put in the verb that walks, opens the map:
 // the bot turns or takes a dealt card, carries it to the open door and
-// collects it from the window it comes back to. The game's own dice may
-// send the painting elsewhere first, so a few seeds get their chance.
+// collects it from the window it comes back to. A seed's dice may send the
+// painting elsewhere first, so a few seeds get their chance.
 TEST(BotLongRuns, TheBotWalksThroughADoorOfTheMapAndBringsACardBack) {
     constexpr int Seeds = 4;
     bool walked = false;
     for (int seed = 1; seed <= Seeds && !walked; ++seed) {
-        BotGame game("legacy_mourner");
+        BotGame game("legacy_mourner", SceneDriver::Wide16x9, static_cast<std::uint64_t>(seed));
         game.Start();
         PlayerBot bot =
             BotOn(game, {.seed = static_cast<std::uint64_t>(seed), .hints = {"paintingvoderu", "health"}});
@@ -150,7 +149,7 @@ TEST(BotLongRuns, RandomPlayNeverReachesAStuckTable) {
     const std::string legacy =
         TextSetting("KESTAL_BOT_LEGACY").empty() ? "legacy_nightclerk" : TextSetting("KESTAL_BOT_LEGACY");
     for (int seed = 1; seed <= runs; ++seed) {
-        BotGame game(legacy);
+        BotGame game(legacy, SceneDriver::Wide16x9, static_cast<std::uint64_t>(seed));
         game.Start();
         PlayerBot bot = BotOn(game, {.seed = static_cast<std::uint64_t>(seed), .random = true});
         const BotRun::Report report =
@@ -180,7 +179,7 @@ TEST(BotLongRuns, SoakOfRandomPlay) {
     long settled = 0;
     auto seed = static_cast<std::uint64_t>(Setting("KESTAL_BOT_SEED", 11));
     while (played < totalSeconds) {
-        BotGame game("legacy_nightclerk");
+        BotGame game("legacy_nightclerk", SceneDriver::Wide16x9, seed);
         game.Start();
         ++runs;
         PlayerBot bot = BotOn(game, {.seed = seed++, .random = true});

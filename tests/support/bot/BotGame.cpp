@@ -60,13 +60,14 @@ void BotGame::FrontEndReset::ResetAll() {
     CanvasAnimation::ResetForTests();
 }
 
-BotGame::BotGame(const std::string& legacyId, SceneDriver::ScreenSize screen) {
+BotGame::BotGame(const std::string& legacyId, SceneDriver::ScreenSize screen, std::uint64_t seed) {
     _driver.Resize(screen);
     GameSceneSetUp::Prepare(_folder.Path(), std::make_shared<RecordingSfxPlayer>());
     // The end screen and the legacy choice lead from an ending to the next
     // run.
     FrontEndScenes::Register(false);
-    GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates());
+    GameSceneTemplate::RegisterScene(GameSceneTemplate::SituationsFromTemplates(),
+                                     {GameSceneTemplate::WithRandomSeed(seed)});
 
     _compendium = std::make_shared<Compendium>();
     for (const ContentImportMessage& message : ContentImporter("en").PopulateCompendium(*_compendium))

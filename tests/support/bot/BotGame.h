@@ -6,6 +6,7 @@
 #include "tests/support/SceneDriver.h"
 #include "tests/support/TempFolder.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,7 +30,10 @@ namespace kestal::test {
 // choice of the front end are there too, for the way to the next run.
 class BotGame {
 public:
-    explicit BotGame(const std::string& legacyId, SceneDriver::ScreenSize screen = SceneDriver::Wide16x9);
+    // The seed fixes the run's own randomness (dice, decks, greedy picks),
+    // so a run played the same way goes the same way.
+    explicit BotGame(const std::string& legacyId, SceneDriver::ScreenSize screen = SceneDriver::Wide16x9,
+                     std::uint64_t seed = 1);
     ~BotGame();
     BotGame(const BotGame&) = delete;
     BotGame& operator=(const BotGame&) = delete;
