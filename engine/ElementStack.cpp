@@ -24,6 +24,12 @@ std::string ElementStack::EntityId() const {
     return _element ? _element->Id : std::string();
 }
 
+bool ElementStack::SameElementAndMutationsAs(const ElementStack& other) const {
+    const bool sameElement =
+        _element && other._element ? _element->Id == other._element->Id : !_element && !other._element;
+    return sameElement && IsEquivalentTo(_currentMutations, other._currentMutations);
+}
+
 std::string ElementStack::Label() const {
     return _element ? _element->Label : std::string();
 }

@@ -69,6 +69,9 @@ public:
     // joined by "&" in ascending order of aspect id: cards alike in this
     // text are alike for grouping.
     std::string EntityWithMutationsId() const;
+    // The same element with equivalent mutations, read in place: the
+    // table's stacking asks this of every pair of cards it tries.
+    bool SameElementAndMutationsAs(const ElementStack& other) const;
     // How far the lifetime has run, 0..1; a card without a lifetime has run
     // its whole course.
     float DecayFraction() const;

@@ -257,9 +257,13 @@ bool ElementStackToken::AllowsOutgoingMerge() const {
 }
 
 bool ElementStackToken::CanMergeWith(const IElementStack& other) const {
-    return &other != static_cast<const IElementStack*>(this) && other.EntityId() == EntityId() &&
-           other.AllowsIncomingMerge() && AllowsOutgoingMerge() &&
-           IsEquivalentTo(other.GetCurrentMutations(), GetCurrentMutations());
+    if (&other == static_cast<const IElementStack*>(this))
+        return false;
+    const auto* card = dynamic_cast<const ElementStack*>(&other);
+    const bool alike = card ? SameElementAndMutationsAs(*card)
+                            : other.EntityId() == EntityId() &&
+                                  IsEquivalentTo(other.GetCurrentMutations(), GetCurrentMutations());
+    return alike && other.AllowsIncomingMerge() && AllowsOutgoingMerge();
 }
 
 void ElementStackToken::MergeIntoStack(ElementStackToken& merge) {
