@@ -63,7 +63,11 @@ std::atomic<long long> allocations{0};
 } // namespace
 
 // Every allocation of the program is counted; the benchmarks read the count
-// around the work they measure.
+// around the work they measure. The replaced pair hands memory to malloc and
+// free; once the optimiser inlines them, GCC takes each free for one of
+// memory from the standard new.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size))
@@ -76,6 +80,7 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 
