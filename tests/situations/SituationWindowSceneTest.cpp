@@ -601,15 +601,19 @@ protected:
         EXPECT_LE(frame.x + frame.width, static_cast<float>(driver.Screen().width) + 0.5f);
         EXPECT_GE(window->Owner().Get<fw::UiRect>()->LocalScale().x, SituationWindowPositioner::MinimumScale);
     }
+    // The case's screen and interface scale, its situation's window open.
+    void OpenOnTheShape() {
+        const FreeBandCase& shape = GetParam();
+        driver.Resize(shape.screen);
+        MakeCanvas(shape.interfaceScale);
+        MakeSituation();
+        window->ScaleWindow(shape.wide ? 600.0f : 450.0f, shape.wide ? 30.0f : 25.0f);
+        Open();
+    }
 };
 
 TEST_P(SituationWindowBandSceneTest, TheWindowStandsBetweenTheToastsAndTheStatusBar) {
-    const FreeBandCase& shape = GetParam();
-    driver.Resize(shape.screen);
-    MakeCanvas(shape.interfaceScale);
-    MakeSituation();
-    window->ScaleWindow(shape.wide ? 600.0f : 450.0f, shape.wide ? 30.0f : 25.0f);
-    Open();
+    OpenOnTheShape();
     ExpectInFreeBand("empty");
     Slot("health");
     window->HandleStartButton();
@@ -620,7 +624,7 @@ TEST_P(SituationWindowBandSceneTest, TheWindowStandsBetweenTheToastsAndTheStatus
     driver.Frames(30);
     ExpectInFreeBand("complete");
     ASSERT_EQ(Body(), "results");
-    driver.SavePicture(std::string("situation-window-band-") + shape.name);
+    driver.SavePicture(std::string("situation-window-band-") + GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SituationWindowBandSceneTest,
@@ -637,12 +641,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SituationWindowBandSceneTest,
 // name on a card in it is set at 12 pixels or more, after the window shrank
 // into its band.
 TEST_P(SituationWindowBandSceneTest, SlotsAreFingerSizedAndTheNamesOnTheirCardsRead) {
-    const FreeBandCase& shape = GetParam();
-    driver.Resize(shape.screen);
-    MakeCanvas(shape.interfaceScale);
-    MakeSituation();
-    window->ScaleWindow(shape.wide ? 600.0f : 450.0f, shape.wide ? 30.0f : 25.0f);
-    Open();
+    OpenOnTheShape();
     ElementStackToken& card = Slot("health");
     driver.Frames(30);
     const float screenScale = static_cast<float>(driver.Screen().height) / 720.0f;
