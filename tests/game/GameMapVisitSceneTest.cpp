@@ -94,7 +94,7 @@ protected:
         const fw::CanvasGroup* group = Manager().tabletop->Get<fw::CanvasGroup>();
         return group ? group->Alpha() : 1.0f;
     }
-    void Picture(const std::string& step) const { driver.SavePicture("game-map-" + step); }
+    void Picture(const std::string& step) { driver.SavePicture("game-map-" + step); }
 
     // The ash into the verb's slot and the recipe begun, by finger; one beat
     // a frame until the recipe has run.

@@ -69,7 +69,7 @@ protected:
     }
     SituationWindow& Window() const { return *driver.Window("work")->Get<SituationWindow>(); }
     std::string Title() const { return driver.Find("Window_work/Title")->Get<fw::Text>()->GetText(); }
-    void Picture(const std::string& step) const { driver.SavePicture("game-round-" + step); }
+    void Picture(const std::string& step) { driver.SavePicture("game-round-" + step); }
 };
 
 // A recipe that opens a verb grows its token out of the source into free

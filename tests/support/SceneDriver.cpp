@@ -97,7 +97,10 @@ void SceneDriver::StartBackend() {
 }
 
 void SceneDriver::Step(double seconds, bool draw) {
-    fw::App::SetRenderer(draw || _options.drawEveryFrame ? _backend->Renderer() : nullptr);
+    using Drawing = Options::Drawing;
+    const bool drawn =
+        _options.drawing == Drawing::EveryFrame || (draw && _options.drawing == Drawing::LastFrameOfEachRun);
+    fw::App::SetRenderer(drawn ? _backend->Renderer() : nullptr);
     _backend->Step(seconds);
 }
 
@@ -335,7 +338,12 @@ void SceneDriver::ReleaseKey(const std::string& key) {
     Frame();
 }
 
-std::filesystem::path SceneDriver::SavePicture(std::string_view name) const {
+std::filesystem::path SceneDriver::SavePicture(std::string_view name) {
+    if (_options.drawing == Options::Drawing::OnlyForPictures) {
+        // A frame that takes no time draws what the last one left.
+        fw::App::SetRenderer(_backend->Renderer());
+        _backend->Step(0.0);
+    }
     const std::filesystem::path file =
         ArtefactFolder() / (std::string(name) + "-" + std::to_string(_options.screen.width) + "x" +
                             std::to_string(_options.screen.height) + ".png");

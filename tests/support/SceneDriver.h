@@ -36,7 +36,9 @@ namespace kestal::test {
 // Screen points are pixels from the lower-left corner, y up, as pointer
 // events and layout rectangles have them. A run of frames (Frames, a drag's
 // moves, game time) draws only its last frame, the only one a picture or a
-// pixel can show, unless every frame is asked for. Constructing a driver
+// pixel can show, unless every frame is asked for; a long run that looks at
+// the screen only now and then draws only for its pictures (drawing is most
+// of a headless frame's cost and changes nothing the game does). Constructing a driver
 // resets the frame services and installs the canvas toolkit; destroying it
 // resets them again.
 class SceneDriver {
@@ -56,7 +58,8 @@ public:
         // Dots per inch; the toolkit's drag threshold follows it.
         float dpi = 96.0f;
         double frameSeconds = 1.0 / 60.0;
-        bool drawEveryFrame = false;
+        enum class Drawing { LastFrameOfEachRun, EveryFrame, OnlyForPictures };
+        Drawing drawing = Drawing::LastFrameOfEachRun;
     };
 
     // A pointer as the backends report it: the mouse by its button (it has
@@ -158,7 +161,7 @@ public:
 
     // The last frame drawn, saved as "<name>-<width>x<height>.png" in the
     // artefact folder; the path, or a test failure.
-    std::filesystem::path SavePicture(std::string_view name) const;
+    std::filesystem::path SavePicture(std::string_view name);
     // A pixel of the last frame drawn (y up).
     fw::Colour Pixel(int x, int y) const;
     ScreenSize Screen() const { return _options.screen; }

@@ -98,7 +98,8 @@ private:
         static void ResetAll();
     } _frontEndReset;
     fw::ScopedLogCapture _log;
-    SceneDriver _driver;
+    // The bot looks at the table, not at the screen.
+    SceneDriver _driver{SceneDriver::Options{.drawing = SceneDriver::Options::Drawing::OnlyForPictures}};
     TempFolder _folder{"bot-game"};
     std::shared_ptr<Compendium> _compendium;
     double _startedAt = 0;
