@@ -75,8 +75,8 @@ std::string Details(const BotRun::Report& report) {
 }
 
 // KESTAL_BOT_ENDING picks one route; KESTAL_BOT_HOURS overrides the
-// table's budget. Each ending reached is taken through the end screen and
-// the legacy choice into the next run.
+// table's budget; KESTAL_BOT_TRACE set prints every move as it is made. Each ending reached is taken through
+// the end screen and the legacy choice into the next run.
 TEST(BotLongRuns, EveryEndingIsReachedByItsRoute) {
     const std::string only = TextSetting("KESTAL_BOT_ENDING");
     for (const BotRoute& route : BotRoute::Load(RouteTable)) {
@@ -87,8 +87,10 @@ TEST(BotLongRuns, EveryEndingIsReachedByItsRoute) {
         game.Start();
         PlayerBot bot = BotOn(game, {.seed = seed, .hints = route.hints, .avoid = route.avoid});
         const double hours = Setting("KESTAL_BOT_HOURS", route.gameHours);
-        const BotRun::Report report =
-            BotRun::Play(game, bot, {.gameSeconds = hours * 3600, .saveEvery = 600});
+        BotRun::Limits limits{.gameSeconds = hours * 3600, .saveEvery = 600};
+        if (!TextSetting("KESTAL_BOT_TRACE").empty())
+            limits.trace = Print;
+        const BotRun::Report report = BotRun::Play(game, bot, limits);
         Print("route " + route.ending + " from " + route.legacy + ": " +
               (report.ending.empty() ? std::string(report.stuck ? "stuck" : "not reached")
                                      : "reached " + report.ending) +

@@ -1,10 +1,14 @@
 #include "content/compendium/Compendium.h"
+#include "content/model/Context.h"
 #include "content/model/Ending.h"
+#include "content/model/Source.h"
 #include "engine/LegacySelector.h"
+#include "engine/SituationCreationCommand.h"
 #include "framework/SceneNumber.h"
 #include "framework/Scenes.h"
 #include "game/TabletopManager.h"
 #include "saves/CrossSceneState.h"
+#include "tabletop/containers/TabletopTokenContainer.h"
 #include "tests/support/bot/BotGame.h"
 #include "tests/support/bot/BotRoute.h"
 #include "tests/support/bot/BotRun.h"
@@ -50,6 +54,43 @@ TEST(BotPlaySceneTest, TheStrategyWorksTheLegacysJobThroughTheViews) {
     EXPECT_GE(report.reloads, 1);
     EXPECT_FALSE(report.stuck);
     game.Driver().SavePicture("bot-strategy-run");
+}
+
+// Between cards one hint likes the bot prefers the one with more of the
+// aspect; beside its primary card it puts a twin first; a primary card whose
+// try with others found nothing goes in once more alone. With a page of
+// deeper lore and two shallow pages of one glass beside a study, it tries
+// the deep page with a shallow one, then alone, then sets the shallow pages
+// side by side, which deepens them.
+TEST(BotPlaySceneTest, TheBotTriesTheDeepestLoreFirstThenSetsTwinPagesSideBySide) {
+    BotGame game("legacy_lofttenant");
+    TabletopManager& manager = game.Start();
+    // The study comes as a run brings it, with its first short recipe.
+    manager.BeginNewSituation(SituationCreationCommand(game.Content().GetVerbById("study"),
+                                                       game.Content().GetRecipeById("study_first"),
+                                                       SituationState::Ongoing),
+                              {});
+    TabletopTokenContainer& table = *manager.tabletop;
+    for (const char* id : {"fragment_amber_1", "fragment_amber_2"})
+        table.GetElementStacksManager().AcceptStack(table.ProvisionElementStack(id, 1, Source::Fresh(), ""),
+                                                    Context(Context::ActionSource::Unknown));
+    game.Driver().Frames(2);
+    PlayerBot bot =
+        BotOn(game, {.seed = 1, .hints = {"amber"}, .avoid = {"job", "health", "passion", "reason"}});
+    std::vector<std::string> moves;
+    const auto intoStudy = [&](const std::string& move) {
+        if (move.find(" in study") != std::string::npos || move.find("start study") != std::string::npos)
+            moves.push_back(move.substr(move.find(": ") + 2));
+    };
+    const BotRun::Report report = BotRun::Play(game, bot, {.gameSeconds = 20, .trace = intoStudy});
+    EXPECT_THAT(report.faults, IsEmpty()) << Faults(report);
+    const std::vector<std::string> expected = {
+        "slot fragment_amber_2 in study", "slot fragment_amber_1 in study", "slot fragment_amber_2 in study",
+        "slot fragment_amber_1 in study", "slot fragment_amber_1 in study", "start study (Comparing Notes)"};
+    ASSERT_GE(moves.size(), expected.size()) << ::testing::PrintToString(moves);
+    EXPECT_EQ(std::vector<std::string>(moves.begin(), moves.begin() + static_cast<long>(expected.size())),
+              expected)
+        << ::testing::PrintToString(moves);
 }
 
 // Random play opens and closes windows, drops any card in any slot that

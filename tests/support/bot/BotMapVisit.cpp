@@ -28,11 +28,11 @@ constexpr int SettleFrames = 20;
 BotMapVisit::BotMapVisit(SceneDriver& driver, std::mt19937_64& dice) : _driver(driver), _dice(dice) {}
 
 std::optional<std::string> BotMapVisit::Play(const TabletopManager& manager, const Liking& liking,
-                                             bool random) {
+                                             const IdLiking& backLiking, bool random) {
     MapTokenContainer* map = manager.mapTokenContainer.Get();
     if (!manager.mapController || !map || !map->HasActiveDoor() || !DraggableToken::draggingEnabled)
         return std::nullopt;
-    ElementStackToken* chosen = Chosen(manager, liking, random);
+    ElementStackToken* chosen = Chosen(manager, liking, backLiking, random);
     if (!chosen)
         return std::nullopt;
     ElementStackToken& card = *chosen;
@@ -51,33 +51,48 @@ std::optional<std::string> BotMapVisit::Play(const TabletopManager& manager, con
     return "door " + doorName + " takes " + id;
 }
 
-ElementStackToken* BotMapVisit::Chosen(const TabletopManager& manager, const Liking& liking, bool random) {
+ElementStackToken* BotMapVisit::Chosen(const TabletopManager& manager, const Liking& liking,
+                                       const IdLiking& backLiking, bool random) {
     if (_picked && !_picked->Defunct() && _picked->IsFront())
         return TableSight::Reachable(_driver, _picked->Owner()) ? _picked.Get() : nullptr;
-    std::vector<ElementStackToken*> dealt;
-    for (const auto& card : manager.mapController->Cards())
+    std::vector<Dealt> dealt;
+    const DoorSlot& door = manager.mapTokenContainer->GetActiveDoor();
+    const auto& cards = manager.mapController->Cards();
+    for (std::size_t position = 0; position < cards.size(); ++position) {
+        ElementStackToken* card = cards[position].Get();
         if (card && !card->Defunct() && TableSight::Reachable(_driver, card->Owner()))
-            dealt.push_back(card.Get());
+            dealt.push_back({card, door.GetDeckName(static_cast<int>(position))});
+    }
     if (dealt.empty())
         return nullptr;
-    if (std::find(dealt.begin(), dealt.end(), _picked.Get()) == dealt.end())
-        _picked = Pick(dealt, liking, random);
+    if (std::none_of(dealt.begin(), dealt.end(), [&](const Dealt& one) { return one.card == _picked.Get(); }))
+        _picked = Pick(dealt, liking, backLiking, random);
     return _picked.Get();
 }
 
-ElementStackToken* BotMapVisit::Pick(const std::vector<ElementStackToken*>& dealt, const Liking& liking,
-                                     bool random) {
+ElementStackToken* BotMapVisit::Pick(const std::vector<Dealt>& dealt, const Liking& liking,
+                                     const IdLiking& backLiking, bool random) {
     if (random)
-        return dealt[std::uniform_int_distribution<std::size_t>(0, dealt.size() - 1)(_dice)];
+        return dealt[std::uniform_int_distribution<std::size_t>(0, dealt.size() - 1)(_dice)].card;
+    // A face-down card is liked as the deck its back shows, a face-up one as
+    // itself; the face-up one wins a tie, since it is sure.
+    const Dealt* best = nullptr;
+    int bestLiking = 0;
     std::vector<ElementStackToken*> faceDown;
-    for (ElementStackToken* card : dealt) {
-        if (card->IsFront() && liking(*card) > 0)
-            return card;
-        if (!card->IsFront())
-            faceDown.push_back(card);
+    for (const Dealt& one : dealt) {
+        const bool front = one.card->IsFront();
+        const int liked = front ? liking(*one.card) : backLiking(one.deck);
+        if (liked > bestLiking || (liked == bestLiking && liked > 0 && front)) {
+            best = &one;
+            bestLiking = liked;
+        }
+        if (!front)
+            faceDown.push_back(one.card);
     }
+    if (best)
+        return best->card;
     if (faceDown.empty())
-        return dealt.front();
+        return dealt.front().card;
     return faceDown[std::uniform_int_distribution<std::size_t>(0, faceDown.size() - 1)(_dice)];
 }
 

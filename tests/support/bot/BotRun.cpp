@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace kestal::test {
@@ -24,6 +25,16 @@ constexpr float ClockTolerance = 0.2f;
 bool SameClocks(const std::vector<float>& before, const std::vector<float>& after) {
     return std::equal(before.begin(), before.end(), after.begin(), after.end(),
                       [](float left, float right) { return std::abs(left - right) <= ClockTolerance; });
+}
+
+std::string Seconds(const std::vector<float>& clocks) {
+    std::string text;
+    for (const float clock : clocks) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%.1f", clock);
+        text += (text.empty() ? "" : " ") + std::string(number);
+    }
+    return text;
 }
 
 } // namespace
@@ -52,6 +63,9 @@ BotRun::Report BotRun::Play(BotGame& game, PlayerBot& bot, const Limits& limits)
             if (limits.stopAfterDoor && collected && report.doors > 0)
                 stopping = true;
             report.doors += move->starts_with("door ");
+            if (limits.trace)
+                limits.trace(std::to_string(static_cast<int>(game.GameSeconds())) + " s: " + *move +
+                             (collected ? "  | " + bot.TableSeen() : ""));
             report.lastMoves.push_back(*move);
             if (report.lastMoves.size() > KeptMoves)
                 report.lastMoves.erase(report.lastMoves.begin());
@@ -75,7 +89,8 @@ BotRun::Report BotRun::Play(BotGame& game, PlayerBot& bot, const Limits& limits)
                 fault("the save loads back to another board:\n" + boards.before + "--- loaded:\n" +
                       boards.after);
             else if (!SameClocks(boards.clocksBefore, boards.clocksAfter))
-                fault("the save loads back with other times left:\n" + boards.before);
+                fault("the save loads back with other times left (" + Seconds(boards.clocksBefore) +
+                      " became " + Seconds(boards.clocksAfter) + "):\n" + boards.before);
         }
     }
     if (const auto ending = game.ReachedEnding())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
         // The run stops once a card brought back through a door of the map
         // was collected.
         bool stopAfterDoor = false;
+        // Each move with the game time it was made at, as it is made
+        // (none: not told).
+        std::function<void(const std::string&)> trace = {};
     };
     struct Report {
         std::string ending;

@@ -36,6 +36,10 @@ constexpr int MaxFadeFrames = 60;
 constexpr int FadeCheckFrames = 6;
 // In random mode, one move in this many is to let time pass.
 constexpr int RandomWaitShare = 4;
+// A hint's place in the list outweighs any amount of its aspect on a card:
+// between cards the same hint likes, the one with more of it is liked more
+// (a slot's aspects add up towards a recipe's requirement).
+constexpr int HintStrength = 100;
 
 constexpr const char* AnyCard = "*";
 
@@ -64,7 +68,8 @@ std::optional<std::string> PlayerBot::PlayTable() {
     if (manager.IsMapVisitOpen()) {
         _stuck = false;
         return _mapVisit.Play(
-            manager, [this](const ElementStackToken& card) { return Liking(card); }, _options.random);
+            manager, [this](const ElementStackToken& card) { return Liking(card); },
+            [this](const std::string& deck) { return LikingOfId(deck); }, _options.random);
     }
     // A loaded game and a closed map visit leave the game paused.
     if (SpeedController* speed = manager.speedController.Get();
@@ -76,6 +81,10 @@ std::optional<std::string> PlayerBot::PlayTable() {
     if (std::optional<std::string> move = Uncover(sight))
         return move;
     return _options.random ? PlayRandom(sight) : PlayStrategy(sight);
+}
+
+std::string PlayerBot::TableSeen() const {
+    return TableSignature(TableSight(_driver, Manager()));
 }
 
 bool PlayerBot::Stuck() const {
@@ -129,7 +138,7 @@ std::optional<std::string> PlayerBot::PlayInWindow(const TableSight& sight, cons
             continue;
         std::vector<ElementStackToken*> untried;
         for (ElementStackToken* card : sight.CardsFitting(*slot.slot))
-            if (!_tried.contains(open.verbId + "|" + card->EntityId()))
+            if (!_tried.contains(TryKey(open.verbId, card->EntityId(), true)))
                 untried.push_back(card);
         ElementStackToken* card = Choose(untried, false);
         if (!card) {
@@ -137,12 +146,13 @@ std::optional<std::string> PlayerBot::PlayInWindow(const TableSight& sight, cons
             return Close(open);
         }
         _primaryTry = card->EntityId();
+        _primaryAlone = _tried.contains(TryKey(open.verbId, _primaryTry, false));
         return Slot(*card, slot, open);
     }
     for (const TableSight::Slot& slot : slots) {
-        if (_leftEmpty.contains(slot.slot.get()))
+        if (_primaryAlone || _leftEmpty.contains(slot.slot.get()))
             continue;
-        if (ElementStackToken* card = Choose(sight.CardsFitting(*slot.slot), true))
+        if (ElementStackToken* card = ChooseBeside(sight.CardsFitting(*slot.slot)))
             return Slot(*card, slot, open);
         _leftEmpty.insert(slot.slot.get());
     }
@@ -246,6 +256,7 @@ std::string PlayerBot::Open(const TableSight& sight, const Verb& verb) {
 std::string PlayerBot::Close(const Verb& verb) {
     _leftEmpty.clear();
     _primaryTry.clear();
+    _primaryAlone = false;
     _driver.Tap(Spot(&verb.window->closeButton->Owner()), Pointer::Finger());
     Settle();
     return "close " + verb.verbId;
@@ -264,9 +275,11 @@ std::string PlayerBot::Start(const Verb& verb) {
         // so the bot does not press it for ever.
         _tried.insert(TryKey(verb));
         _primaryTry.clear();
+        _primaryAlone = false;
         return "start refused " + verb.verbId + " (" + recipe + (buttonOnTop ? "" : ", Begin hidden") + ")";
     }
     _primaryTry.clear();
+    _primaryAlone = false;
     return "start " + verb.verbId + " (" + recipe + ")";
 }
 
@@ -289,10 +302,20 @@ void PlayerBot::Settle() {
 
 int PlayerBot::Liking(const ElementStackToken& card) const {
     const auto& hints = _options.hints;
-    for (std::size_t index = 0; index < hints.size(); ++index)
-        if (HasAny(card, {hints[index]}))
-            return static_cast<int>(hints.size() - index);
+    const AspectsDictionary aspects = card.GetAspects(true);
+    for (std::size_t index = 0; index < hints.size(); ++index) {
+        const std::string& hint = hints[index];
+        const int amount = card.EntityId() == hint ? 1 : aspects.AspectValue(hint);
+        if (amount > 0)
+            return static_cast<int>(hints.size() - index) * HintStrength + std::min(amount, HintStrength - 1);
+    }
     return 0;
+}
+
+int PlayerBot::LikingOfId(const std::string& id) const {
+    const auto& hints = _options.hints;
+    const auto hint = std::find(hints.begin(), hints.end(), id);
+    return hint == hints.end() ? 0 : static_cast<int>(hints.end() - hint) * HintStrength;
 }
 
 bool PlayerBot::Avoided(const ElementStackToken& card) const {
@@ -311,19 +334,32 @@ ElementStackToken* PlayerBot::Choose(std::vector<ElementStackToken*> cards, bool
     });
 }
 
+ElementStackToken* PlayerBot::ChooseBeside(const std::vector<ElementStackToken*>& cards) {
+    // Two of a kind are what many recipes ask for (two pages of one lore
+    // make a deeper one), so a card like the primary one comes first.
+    for (ElementStackToken* card : cards)
+        if (card->EntityId() == _primaryTry && !Avoided(*card))
+            return card;
+    return Choose(cards, true);
+}
+
 std::string PlayerBot::TryKey(const Verb& verb) const {
-    return verb.verbId + "|" + (_primaryTry.empty() ? AnyCard : _primaryTry);
+    return TryKey(verb.verbId, _primaryTry.empty() ? AnyCard : _primaryTry, _primaryAlone);
+}
+
+std::string PlayerBot::TryKey(const std::string& verbId, const std::string& primary, bool alone) {
+    return verbId + "|" + primary + (alone ? "|alone" : "");
 }
 
 std::string PlayerBot::TableSignature(const TableSight& sight) {
     std::map<std::string, int> totals;
-    for (const ElementStackToken* card : sight.Cards())
+    for (const ElementStackToken* card : sight.CardsOnTable())
         totals[card->EntityId()] += card->Quantity();
     std::string signature;
     for (const auto& [id, quantity] : totals)
         signature += id + "=" + std::to_string(quantity) + ";";
     for (const Verb& verb : sight.Verbs())
-        signature += verb.verbId + (verb.unstarted ? "." : "~");
+        signature += verb.verbId + ".";
     return signature;
 }
 

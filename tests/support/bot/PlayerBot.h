@@ -29,10 +29,12 @@ class SceneDriver;
 // the rules.
 //
 // The plain strategy fills a verb's primary slot with the card it likes best
-// (the hints, strongest first, by element or aspect; seeded chance between
-// equals), then the other slots with cards the hints name, starts when a
+// (the hints, strongest first, by element or aspect, then by how much of
+// the aspect it has; seeded chance between equals), then the other slots
+// with a twin of that card or the cards the hints like best, starts when a
 // recipe is found and otherwise takes the cards back and remembers the try
-// until the table changes. The random mode picks any legal move, waiting
+// until the table's cards change; a primary card whose try with others
+// found nothing is tried once more alone. The random mode picks any legal move, waiting
 // included, with the seed's dice. On a visit to the map it picks a door card
 // (BotMapVisit); after an ending it plays the end screen and the legacy
 // choice into the next run (BotBetweenRuns).
@@ -64,6 +66,9 @@ public:
     // stuck until something outside the bot changes it.
     bool Stuck() const;
     int MovesMade() const { return _moves; }
+    // The cards on the table and the verbs, as "id=quantity;" and "verb.":
+    // what the bot sees of the table now.
+    std::string TableSeen() const;
     // The legacy the bot began at the last legacy choice.
     const std::string& LegacyBegun() const { return _betweenRuns.Begun(); }
 
@@ -87,20 +92,32 @@ private:
     std::string Slot(ElementStackToken& card, const TableSight::Slot& slot, const Verb& verb);
     void Settle();
 
-    // How much the hints like a card: 0 for none, more for a stronger hint.
+    // How much the hints like a card: 0 for none, more for a stronger hint,
+    // and between cards of one hint more for more of its aspect.
     int Liking(const ElementStackToken& card) const;
+    // How much the hints like an id named as it is (a deck's, for the back
+    // of a card dealt from it).
+    int LikingOfId(const std::string& id) const;
     bool Avoided(const ElementStackToken& card) const;
     // The best liked card, ties broken by the seed; nothing for none.
     ElementStackToken* Choose(std::vector<ElementStackToken*> cards, bool onlyLiked);
+    // The card for a slot beside the primary one: its twin, or the best
+    // liked; nothing for none.
+    ElementStackToken* ChooseBeside(const std::vector<ElementStackToken*>& cards);
+    // The try of the open window: its verb, the primary card and whether
+    // the other slots were left empty.
     std::string TryKey(const Verb& verb) const;
+    static std::string TryKey(const std::string& verbId, const std::string& primary, bool alone);
     // The open window goes to the side with fewer cards, or to the other
     // side once every card left in reach was tried.
     bool WindowGoesRight(const TableSight& sight, const Verb& verb) const;
     // The try that says every card in reach with the window on that side
     // found nothing.
     static std::string Exhausted(const std::string& verbId, bool windowOnRight);
-    // The element ids on the table, as one text: the tries are forgotten
-    // when it changes.
+    // The cards on the table and the verbs there, as one text: the tries
+    // are forgotten when it changes (a card or verb coming or going, not a
+    // card flying or hidden by a window, nor a verb starting or ending,
+    // since the same tries would find the same).
     static std::string TableSignature(const TableSight& sight);
     TabletopManager& Manager() const { return _manager(); }
 
@@ -117,6 +134,9 @@ private:
     // The primary card put in the open window this time, and the slots left
     // empty on purpose.
     std::string _primaryTry;
+    // The primary card was tried with the cards the hints like beside it
+    // and found nothing: this time it goes alone.
+    bool _primaryAlone = false;
     std::set<const void*> _leftEmpty;
     bool _windowOnRight = false;
     bool _stuck = false;

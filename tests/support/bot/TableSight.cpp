@@ -32,8 +32,10 @@ constexpr std::array<fw::Vec2, 5> Around = {fw::Vec2{0, 0}, fw::Vec2{-1, -1}, fw
 TableSight::TableSight(const SceneDriver& driver, const TabletopManager& manager) {
     for (const auto& stack : manager.tabletop->GetElementStacksManager().GetStacks()) {
         auto* card = dynamic_cast<ElementStackToken*>(stack.get());
-        if (card && !card->Defunct() && card->IsFront() && card->AllowsDrag() && !card->IsInAir &&
-            Reachable(driver, card->Owner()))
+        if (!card || card->Defunct())
+            continue;
+        _onTable.push_back(card);
+        if (card->IsFront() && card->AllowsDrag() && !card->IsInAir && Reachable(driver, card->Owner()))
             _cards.push_back(card);
     }
     for (const auto& situation : manager.Services().situations->GetRegisteredSituations()) {

@@ -54,6 +54,8 @@ public:
     // Face-up cards on the table that are not on their way somewhere and
     // lie where a tap lands on them.
     const std::vector<ElementStackToken*>& Cards() const { return _cards; }
+    // Every card on the table, in reach or not, at rest or on its way.
+    const std::vector<ElementStackToken*>& CardsOnTable() const { return _onTable; }
     const std::vector<Verb>& Verbs() const { return _verbs; }
     // The window open on the table, if any (the bot keeps at most one).
     const Verb* OpenWindow() const;
@@ -82,6 +84,7 @@ public:
 
 private:
     std::vector<ElementStackToken*> _cards;
+    std::vector<ElementStackToken*> _onTable;
     std::vector<Verb> _verbs;
 };
 
