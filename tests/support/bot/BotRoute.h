@@ -18,8 +18,9 @@ struct BotRoute {
 
     // The table's lines: blank lines and lines starting with '#' are
     // skipped; the rest are "ending legacy hours hint,hint,... avoid,..."
-    // ("-" for no hints or nothing avoided). A malformed line throws,
-    // naming its number.
+    // ("-" for no hints or nothing avoided; "id@name" for an id that holds
+    // only in the slots of that verb or of that slot id; a deck id for the
+    // backs of the map's cards). A malformed line throws, naming its number.
     static std::vector<BotRoute> Load(const std::filesystem::path& table);
 };
 

@@ -42,12 +42,32 @@ constexpr int RandomWaitShare = 4;
 constexpr int HintStrength = 100;
 
 constexpr const char* AnyCard = "*";
+// Quantities of a card from this many on are alike to the tries: a third
+// coin seldom changes what a verb finds, and the tries are made again
+// after so many moves in any case.
+constexpr int ManyCards = 3;
+constexpr int TryMemoryMoves = 150;
 
-bool HasAny(const ElementStackToken& card, const std::vector<std::string>& ids) {
-    const AspectsDictionary aspects = card.GetAspects(true);
-    return std::any_of(ids.begin(), ids.end(), [&](const std::string& id) {
-        return card.EntityId() == id || aspects.AspectValue(id) > 0;
-    });
+// A hint or avoided id "id" holds in every slot, "id@name" only in the
+// slots of the verb of that name or in the slots of that name (and never on
+// the map): how much of it the card has there (1 for the card's own id), 0
+// where it does not hold. The place is "verb/slot".
+int Amount(const ElementStackToken& card, const AspectsDictionary& aspects, const std::string& entry,
+           const std::string& place) {
+    const std::size_t at = entry.find('@');
+    if (at != std::string::npos) {
+        const std::string name = entry.substr(at + 1);
+        const std::size_t slash = place.find('/');
+        if (slash == std::string::npos || (name != place.substr(0, slash) && name != place.substr(slash + 1)))
+            return 0;
+    }
+    const std::string id = entry.substr(0, at);
+    return card.EntityId() == id ? 1 : aspects.AspectValue(id);
+}
+
+std::string PlaceOf(const std::string& verbId, const IRecipeSlot& slot) {
+    const auto specification = slot.GoverningSlotSpecification();
+    return verbId + "/" + (specification ? specification->Id : "");
 }
 
 } // namespace
@@ -68,7 +88,7 @@ std::optional<std::string> PlayerBot::PlayTable() {
     if (manager.IsMapVisitOpen()) {
         _stuck = false;
         return _mapVisit.Play(
-            manager, [this](const ElementStackToken& card) { return Liking(card); },
+            manager, [this](const ElementStackToken& card) { return Liking(card, ""); },
             [this](const std::string& deck) { return LikingOfId(deck); }, _options.random);
     }
     // A loaded game and a closed map visit leave the game paused.
@@ -127,7 +147,8 @@ std::optional<std::string> PlayerBot::PlayInWindow(const TableSight& sight, cons
     const std::vector<TableSight::Slot> slots = TableSight::FillableSlots(open);
     if (open.ongoing) {
         for (const TableSight::Slot& slot : slots)
-            if (ElementStackToken* card = Choose(sight.CardsFitting(*slot.slot), false))
+            if (ElementStackToken* card =
+                    Choose(sight.CardsFitting(*slot.slot), false, PlaceOf(open.verbId, *slot.slot)))
                 return Slot(*card, slot, open);
         return Close(open);
     }
@@ -138,27 +159,28 @@ std::optional<std::string> PlayerBot::PlayInWindow(const TableSight& sight, cons
             continue;
         std::vector<ElementStackToken*> untried;
         for (ElementStackToken* card : sight.CardsFitting(*slot.slot))
-            if (!_tried.contains(TryKey(open.verbId, card->EntityId(), true)))
+            if (!Tried(TryKey(open.verbId, card->EntityId(), true)))
                 untried.push_back(card);
-        ElementStackToken* card = Choose(untried, false);
+        ElementStackToken* card = Choose(untried, false, PlaceOf(open.verbId, *slot.slot));
         if (!card) {
-            _tried.insert(Exhausted(open.verbId, _windowOnRight));
+            Remember(Exhausted(open.verbId, _windowOnRight));
             return Close(open);
         }
         _primaryTry = card->EntityId();
-        _primaryAlone = _tried.contains(TryKey(open.verbId, _primaryTry, false));
+        _primaryAlone = Tried(TryKey(open.verbId, _primaryTry, false));
         return Slot(*card, slot, open);
     }
     for (const TableSight::Slot& slot : slots) {
         if (_primaryAlone || _leftEmpty.contains(slot.slot.get()))
             continue;
-        if (ElementStackToken* card = ChooseBeside(sight.CardsFitting(*slot.slot)))
+        if (ElementStackToken* card =
+                ChooseBeside(sight.CardsFitting(*slot.slot), PlaceOf(open.verbId, *slot.slot)))
             return Slot(*card, slot, open);
         _leftEmpty.insert(slot.slot.get());
     }
     if (TableSight::CanStart(open))
         return Start(open);
-    _tried.insert(TryKey(open));
+    Remember(TryKey(open));
     return Close(open);
 }
 
@@ -173,12 +195,12 @@ std::optional<std::string> PlayerBot::OpenSomething(const TableSight& sight) {
     for (const Verb* verb : reachable)
         if (verb->ongoing)
             for (const TableSight::Slot& slot : TableSight::FillableSlots(*verb))
-                if (Choose(sight.CardsFitting(*slot.slot), false))
+                if (Choose(sight.CardsFitting(*slot.slot), false, PlaceOf(verb->verbId, *slot.slot)))
                     return Open(sight, *verb);
     std::vector<const Verb*> untried;
     for (const Verb* verb : reachable)
-        if (verb->unstarted && !(_tried.contains(Exhausted(verb->verbId, false)) &&
-                                 _tried.contains(Exhausted(verb->verbId, true))))
+        if (verb->unstarted &&
+            !(Tried(Exhausted(verb->verbId, false)) && Tried(Exhausted(verb->verbId, true))))
             untried.push_back(verb);
     _stuck = untried.empty() && std::none_of(sight.Verbs().begin(), sight.Verbs().end(),
                                              [](const Verb& verb) { return verb.ongoing || verb.complete; });
@@ -213,9 +235,9 @@ std::optional<std::string> PlayerBot::PlayRandom(const TableSight& sight) {
 }
 
 bool PlayerBot::WindowGoesRight(const TableSight& sight, const Verb& verb) const {
-    if (_tried.contains(Exhausted(verb.verbId, false)))
+    if (Tried(Exhausted(verb.verbId, false)))
         return true;
-    if (_tried.contains(Exhausted(verb.verbId, true)))
+    if (Tried(Exhausted(verb.verbId, true)))
         return false;
     // The side with fewer cards; the window hides them.
     const float middle = static_cast<float>(_driver.Screen().width) / 2;
@@ -273,7 +295,7 @@ std::string PlayerBot::Start(const Verb& verb) {
     if (verb.situation->IsUnstarted()) {
         // Begin was lit and pressed and nothing began: the try is given up
         // so the bot does not press it for ever.
-        _tried.insert(TryKey(verb));
+        Remember(TryKey(verb));
         _primaryTry.clear();
         _primaryAlone = false;
         return "start refused " + verb.verbId + " (" + recipe + (buttonOnTop ? "" : ", Begin hidden") + ")";
@@ -300,15 +322,12 @@ void PlayerBot::Settle() {
     _driver.Frames(SettleFrames);
 }
 
-int PlayerBot::Liking(const ElementStackToken& card) const {
+int PlayerBot::Liking(const ElementStackToken& card, const std::string& place) const {
     const auto& hints = _options.hints;
     const AspectsDictionary aspects = card.GetAspects(true);
-    for (std::size_t index = 0; index < hints.size(); ++index) {
-        const std::string& hint = hints[index];
-        const int amount = card.EntityId() == hint ? 1 : aspects.AspectValue(hint);
-        if (amount > 0)
+    for (std::size_t index = 0; index < hints.size(); ++index)
+        if (const int amount = Amount(card, aspects, hints[index], place); amount > 0)
             return static_cast<int>(hints.size() - index) * HintStrength + std::min(amount, HintStrength - 1);
-    }
     return 0;
 }
 
@@ -318,29 +337,33 @@ int PlayerBot::LikingOfId(const std::string& id) const {
     return hint == hints.end() ? 0 : static_cast<int>(hints.end() - hint) * HintStrength;
 }
 
-bool PlayerBot::Avoided(const ElementStackToken& card) const {
-    return HasAny(card, _options.avoid);
+bool PlayerBot::Avoided(const ElementStackToken& card, const std::string& place) const {
+    const AspectsDictionary aspects = card.GetAspects(true);
+    return std::any_of(_options.avoid.begin(), _options.avoid.end(),
+                       [&](const std::string& entry) { return Amount(card, aspects, entry, place) > 0; });
 }
 
-ElementStackToken* PlayerBot::Choose(std::vector<ElementStackToken*> cards, bool onlyLiked) {
+ElementStackToken* PlayerBot::Choose(std::vector<ElementStackToken*> cards, bool onlyLiked,
+                                     const std::string& place) {
     std::erase_if(cards, [&](const ElementStackToken* card) {
-        return Avoided(*card) || (onlyLiked && Liking(*card) == 0);
+        return Avoided(*card, place) || (onlyLiked && Liking(*card, place) == 0);
     });
     if (cards.empty())
         return nullptr;
     std::shuffle(cards.begin(), cards.end(), _dice);
     return *std::max_element(cards.begin(), cards.end(), [&](const auto* left, const auto* right) {
-        return Liking(*left) < Liking(*right);
+        return Liking(*left, place) < Liking(*right, place);
     });
 }
 
-ElementStackToken* PlayerBot::ChooseBeside(const std::vector<ElementStackToken*>& cards) {
+ElementStackToken* PlayerBot::ChooseBeside(const std::vector<ElementStackToken*>& cards,
+                                           const std::string& place) {
     // Two of a kind are what many recipes ask for (two pages of one lore
     // make a deeper one), so a card like the primary one comes first.
     for (ElementStackToken* card : cards)
-        if (card->EntityId() == _primaryTry && !Avoided(*card))
+        if (card->EntityId() == _primaryTry && !Avoided(*card, place))
             return card;
-    return Choose(cards, true);
+    return Choose(cards, true, place);
 }
 
 std::string PlayerBot::TryKey(const Verb& verb) const {
@@ -351,13 +374,22 @@ std::string PlayerBot::TryKey(const std::string& verbId, const std::string& prim
     return verbId + "|" + primary + (alone ? "|alone" : "");
 }
 
+bool PlayerBot::Tried(const std::string& key) const {
+    const auto tried = _tried.find(key);
+    return tried != _tried.end() && _moves - tried->second < TryMemoryMoves;
+}
+
+void PlayerBot::Remember(const std::string& key) {
+    _tried[key] = _moves;
+}
+
 std::string PlayerBot::TableSignature(const TableSight& sight) {
     std::map<std::string, int> totals;
     for (const ElementStackToken* card : sight.CardsOnTable())
         totals[card->EntityId()] += card->Quantity();
     std::string signature;
     for (const auto& [id, quantity] : totals)
-        signature += id + "=" + std::to_string(quantity) + ";";
+        signature += id + (quantity < ManyCards ? "=" + std::to_string(quantity) : "=many") + ";";
     for (const Verb& verb : sight.Verbs())
         signature += verb.verbId + ".";
     return signature;

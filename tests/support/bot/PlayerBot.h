@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -44,9 +45,12 @@ public:
         std::uint64_t seed = 1;
         bool random = false;
         // Element or aspect ids the strategy prefers in a slot, strongest
-        // first.
+        // first; "id@name" only in the slots of the verb of that name or in
+        // the slots of that name. Deck ids name the backs of face-down
+        // cards on the map.
         std::vector<std::string> hints = {};
-        // Element or aspect ids the strategy keeps out of every slot.
+        // Element or aspect ids the strategy keeps out of every slot;
+        // "id@name" out of those of that verb or that name.
         std::vector<std::string> avoid = {};
         // Legacy ids the bot begins the next run with, the first on offer;
         // none: the one the ending unlocked.
@@ -92,18 +96,25 @@ private:
     std::string Slot(ElementStackToken& card, const TableSight::Slot& slot, const Verb& verb);
     void Settle();
 
-    // How much the hints like a card: 0 for none, more for a stronger hint,
-    // and between cards of one hint more for more of its aspect.
-    int Liking(const ElementStackToken& card) const;
+    // How much the hints like a card in a place ("verb/slot"; none: on the
+    // map): 0 for none, more for a stronger hint, and between cards of one
+    // hint more for more of its aspect.
+    int Liking(const ElementStackToken& card, const std::string& place) const;
     // How much the hints like an id named as it is (a deck's, for the back
     // of a card dealt from it).
     int LikingOfId(const std::string& id) const;
-    bool Avoided(const ElementStackToken& card) const;
-    // The best liked card, ties broken by the seed; nothing for none.
-    ElementStackToken* Choose(std::vector<ElementStackToken*> cards, bool onlyLiked);
+    bool Avoided(const ElementStackToken& card, const std::string& place) const;
+    // The best liked card for the place, ties broken by the seed; nothing
+    // for none.
+    ElementStackToken* Choose(std::vector<ElementStackToken*> cards, bool onlyLiked,
+                              const std::string& place);
     // The card for a slot beside the primary one: its twin, or the best
     // liked; nothing for none.
-    ElementStackToken* ChooseBeside(const std::vector<ElementStackToken*>& cards);
+    ElementStackToken* ChooseBeside(const std::vector<ElementStackToken*>& cards, const std::string& place);
+    // The try was made on this table not long ago (the table may have
+    // changed in ways its signature leaves out).
+    bool Tried(const std::string& key) const;
+    void Remember(const std::string& key);
     // The try of the open window: its verb, the primary card and whether
     // the other slots were left empty.
     std::string TryKey(const Verb& verb) const;
@@ -114,10 +125,10 @@ private:
     // The try that says every card in reach with the window on that side
     // found nothing.
     static std::string Exhausted(const std::string& verbId, bool windowOnRight);
-    // The cards on the table and the verbs there, as one text: the tries
-    // are forgotten when it changes (a card or verb coming or going, not a
-    // card flying or hidden by a window, nor a verb starting or ending,
-    // since the same tries would find the same).
+    // The cards on the table (counted up to "many") and the verbs there, as
+    // one text: the tries are forgotten when it changes (a card or verb
+    // coming or going, not a card flying or hidden by a window, nor a verb
+    // starting or ending, since the same tries would find the same).
     static std::string TableSignature(const TableSight& sight);
     TabletopManager& Manager() const { return _manager(); }
 
@@ -129,8 +140,9 @@ private:
     BotMapVisit _mapVisit;
     int _moves = 0;
     std::string _signature;
-    // "verb|card" pairs that found no recipe on this table.
-    std::set<std::string> _tried;
+    // "verb|card" pairs that found no recipe on this table, with the move
+    // they were made at.
+    std::map<std::string, int> _tried;
     // The primary card put in the open window this time, and the slots left
     // empty on purpose.
     std::string _primaryTry;
