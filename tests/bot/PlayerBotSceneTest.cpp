@@ -93,6 +93,29 @@ TEST(BotPlaySceneTest, TheBotTriesTheDeepestLoreFirstThenSetsTwinPagesSideBySide
         << ::testing::PrintToString(moves);
 }
 
+// A hint or an avoided id may hold in one verb's or one slot's name only:
+// ardour liked in the dreamer's slot and kept out of labour goes to sleep,
+// never to work.
+TEST(BotPlaySceneTest, AHintNamedForASlotHoldsThereAndAnAvoidedIdForAVerbOnlyThere) {
+    BotGame game("legacy_lofttenant");
+    TabletopManager& manager = game.Start();
+    manager.BeginNewSituation(SituationCreationCommand(game.Content().GetVerbById("dream"),
+                                                       game.Content().GetRecipeById("dream_first"),
+                                                       SituationState::Ongoing),
+                              {});
+    game.Driver().Frames(2);
+    PlayerBot bot = BotOn(game, {.seed = 1, .hints = {"passion@dreamer"}, .avoid = {"passion@labour"}});
+    std::vector<std::string> passion;
+    const auto ofPassion = [&](const std::string& move) {
+        if (move.find("slot passion ") != std::string::npos)
+            passion.push_back(move.substr(move.find(": ") + 2));
+    };
+    const BotRun::Report report = BotRun::Play(game, bot, {.gameSeconds = 25, .trace = ofPassion});
+    EXPECT_THAT(report.faults, IsEmpty()) << Faults(report);
+    EXPECT_THAT(passion, ::testing::Contains("slot passion in dream")) << Faults(report);
+    EXPECT_THAT(passion, ::testing::Not(::testing::Contains("slot passion in work")));
+}
+
 // Random play opens and closes windows, drops any card in any slot that
 // takes it and starts what it finds, with a save and load every twenty
 // game seconds.

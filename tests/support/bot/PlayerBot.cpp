@@ -43,9 +43,9 @@ constexpr int HintStrength = 100;
 
 constexpr const char* AnyCard = "*";
 // Quantities of a card from this many on are alike to the tries: a third
-// coin seldom changes what a verb finds, and the tries are made again
-// after so many moves in any case.
-constexpr int ManyCards = 3;
+// coin seldom changes what a verb finds (a pair often does), and the tries
+// are made again after so many moves in any case.
+constexpr int ManyCards = 2;
 constexpr int TryMemoryMoves = 150;
 
 // A hint or avoided id "id" holds in every slot, "id@name" only in the
@@ -168,19 +168,22 @@ std::optional<std::string> PlayerBot::PlayInWindow(const TableSight& sight, cons
         }
         _primaryTry = card->EntityId();
         _primaryAlone = Tried(TryKey(open.verbId, _primaryTry, false));
+        _withOthers = false;
         return Slot(*card, slot, open);
     }
     for (const TableSight::Slot& slot : slots) {
         if (_primaryAlone || _leftEmpty.contains(slot.slot.get()))
             continue;
         if (ElementStackToken* card =
-                ChooseBeside(sight.CardsFitting(*slot.slot), PlaceOf(open.verbId, *slot.slot)))
+                ChooseBeside(sight.CardsFitting(*slot.slot), PlaceOf(open.verbId, *slot.slot))) {
+            _withOthers = true;
             return Slot(*card, slot, open);
+        }
         _leftEmpty.insert(slot.slot.get());
     }
     if (TableSight::CanStart(open))
         return Start(open);
-    Remember(TryKey(open));
+    RememberTry(open);
     return Close(open);
 }
 
@@ -295,7 +298,7 @@ std::string PlayerBot::Start(const Verb& verb) {
     if (verb.situation->IsUnstarted()) {
         // Begin was lit and pressed and nothing began: the try is given up
         // so the bot does not press it for ever.
-        Remember(TryKey(verb));
+        RememberTry(verb);
         _primaryTry.clear();
         _primaryAlone = false;
         return "start refused " + verb.verbId + " (" + recipe + (buttonOnTop ? "" : ", Begin hidden") + ")";
@@ -381,6 +384,13 @@ bool PlayerBot::Tried(const std::string& key) const {
 
 void PlayerBot::Remember(const std::string& key) {
     _tried[key] = _moves;
+}
+
+void PlayerBot::RememberTry(const Verb& verb) {
+    Remember(TryKey(verb));
+    // Nothing went beside the primary card: that was its try alone too.
+    if (!_primaryTry.empty() && !_withOthers)
+        Remember(TryKey(verb.verbId, _primaryTry, true));
 }
 
 std::string PlayerBot::TableSignature(const TableSight& sight) {

@@ -115,6 +115,8 @@ private:
     // changed in ways its signature leaves out).
     bool Tried(const std::string& key) const;
     void Remember(const std::string& key);
+    // The open window's try found nothing.
+    void RememberTry(const Verb& verb);
     // The try of the open window: its verb, the primary card and whether
     // the other slots were left empty.
     std::string TryKey(const Verb& verb) const;
@@ -125,7 +127,7 @@ private:
     // The try that says every card in reach with the window on that side
     // found nothing.
     static std::string Exhausted(const std::string& verbId, bool windowOnRight);
-    // The cards on the table (counted up to "many") and the verbs there, as
+    // The cards on the table (one or "many") and the verbs there, as
     // one text: the tries are forgotten when it changes (a card or verb
     // coming or going, not a card flying or hidden by a window, nor a verb
     // starting or ending, since the same tries would find the same).
@@ -149,6 +151,8 @@ private:
     // The primary card was tried with the cards the hints like beside it
     // and found nothing: this time it goes alone.
     bool _primaryAlone = false;
+    // A card went beside the primary one this time.
+    bool _withOthers = false;
     std::set<const void*> _leftEmpty;
     bool _windowOnRight = false;
     bool _stuck = false;
