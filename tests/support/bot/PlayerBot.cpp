@@ -316,7 +316,8 @@ std::string PlayerBot::Collect(const Verb& verb) {
 
 std::string PlayerBot::Slot(ElementStackToken& card, const TableSight::Slot& slot, const Verb& verb) {
     const std::string id = card.EntityId();
-    _driver.Drag(Spot(&card.Owner()), Spot(&slot.view->Owner()), Pointer::Finger());
+    const std::optional<fw::Vec2> grab = TableSight::GrabPoint(_driver, card.Owner());
+    _driver.Drag(grab ? Spot(*grab) : Spot(&card.Owner()), Spot(&slot.view->Owner()), Pointer::Finger());
     Settle();
     return "slot " + id + " in " + verb.verbId;
 }

@@ -27,6 +27,13 @@ constexpr float InterfaceBand = 110;
 constexpr std::array<fw::Vec2, 5> Around = {fw::Vec2{0, 0}, fw::Vec2{-1, -1}, fw::Vec2{-1, 1},
                                             fw::Vec2{1, -1}, fw::Vec2{1, 1}};
 
+// Where on a card a finger takes it, as shares of its width and height:
+// the middle first, then nearer each edge, so that a card half under the
+// status bar or the edge of the screen is taken by the part that shows.
+constexpr std::array<fw::Vec2, 5> GrabShares = {fw::Vec2{0.5f, 0.5f}, fw::Vec2{0.5f, 0.8f},
+                                                fw::Vec2{0.5f, 0.2f}, fw::Vec2{0.2f, 0.5f},
+                                                fw::Vec2{0.8f, 0.5f}};
+
 } // namespace
 
 TableSight::TableSight(const SceneDriver& driver, const TabletopManager& manager) {
@@ -35,7 +42,7 @@ TableSight::TableSight(const SceneDriver& driver, const TabletopManager& manager
         if (!card || card->Defunct())
             continue;
         _onTable.push_back(card);
-        if (card->IsFront() && card->AllowsDrag() && !card->IsInAir && Reachable(driver, card->Owner()))
+        if (card->IsFront() && card->AllowsDrag() && !card->IsInAir && GrabPoint(driver, card->Owner()))
             _cards.push_back(card);
     }
     for (const auto& situation : manager.Services().situations->GetRegisteredSituations()) {
@@ -134,6 +141,20 @@ bool TableSight::Reachable(const SceneDriver& driver, fw::GameObject& object) {
     if (centre.x < 0 || centre.y < 0 || centre.x >= screen.width || centre.y >= screen.height)
         return false;
     return Hits(driver, centre, object);
+}
+
+std::optional<fw::Vec2> TableSight::GrabPoint(const SceneDriver& driver, fw::GameObject& object) {
+    const auto rect = driver.ScreenRect(object);
+    if (!rect)
+        return std::nullopt;
+    const auto screen = driver.Screen();
+    for (const fw::Vec2 share : GrabShares) {
+        const fw::Vec2 point{rect->x + rect->width * share.x, rect->y + rect->height * share.y};
+        if (point.x >= 0 && point.y >= 0 && point.x < screen.width && point.y < screen.height &&
+            Hits(driver, point, object))
+            return point;
+    }
+    return std::nullopt;
 }
 
 bool TableSight::Hits(const SceneDriver& driver, fw::Vec2 point, const fw::GameObject& object) {

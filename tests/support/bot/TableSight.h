@@ -52,7 +52,7 @@ public:
     TableSight(const SceneDriver& driver, const TabletopManager& manager);
 
     // Face-up cards on the table that are not on their way somewhere and
-    // lie where a tap lands on them.
+    // show a part where a finger can take them.
     const std::vector<ElementStackToken*>& Cards() const { return _cards; }
     // Every card on the table, in reach or not, at rest or on its way.
     const std::vector<ElementStackToken*>& CardsOnTable() const { return _onTable; }
@@ -78,6 +78,10 @@ public:
     // screen has none.
     static std::optional<fw::Vec2> BareCloth(const SceneDriver& driver, const TabletopManager& manager,
                                              float clearance);
+    // A point of the object on screen where the topmost thing is the
+    // object or a part of it: its middle, or nearer an edge when that is
+    // covered; nothing when no such point is found.
+    static std::optional<fw::Vec2> GrabPoint(const SceneDriver& driver, fw::GameObject& object);
     // The topmost thing under the screen point is the object or a part of
     // it.
     static bool Hits(const SceneDriver& driver, fw::Vec2 point, const fw::GameObject& object);
