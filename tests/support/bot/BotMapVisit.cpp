@@ -47,16 +47,22 @@ std::optional<std::string> BotMapVisit::Play(const TabletopManager& manager, con
     const std::string doorName = door.Name();
     _driver.Drag(Spot(&card.Owner()), Spot(&door), Pointer::Finger());
     _driver.Frames(SettleFrames);
-    _picked = nullptr;
+    // A drop that missed leaves the card on the map, to be carried again.
     return "door " + doorName + " takes " + id;
+}
+
+bool BotMapVisit::OnMap(MapTokenContainer& map, const ElementStackToken& card) {
+    const auto& stacks = map.GetElementStacksManager().GetStacks();
+    return std::any_of(stacks.begin(), stacks.end(), [&](const auto& stack) { return stack.get() == &card; });
 }
 
 ElementStackToken* BotMapVisit::Chosen(const TabletopManager& manager, const Liking& liking,
                                        const IdLiking& backLiking, bool random) {
-    if (_picked && !_picked->Defunct() && _picked->IsFront())
+    MapTokenContainer& map = *manager.mapTokenContainer;
+    if (_picked && !_picked->Defunct() && _picked->IsFront() && OnMap(map, *_picked))
         return TableSight::Reachable(_driver, _picked->Owner()) ? _picked.Get() : nullptr;
     std::vector<Dealt> dealt;
-    const DoorSlot& door = manager.mapTokenContainer->GetActiveDoor();
+    const DoorSlot& door = map.GetActiveDoor();
     const auto& cards = manager.mapController->Cards();
     for (std::size_t position = 0; position < cards.size(); ++position) {
         ElementStackToken* card = cards[position].Get();

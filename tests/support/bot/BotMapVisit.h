@@ -10,6 +10,7 @@
 
 namespace kestal {
 class ElementStackToken;
+class MapTokenContainer;
 class TabletopManager;
 } // namespace kestal
 
@@ -49,6 +50,8 @@ private:
 
     SceneDriver& _driver;
     std::mt19937_64& _dice;
+    static bool OnMap(MapTokenContainer& map, const ElementStackToken& card);
+
     // The card chosen on this visit: once turned it is the map's only
     // card, no longer one of the deal.
     fw::Ref<ElementStackToken> _picked;
