@@ -152,6 +152,9 @@ std::vector<std::pair<std::string, float>> BotGame::SituationLines() const {
 }
 
 BotGame::Reloaded BotGame::SaveAndReload() {
+    // An autosave of the game's own still being written would be the one
+    // loaded, from a moment before this board.
+    GameSceneSetUp::FinishSaves(_driver);
     Reloaded boards{.before = Board(), .after = {}, .clocksBefore = Clocks(), .clocksAfter = {}};
     Manager().ForceAutosave();
     GameSceneSetUp::FinishSaves(_driver);

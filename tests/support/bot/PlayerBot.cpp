@@ -47,6 +47,11 @@ constexpr const char* AnyCard = "*";
 // are made again after so many moves in any case.
 constexpr int ManyCards = 2;
 constexpr int TryMemoryMoves = 150;
+// Hints and avoided ids named for a verb or slot hold here: the bot looks
+// for a card it may want somewhere.
+constexpr const char* AnyPlace = "*";
+// The bare cloth a pan of the table starts from, around the finger.
+constexpr float PanClearance = 60;
 
 // A hint or avoided id "id" holds in every slot, "id@name" only in the
 // slots of the verb of that name or in the slots of that name (and never on
@@ -55,7 +60,7 @@ constexpr int TryMemoryMoves = 150;
 int Amount(const ElementStackToken& card, const AspectsDictionary& aspects, const std::string& entry,
            const std::string& place) {
     const std::size_t at = entry.find('@');
-    if (at != std::string::npos) {
+    if (at != std::string::npos && place != AnyPlace) {
         const std::string name = entry.substr(at + 1);
         const std::size_t slash = place.find('/');
         if (slash == std::string::npos || (name != place.substr(0, slash) && name != place.substr(slash + 1)))
@@ -100,7 +105,52 @@ std::optional<std::string> PlayerBot::PlayTable() {
     const TableSight sight(_driver, manager);
     if (std::optional<std::string> move = Uncover(sight))
         return move;
+    if (!_options.random)
+        if (std::optional<std::string> move = BringIntoView(sight))
+            return move;
     return _options.random ? PlayRandom(sight) : PlayStrategy(sight);
+}
+
+std::optional<std::string> PlayerBot::BringIntoView(const TableSight& sight) {
+    if (sight.OpenWindow())
+        return std::nullopt;
+    // The best liked card on the table that no finger can take where it
+    // lies, not looked for lately.
+    ElementStackToken* hidden = nullptr;
+    for (ElementStackToken* card : sight.CardsOnTable()) {
+        const bool inReach =
+            std::find(sight.Cards().begin(), sight.Cards().end(), card) != sight.Cards().end();
+        if (inReach || card->IsInAir || !card->IsFront() || Tried(PanKey(*card)) || Avoided(*card, "") ||
+            Liking(*card, AnyPlace) == 0)
+            continue;
+        if (!hidden || Liking(*card, AnyPlace) > Liking(*hidden, AnyPlace))
+            hidden = card;
+    }
+    const auto rect = hidden ? _driver.ScreenRect(hidden->Owner()) : std::nullopt;
+    if (!rect)
+        return std::nullopt;
+    Remember(PanKey(*hidden));
+    const auto screen = _driver.Screen();
+    const fw::Vec2 middle{static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2};
+    const auto cloth = TableSight::BareCloth(_driver, Manager(), PanClearance);
+    if (!cloth)
+        return std::nullopt;
+    // The cloth follows the finger: it is drawn from the card's side
+    // towards the middle, as far as the screen lets it.
+    const fw::Vec2 pull = middle - rect->Center();
+    const fw::Vec2 to{std::clamp(cloth->x + pull.x, 1.0f, static_cast<float>(screen.width) - 1),
+                      std::clamp(cloth->y + pull.y, 1.0f, static_cast<float>(screen.height) - 1)};
+    // A card hidden in the middle of the screen is under something a pan
+    // does not move.
+    if ((to - *cloth).Magnitude() < 2 * _driver.DragThreshold())
+        return std::nullopt;
+    _driver.Drag(Spot(*cloth), Spot(to), Pointer::Finger());
+    Settle();
+    return "pan to " + hidden->EntityId();
+}
+
+std::string PlayerBot::PanKey(const ElementStackToken& card) {
+    return "pan|" + card.EntityId();
 }
 
 std::string PlayerBot::TableSeen() const {
