@@ -105,9 +105,6 @@ std::optional<std::string> PlayerBot::PlayTable() {
     const TableSight sight(_driver, manager);
     if (std::optional<std::string> move = Uncover(sight))
         return move;
-    if (!_options.random)
-        if (std::optional<std::string> move = BringIntoView(sight))
-            return move;
     return _options.random ? PlayRandom(sight) : PlayStrategy(sight);
 }
 
@@ -188,7 +185,9 @@ std::optional<std::string> PlayerBot::PlayStrategy(const TableSight& sight) {
         _signature = signature;
         _tried.clear();
     }
-    return OpenSomething(sight);
+    if (std::optional<std::string> move = OpenSomething(sight))
+        return move;
+    return BringIntoView(sight);
 }
 
 std::optional<std::string> PlayerBot::PlayInWindow(const TableSight& sight, const Verb& open) {

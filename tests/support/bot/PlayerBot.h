@@ -83,9 +83,10 @@ private:
     // tidies the table to reach the one beneath.
     std::optional<std::string> Uncover(const TableSight& sight);
     std::optional<std::string> PlayTable();
-    // The table's cloth is dragged to bring a liked card that lies out of
-    // reach (past the edge of the screen, under the status bar) towards
-    // the middle of the screen, as a player pans to find it.
+    // With nothing else to try, the table's cloth is dragged to bring a
+    // liked card that lies out of reach (past the edge of the screen, under
+    // the status bar) towards the middle of the screen, as a player pans to
+    // find it.
     std::optional<std::string> BringIntoView(const TableSight& sight);
     static std::string PanKey(const ElementStackToken& card);
     std::optional<std::string> PlayStrategy(const TableSight& sight);
