@@ -44,9 +44,9 @@ constexpr int HintStrength = 100;
 constexpr const char* AnyCard = "*";
 // Quantities of a card from this many on are alike to the tries: a third
 // coin seldom changes what a verb finds (a pair often does), and the tries
-// are made again after so many moves in any case.
+// are made again after so many turns (a move or a wait) in any case.
 constexpr int ManyCards = 2;
-constexpr int TryMemoryMoves = 150;
+constexpr int TryMemoryTurns = 150;
 // Hints and avoided ids named for a verb or slot hold here: the bot looks
 // for a card it may want somewhere.
 constexpr const char* AnyPlace = "*";
@@ -83,6 +83,7 @@ PlayerBot::PlayerBot(SceneDriver& driver, std::function<TabletopManager&()> mana
 
 std::optional<std::string> PlayerBot::Play() {
     std::optional<std::string> move = BotBetweenRuns::Showing() ? _betweenRuns.Play() : PlayTable();
+    ++_turns;
     if (move)
         ++_moves;
     return move;
@@ -429,11 +430,11 @@ std::string PlayerBot::TryKey(const std::string& verbId, const std::string& prim
 
 bool PlayerBot::Tried(const std::string& key) const {
     const auto tried = _tried.find(key);
-    return tried != _tried.end() && _moves - tried->second < TryMemoryMoves;
+    return tried != _tried.end() && _turns - tried->second < TryMemoryTurns;
 }
 
 void PlayerBot::Remember(const std::string& key) {
-    _tried[key] = _moves;
+    _tried[key] = _turns;
 }
 
 void PlayerBot::RememberTry(const Verb& verb) {

@@ -147,8 +147,10 @@ private:
     BotBetweenRuns _betweenRuns;
     BotMapVisit _mapVisit;
     int _moves = 0;
+    // Calls of Play, moves or not: the tries' clock.
+    int _turns = 0;
     std::string _signature;
-    // "verb|card" pairs that found no recipe on this table, with the move
+    // "verb|card" pairs that found no recipe on this table, with the turn
     // they were made at.
     std::map<std::string, int> _tried;
     // The primary card put in the open window this time, and the slots left
