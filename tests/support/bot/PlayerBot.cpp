@@ -47,6 +47,9 @@ constexpr const char* AnyCard = "*";
 // are made again after so many turns (a move or a wait) in any case.
 constexpr int ManyCards = 2;
 constexpr int TryMemoryTurns = 150;
+// A card the bot panned the table for is looked for again after so many
+// turns: cards come back from the verbs to where the table lays them.
+constexpr int PanMemoryTurns = 600;
 // Hints and avoided ids named for a verb or slot hold here: the bot looks
 // for a card it may want somewhere.
 constexpr const char* AnyPlace = "*";
@@ -118,7 +121,7 @@ std::optional<std::string> PlayerBot::BringIntoView(const TableSight& sight) {
     for (ElementStackToken* card : sight.CardsOnTable()) {
         const bool inReach =
             std::find(sight.Cards().begin(), sight.Cards().end(), card) != sight.Cards().end();
-        if (inReach || card->IsInAir || !card->IsFront() || Tried(PanKey(*card)) || Avoided(*card, "") ||
+        if (inReach || card->IsInAir || !card->IsFront() || Panned(*card) || Avoided(*card, "") ||
             Liking(*card, AnyPlace) == 0)
             continue;
         if (!hidden || Liking(*card, AnyPlace) > Liking(*hidden, AnyPlace))
@@ -127,7 +130,7 @@ std::optional<std::string> PlayerBot::BringIntoView(const TableSight& sight) {
     const auto rect = hidden ? _driver.ScreenRect(hidden->Owner()) : std::nullopt;
     if (!rect)
         return std::nullopt;
-    Remember(PanKey(*hidden));
+    _panned[hidden->EntityId()] = _turns;
     const auto screen = _driver.Screen();
     const fw::Vec2 middle{static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2};
     const auto cloth = TableSight::BareCloth(_driver, Manager(), PanClearance);
@@ -147,8 +150,9 @@ std::optional<std::string> PlayerBot::BringIntoView(const TableSight& sight) {
     return "pan to " + hidden->EntityId();
 }
 
-std::string PlayerBot::PanKey(const ElementStackToken& card) {
-    return "pan|" + card.EntityId();
+bool PlayerBot::Panned(const ElementStackToken& card) const {
+    const auto panned = _panned.find(card.EntityId());
+    return panned != _panned.end() && _turns - panned->second < PanMemoryTurns;
 }
 
 std::string PlayerBot::TableSeen() const {
@@ -186,9 +190,9 @@ std::optional<std::string> PlayerBot::PlayStrategy(const TableSight& sight) {
         _signature = signature;
         _tried.clear();
     }
-    if (std::optional<std::string> move = OpenSomething(sight))
+    if (std::optional<std::string> move = BringIntoView(sight))
         return move;
-    return BringIntoView(sight);
+    return OpenSomething(sight);
 }
 
 std::optional<std::string> PlayerBot::PlayInWindow(const TableSight& sight, const Verb& open) {

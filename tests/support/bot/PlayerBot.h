@@ -83,12 +83,12 @@ private:
     // tidies the table to reach the one beneath.
     std::optional<std::string> Uncover(const TableSight& sight);
     std::optional<std::string> PlayTable();
-    // With nothing else to try, the table's cloth is dragged to bring a
-    // liked card that lies out of reach (past the edge of the screen, under
-    // the status bar) towards the middle of the screen, as a player pans to
-    // find it.
+    // The table's cloth is dragged to bring a liked card that lies out of
+    // reach (past the edge of the screen, under the status bar) towards
+    // the middle of the screen, as a player pans to find it; each kind of
+    // card now and then.
     std::optional<std::string> BringIntoView(const TableSight& sight);
-    static std::string PanKey(const ElementStackToken& card);
+    bool Panned(const ElementStackToken& card) const;
     std::optional<std::string> PlayStrategy(const TableSight& sight);
     std::optional<std::string> PlayRandom(const TableSight& sight);
     std::optional<std::string> PlayInWindow(const TableSight& sight, const Verb& open);
@@ -149,6 +149,8 @@ private:
     int _moves = 0;
     // Calls of Play, moves or not: the tries' clock.
     int _turns = 0;
+    // The card ids the table was panned for, with the turn.
+    std::map<std::string, int> _panned;
     std::string _signature;
     // "verb|card" pairs that found no recipe on this table, with the turn
     // they were made at.
