@@ -144,19 +144,21 @@ TEST(BotLongRuns, TheBotWalksThroughADoorOfTheMapAndBringsACardBack) {
 }
 
 // KESTAL_BOT_RUNS seeds of KESTAL_BOT_HOURS game hours each, from
-// KESTAL_BOT_LEGACY.
+// KESTAL_BOT_LEGACY, the first KESTAL_BOT_FIRST_SEED: several processes
+// can each take a share of the seeds.
 TEST(BotLongRuns, RandomPlayNeverReachesAStuckTable) {
     const int runs = static_cast<int>(Setting("KESTAL_BOT_RUNS", 20));
+    const int firstSeed = static_cast<int>(Setting("KESTAL_BOT_FIRST_SEED", 1));
     const double hours = Setting("KESTAL_BOT_HOURS", 4);
     const std::string legacy =
         TextSetting("KESTAL_BOT_LEGACY").empty() ? "legacy_nightclerk" : TextSetting("KESTAL_BOT_LEGACY");
-    for (int seed = 1; seed <= runs; ++seed) {
+    for (int seed = firstSeed; seed < firstSeed + runs; ++seed) {
         BotGame game(legacy, SceneDriver::Wide16x9, static_cast<std::uint64_t>(seed));
         game.Start();
         PlayerBot bot = BotOn(game, {.seed = static_cast<std::uint64_t>(seed), .random = true});
         const BotRun::Report report =
             BotRun::Play(game, bot, {.gameSeconds = hours * 3600, .saveEvery = 600});
-        Print("seed " + std::to_string(seed) + ": " +
+        Print("seed " + std::to_string(seed) + " from " + legacy + ": " +
               (report.ending.empty() ? std::string(report.stuck ? "stuck" : "playing") : report.ending) +
               ", " + Figures(report));
         EXPECT_FALSE(report.stuck) << "seed " << seed << "\n" << Details(report);
