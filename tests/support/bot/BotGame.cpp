@@ -168,7 +168,9 @@ BotGame::Reloaded BotGame::SaveAndReload() {
 }
 
 bool BotGame::Steady() const {
-    if (Manager().IsMapVisitOpen())
+    // A greedy card in flight or a door open holds the save back, and the
+    // scene would load the one before.
+    if (!Manager().IsSafeToAutosave())
         return false;
     const auto situations = Manager().Services().situations->GetRegisteredSituations();
     return std::none_of(situations.begin(), situations.end(), [](const auto& situation) {

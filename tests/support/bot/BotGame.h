@@ -70,10 +70,10 @@ public:
         std::vector<float> clocksAfter;
     };
     Reloaded SaveAndReload();
-    // No recipe is within a beat of its end and no door is open: a game
-    // loaded now shows the board it saved (a recipe whose time is up runs
-    // at the first beat of the loaded game, paused or not; the game is not
-    // saved during a map visit).
+    // No recipe is within a beat of its end and nothing holds a save back
+    // (a door open, a card flying to a greedy slot): a game loaded now
+    // shows the board it saved (a recipe whose time is up runs at the first
+    // beat of the loaded game, paused or not).
     bool Steady() const;
     // How the table differs from a new run of the legacy (its starting
     // cards, its one unstarted verb, the character's legacy): nothing when

@@ -80,8 +80,12 @@ BotRun::Report BotRun::Play(BotGame& game, PlayerBot& bot, const Limits& limits)
             fault("the card " + card + " is in no container");
         for (const std::string& error : game.TakeErrors())
             fault("error logged: " + error);
-        if (limits.saveEvery > 0 && game.GameSeconds() >= nextSave && !game.ReachedEnding() &&
-            game.Steady()) {
+        const bool saveDue = limits.saveEvery > 0 && game.GameSeconds() >= nextSave && !game.ReachedEnding();
+        // What holds a save back is over within moments.
+        if (saveDue && !game.Steady() && game.GameSeconds() >= nextSave + limits.saveEvery)
+            fault("the game could not be saved for " +
+                  std::to_string(static_cast<int>(game.GameSeconds() - nextSave)) + " s");
+        if (saveDue && game.Steady()) {
             nextSave += limits.saveEvery;
             const BotGame::Reloaded boards = game.SaveAndReload();
             ++report.reloads;
