@@ -143,26 +143,44 @@ TEST(BotLongRuns, TheBotWalksThroughADoorOfTheMapAndBringsACardBack) {
     EXPECT_TRUE(walked) << "no seed walked through a door";
 }
 
-// KESTAL_BOT_RUNS seeds of KESTAL_BOT_HOURS game hours each, from
+// KESTAL_BOT_RUNS seeds of KESTAL_BOT_HOURS game hours of play each, from
 // KESTAL_BOT_LEGACY, the first KESTAL_BOT_FIRST_SEED: several processes
-// can each take a share of the seeds.
+// can each take a share of the seeds. Random play meets an ending within
+// the first game hour as often as not, so a seed's hours go on through the
+// end screen and the legacy choice into the runs that follow, and the
+// legacies the endings unlock are played too.
 TEST(BotLongRuns, RandomPlayNeverReachesAStuckTable) {
     const int runs = static_cast<int>(Setting("KESTAL_BOT_RUNS", 20));
     const int firstSeed = static_cast<int>(Setting("KESTAL_BOT_FIRST_SEED", 1));
-    const double hours = Setting("KESTAL_BOT_HOURS", 4);
-    const std::string legacy =
+    const double totalSeconds = Setting("KESTAL_BOT_HOURS", 4) * 3600;
+    const std::string firstLegacy =
         TextSetting("KESTAL_BOT_LEGACY").empty() ? "legacy_nightclerk" : TextSetting("KESTAL_BOT_LEGACY");
     for (int seed = firstSeed; seed < firstSeed + runs; ++seed) {
-        BotGame game(legacy, SceneDriver::Wide16x9, static_cast<std::uint64_t>(seed));
+        BotGame game(firstLegacy, SceneDriver::Wide16x9, static_cast<std::uint64_t>(seed));
         game.Start();
         PlayerBot bot = BotOn(game, {.seed = static_cast<std::uint64_t>(seed), .random = true});
-        const BotRun::Report report =
-            BotRun::Play(game, bot, {.gameSeconds = hours * 3600, .saveEvery = 600});
-        Print("seed " + std::to_string(seed) + " from " + legacy + ": " +
-              (report.ending.empty() ? std::string(report.stuck ? "stuck" : "playing") : report.ending) +
-              ", " + Figures(report));
-        EXPECT_FALSE(report.stuck) << "seed " << seed << "\n" << Details(report);
-        EXPECT_TRUE(report.faults.empty()) << "seed " << seed << "\n" << Details(report);
+        std::string legacy = firstLegacy;
+        for (double played = 0; played < totalSeconds;) {
+            const BotRun::Report report =
+                BotRun::Play(game, bot, {.gameSeconds = totalSeconds - played, .saveEvery = 600});
+            played += report.gameSeconds;
+            Print("seed " + std::to_string(seed) + " from " + legacy + ": " +
+                  (report.ending.empty() ? std::string(report.stuck ? "stuck" : "playing") : report.ending) +
+                  ", " + Figures(report));
+            EXPECT_FALSE(report.stuck) << "seed " << seed << "\n" << Details(report);
+            EXPECT_TRUE(report.faults.empty()) << "seed " << seed << "\n" << Details(report);
+            if (report.ending.empty() || report.stuck || !report.faults.empty() || played >= totalSeconds)
+                break;
+            const BotRun::Passage passage = BotRun::ToNextRun(game, bot);
+            for (const std::string& fault : passage.faults)
+                ADD_FAILURE() << "seed " << seed << " after " << report.ending << ": " << fault;
+            if (!passage.atTable) {
+                ADD_FAILURE() << "seed " << seed << " after " << report.ending
+                              << ": the next run's table was not reached";
+                break;
+            }
+            legacy = passage.legacy;
+        }
     }
 }
 

@@ -42,7 +42,9 @@ std::string Seconds(const std::vector<float>& clocks) {
 BotRun::Report BotRun::Play(BotGame& game, PlayerBot& bot, const Limits& limits) {
     Report report;
     const auto wallStart = std::chrono::steady_clock::now();
-    double nextSave = limits.saveEvery;
+    // A run played on in pieces (the soak's) saves every so often from
+    // where it goes on, not again for each interval since the game began.
+    double nextSave = game.GameSeconds() + limits.saveEvery;
     int idleWaits = 0;
     const auto fault = [&](const std::string& what) {
         report.faults.push_back("at " + std::to_string(static_cast<int>(game.GameSeconds())) + " s: " + what);
