@@ -201,7 +201,7 @@ TEST(BotLongRuns, SoakOfRandomPlay) {
     long settled = 0;
     auto seed = static_cast<std::uint64_t>(Setting("KESTAL_BOT_SEED", 11));
     while (played < totalSeconds) {
-        BotGame game("legacy_nightclerk", SceneDriver::Wide16x9, seed);
+        BotGame game("legacy_nightclerk", SceneDriver::Wide16x9, seed, true);
         game.Start();
         ++runs;
         PlayerBot bot = BotOn(game, {.seed = seed++, .random = true});

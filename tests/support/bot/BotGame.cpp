@@ -60,7 +60,10 @@ void BotGame::FrontEndReset::ResetAll() {
     CanvasAnimation::ResetForTests();
 }
 
-BotGame::BotGame(const std::string& legacyId, SceneDriver::ScreenSize screen, std::uint64_t seed) {
+BotGame::BotGame(const std::string& legacyId, SceneDriver::ScreenSize screen, std::uint64_t seed, bool drawn)
+    // The bot looks at the table, not at the screen.
+    : _driver({.drawing = drawn ? SceneDriver::Options::Drawing::LastFrameOfEachRun
+                                : SceneDriver::Options::Drawing::OnlyForPictures}) {
     _driver.Resize(screen);
     GameSceneSetUp::Prepare(_folder.Path(), std::make_shared<RecordingSfxPlayer>());
     // The end screen and the legacy choice lead from an ending to the next

@@ -31,9 +31,11 @@ namespace kestal::test {
 class BotGame {
 public:
     // The seed fixes the run's own randomness (dice, decks, greedy picks),
-    // so a run played the same way goes the same way.
+    // so a run played the same way goes the same way. Frames are drawn only
+    // for pictures unless drawn is set (the soak, whose memory includes
+    // what drawing caches): drawing is most of a frame's cost.
     explicit BotGame(const std::string& legacyId, SceneDriver::ScreenSize screen = SceneDriver::Wide16x9,
-                     std::uint64_t seed = 1);
+                     std::uint64_t seed = 1, bool drawn = false);
     ~BotGame();
     BotGame(const BotGame&) = delete;
     BotGame& operator=(const BotGame&) = delete;
@@ -98,8 +100,7 @@ private:
         static void ResetAll();
     } _frontEndReset;
     fw::ScopedLogCapture _log;
-    // The bot looks at the table, not at the screen.
-    SceneDriver _driver{SceneDriver::Options{.drawing = SceneDriver::Options::Drawing::OnlyForPictures}};
+    SceneDriver _driver;
     TempFolder _folder{"bot-game"};
     std::shared_ptr<Compendium> _compendium;
     double _startedAt = 0;
