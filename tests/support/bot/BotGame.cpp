@@ -61,7 +61,6 @@ void BotGame::FrontEndReset::ResetAll() {
 }
 
 BotGame::BotGame(const std::string& legacyId, SceneDriver::ScreenSize screen, std::uint64_t seed, bool drawn)
-    // The bot looks at the table, not at the screen.
     : _driver({.drawing = drawn ? SceneDriver::Options::Drawing::LastFrameOfEachRun
                                 : SceneDriver::Options::Drawing::OnlyForPictures}) {
     _driver.Resize(screen);
