@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace kestal::test {
@@ -51,6 +52,11 @@ BotRun::Report BotRun::Play(BotGame& game, PlayerBot& bot, const Limits& limits)
     };
     bool stopping = false;
     while (!stopping && game.GameSeconds() < limits.gameSeconds && report.faults.empty()) {
+        // A failure the driver reports during a move says where the run was.
+        const testing::ScopedTrace trace(
+            __FILE__, __LINE__,
+            "at " + std::to_string(static_cast<int>(game.GameSeconds())) + " s, after [" +
+                (report.lastMoves.empty() ? std::string("the start") : report.lastMoves.back()) + "]");
         if (const auto ending = game.ReachedEnding()) {
             report.ending = ending->Id;
             break;
@@ -115,6 +121,10 @@ BotRun::Passage BotRun::ToNextRun(BotGame& game, PlayerBot& bot, double maxSecon
     constexpr double Step = 0.5;
     bool begun = false;
     for (double waited = 0; waited < maxSeconds; waited += Step) {
+        const testing::ScopedTrace trace(
+            __FILE__, __LINE__,
+            "on the way to the next run, after [" +
+                (passage.moves.empty() ? std::string("the ending") : passage.moves.back()) + "]");
         // The table burns on its own before the end screen comes.
         const bool atTable = game.AtTable();
         if (atTable && begun) {
