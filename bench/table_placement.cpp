@@ -11,11 +11,13 @@
 #include "content/services/Registry.h"
 #include "engine/AspectsInPlay.h"
 #include "engine/SituationController.h"
+#include "engine/StackManagersCatalogue.h"
 #include "framework/GameLog.h"
 #include "framework/GameObject.h"
 #include "framework/ui/UiRect.h"
 #include "tabletop/Choreographer.h"
 #include "tabletop/animation/TokenAnimation.h"
+#include "tabletop/cards/ElementStackGrouping.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
 #include "tests/support/CardTable.h"
@@ -23,6 +25,7 @@
 #include "tests/support/SceneDriver.h"
 #include "tests/support/VerbSituations.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <stdexcept>
@@ -156,11 +159,11 @@ void PushAside(benchmark::State& state) {
     state.SetComplexityN(cluster);
 }
 
-// Each card merged into the first like stack before it, as the table's
-// "stack cards" walks its stacks, each card read as a token once. The list
-// is the caller's, so that the last hold on the cards of the previous round
-// is given up outside the timing: the cards are destroyed with the frame,
-// not by the merge.
+// The peer of the grouping: each card merged into the first like stack
+// before it, each card compared with the cards before it until one is
+// alike. The list is the caller's, so that the last hold on the cards of the
+// previous round is given up outside the timing: the cards are destroyed
+// with the frame, not by the merge.
 void MergeIntoFirstTwins(const std::vector<std::shared_ptr<IElementStack>>& stacks) {
     std::vector<ElementStackToken*> cards;
     cards.reserve(stacks.size());
@@ -181,25 +184,45 @@ void MergeIntoFirstTwins(const std::vector<std::shared_ptr<IElementStack>>& stac
     }
 }
 
-// N single cards of ten elements, each merged into the first like stack
-// before it.
-void MergeCards(benchmark::State& state) {
+// Whether every element ended in one stack of all its cards.
+bool MergedIntoOneStackEach(const IElementStacksManager& manager, int count) {
+    const auto stacks = manager.GetStacks();
+    return stacks.size() == static_cast<std::size_t>(Elements) &&
+           std::all_of(stacks.begin(), stacks.end(),
+                       [count](const auto& stack) { return stack->Quantity() == count / Elements; });
+}
+
+// N single cards of ten elements gathered as "stack cards" does, in one run
+// of changes as the game's grouping makes, or by the peer.
+void MergeCards(benchmark::State& state, bool firstTwinsPeer) {
     const int count = static_cast<int>(state.range(0));
     Table table;
     auto& manager = table.cards.Table().GetElementStacksManager();
+    bool merged = true;
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < count; ++i)
             table.Place(i, {-1400.0f + static_cast<float>(i % 25) * 110.0f,
                             -800.0f + static_cast<float>(i / 25) * 80.0f});
+        auto stacks = manager.GetStacks();
         state.ResumeTiming();
-        MergeIntoFirstTwins(manager.GetStacks());
+        {
+            StackManagersCatalogue::ChangeRun changes(*table.cards.stackManagers);
+            if (firstTwinsPeer)
+                MergeIntoFirstTwins(stacks);
+            else
+                benchmark::DoNotOptimize(ElementStackGrouping::MergeLikeCards(table.cards.Table().GetTokens()));
+        }
         state.PauseTiming();
+        stacks.clear();
+        merged = merged && MergedIntoOneStackEach(manager, count);
         for (const auto& stack : manager.GetStacks())
             dynamic_cast<ElementStackToken&>(*stack).Retire(CardVFX::None);
         table.driver.Frame();
         state.ResumeTiming();
     }
+    if (!merged)
+        state.SkipWithError("the cards did not end in one stack per element");
     state.counters["cards"] = count;
     state.SetComplexityN(count);
 }
@@ -249,7 +272,13 @@ BENCHMARK(PushAside)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN)
     ->Iterations(300);
-BENCHMARK(MergeCards)
+BENCHMARK_CAPTURE(MergeCards, grouping, false)
+    ->Arg(100)
+    ->Arg(500)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(MergeCards, first_twins_peer, true)
     ->Arg(100)
     ->Arg(500)
     ->Unit(benchmark::kMicrosecond)

@@ -57,6 +57,7 @@
 #include "situations/widgets/CardHoverDetail.h"
 #include "tabletop/Choreographer.h"
 #include "tabletop/IntermittentAnimatableController.h"
+#include "tabletop/cards/ElementStackGrouping.h"
 #include "tabletop/cards/ElementStackToken.h"
 #include "tabletop/containers/Limbo.h"
 #include "tabletop/containers/TabletopTokenContainer.h"
@@ -72,7 +73,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <random>
 #include <thread>
 
@@ -740,36 +740,10 @@ void TabletopManager::DeleteVerb(const std::string& verbId, int maxToDelete) {
 
 void TabletopManager::GroupAllStacks() {
     StackManagersCatalogue::ChangeRun changes(*_stackManagers);
-    std::map<std::string, std::vector<ElementStackToken*>> groups;
-    std::vector<std::string> order;
-    for (DraggableToken* token : tabletop->GetTokens()) {
-        auto* card = dynamic_cast<ElementStackToken*>(token);
-        if (!card || card->Defunct())
-            continue;
-        auto [group, isNew] = groups.try_emplace(card->EntityWithMutationsId());
-        if (isNew)
-            order.push_back(group->first);
-        group->second.push_back(card);
-    }
-    bool anyMerged = false;
-    for (const std::string& id : order) {
-        std::vector<ElementStackToken*>& cards = groups[id];
-        std::stable_sort(cards.begin(), cards.end(),
-                         [](const ElementStackToken* a, const ElementStackToken* b) {
-                             return a->Quantity() > b->Quantity();
-                         });
-        ElementStackToken& first = *cards.front();
-        bool merged = false;
-        for (auto other = cards.begin() + 1; other != cards.end(); ++other)
-            if (first.CanMergeWith(**other)) {
-                first.MergeIntoStack(**other);
-                merged = true;
-            }
-        if (merged)
-            first.Run(first.PulseGlow());
-        anyMerged = anyMerged || merged;
-    }
-    if (anyMerged)
+    const std::vector<ElementStackToken*> absorbers = ElementStackGrouping::MergeLikeCards(tabletop->GetTokens());
+    for (ElementStackToken* card : absorbers)
+        card->Run(card->PulseGlow());
+    if (!absorbers.empty())
         SoundEffects::Play(MergeSound);
 }
 

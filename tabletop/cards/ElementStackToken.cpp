@@ -267,8 +267,18 @@ bool ElementStackToken::CanMergeWith(const IElementStack& other) const {
 }
 
 void ElementStackToken::MergeIntoStack(ElementStackToken& merge) {
-    SetQuantity(Quantity() + merge.Quantity(), Context(Context::ActionSource::Merge));
-    merge.Retire(CardVFX::None);
+    ElementStackToken* const merges[] = {&merge};
+    MergeIntoStack(merges);
+}
+
+// The quantities are read before any card leaves: a retired card counts 0.
+void ElementStackToken::MergeIntoStack(std::span<ElementStackToken* const> merges) {
+    int quantity = Quantity();
+    for (const ElementStackToken* merge : merges)
+        quantity += merge->Quantity();
+    SetQuantity(quantity, Context(Context::ActionSource::Merge));
+    for (ElementStackToken* merge : merges)
+        merge->Retire(CardVFX::None);
 }
 
 bool ElementStackToken::CanMergeWithAndMerge(IElementStack& other) {

@@ -11,6 +11,7 @@
 #include "tabletop/tokens/DraggableToken.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,9 @@ public:
     bool AllowsOutgoingMerge() const override;
     bool CanMergeWith(const IElementStack& other) const;
     void MergeIntoStack(ElementStackToken& merge);
+    // These cards all join this stack: its count is shown and told once,
+    // however many join ("stack cards" gathers dozens into one stack).
+    void MergeIntoStack(std::span<ElementStackToken* const> merges);
     bool CanMergeWithAndMerge(IElementStack& other);
     // This stack keeps that many cards; the rest become a new stack beside
     // it, which is returned (none when it keeps its whole quantity or more).
