@@ -211,7 +211,8 @@ void MergeCards(benchmark::State& state, bool firstTwinsPeer) {
             if (firstTwinsPeer)
                 MergeIntoFirstTwins(stacks);
             else
-                benchmark::DoNotOptimize(ElementStackGrouping::MergeLikeCards(table.cards.Table().GetTokens()));
+                benchmark::DoNotOptimize(
+                    ElementStackGrouping::MergeLikeCards(table.cards.Table().GetTokens()));
         }
         state.PauseTiming();
         stacks.clear();

@@ -27,9 +27,17 @@ ElementStacksManager::~ElementStacksManager() {
         _catalogue->DeregisterStackManager(this);
 }
 
+const ElementStackList& ElementStacksManager::Held() const {
+    if (_removed > 0) {
+        std::erase(_stacks, nullptr);
+        _removed = 0;
+    }
+    return _stacks;
+}
+
 int ElementStacksManager::GetCurrentElementQuantity(std::string_view elementId) const {
     int total = 0;
-    for (const auto& stack : _stacks)
+    for (const auto& stack : Held())
         if (stack->EntityId() == elementId)
             total = AspectsDictionary::SaturatingAdd(total, stack->Quantity());
     return total;
@@ -37,7 +45,7 @@ int ElementStacksManager::GetCurrentElementQuantity(std::string_view elementId) 
 
 OrderedMap<int> ElementStacksManager::GetCurrentElementTotals() const {
     OrderedMap<int> totals;
-    for (const auto& stack : _stacks) {
+    for (const auto& stack : Held()) {
         int& total = totals[stack->EntityId()];
         total = AspectsDictionary::SaturatingAdd(total, stack->Quantity());
     }
@@ -46,21 +54,22 @@ OrderedMap<int> ElementStacksManager::GetCurrentElementTotals() const {
 
 AspectsDictionary ElementStacksManager::GetTotalAspects(bool showElementAspects) const {
     AspectsDictionary totals;
-    for (const auto& stack : _stacks)
+    for (const auto& stack : Held())
         totals.CombineAspects(stack->GetAspects(showElementAspects));
     return totals;
 }
 
 ElementStackList ElementStacksManager::GetStacks() const {
     ElementStackList live;
-    for (const auto& stack : _stacks)
+    for (const auto& stack : Held())
         if (!stack->Defunct())
             live.push_back(stack);
     return live;
 }
 
 bool ElementStacksManager::Holds(const IElementStack* stack) const {
-    return std::any_of(_stacks.begin(), _stacks.end(), [&](const auto& held) { return held.get() == stack; });
+    const ElementStackList& held = Held();
+    return std::any_of(held.begin(), held.end(), [&](const auto& each) { return each.get() == stack; });
 }
 
 void ElementStacksManager::AcceptStack(std::shared_ptr<IElementStack> stack, Context context, bool) {
@@ -87,7 +96,7 @@ void ElementStacksManager::RetireDuplicatesOf(const IElementStack& incoming) {
     if (!incoming.Unique() && group.empty())
         return;
 
-    for (const auto& held : ElementStackList(_stacks)) {
+    for (const auto& held : ElementStackList(Held())) {
         if (held.get() == &incoming)
             continue;
         if (held->EntityId() == incoming.EntityId()) {
@@ -108,7 +117,12 @@ void ElementStacksManager::AcceptStacks(const ElementStackList& stacks, Context 
 }
 
 void ElementStacksManager::RemoveStack(const IElementStack* stack) {
-    std::erase_if(_stacks, [&](const auto& held) { return held.get() == stack; });
+    const auto held = std::find_if(_stacks.begin(), _stacks.end(),
+                                   [stack](const auto& each) { return each.get() == stack; });
+    if (stack && held != _stacks.end()) {
+        held->reset();
+        ++_removed;
+    }
     NotifyStacksChanged();
 }
 
@@ -126,7 +140,7 @@ void ElementStacksManager::Deregister() {
 }
 
 void ElementStacksManager::RemoveAllStacks() {
-    for (const auto& stack : ElementStackList(_stacks))
+    for (const auto& stack : ElementStackList(Held()))
         RemoveStack(stack.get());
 }
 
@@ -148,7 +162,7 @@ int ElementStacksManager::ReduceElement(const std::string& elementId, int quanti
                                     std::to_string(quantityChange) + ")");
     // Each stack is touched at most once: one that is reduced and survives
     // has covered the whole outstanding change.
-    for (const auto& stack : ElementStackList(_stacks)) {
+    for (const auto& stack : ElementStackList(Held())) {
         if (quantityChange >= 0)
             break;
         if (!CarriesAspect(*stack, elementId))
@@ -168,7 +182,7 @@ int ElementStacksManager::PurgeElement(const Element& element, int maxToPurge) {
 
     // A decay target may itself carry the purged aspect; each card held now
     // decays at most once.
-    for (const auto& stack : ElementStackList(_stacks)) {
+    for (const auto& stack : ElementStackList(Held())) {
         if (maxToPurge <= 0)
             break;
         if (!CarriesAspect(*stack, element.Id))

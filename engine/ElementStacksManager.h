@@ -4,6 +4,7 @@
 #include "engine/StackManagersCatalogue.h"
 #include "seams/ITokenContainer.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace kestal {
@@ -62,9 +63,16 @@ public:
 private:
     void RetireDuplicatesOf(const IElementStack& incoming);
     bool Holds(const IElementStack* stack) const;
+    // The stacks held, in order of acceptance, with the places of removed
+    // ones closed first.
+    const ElementStackList& Held() const;
 
     ITokenContainer& _tokenContainer;
-    ElementStackList _stacks;
+    // A removed stack leaves an empty place, closed at the next read: "Stack
+    // Cards" removes hundreds in a row, which then cost one pass, not one
+    // each.
+    mutable ElementStackList _stacks;
+    mutable std::size_t _removed = 0;
     std::shared_ptr<StackManagersCatalogue> _catalogue;
     std::string _name;
 };

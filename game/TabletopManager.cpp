@@ -740,7 +740,8 @@ void TabletopManager::DeleteVerb(const std::string& verbId, int maxToDelete) {
 
 void TabletopManager::GroupAllStacks() {
     StackManagersCatalogue::ChangeRun changes(*_stackManagers);
-    const std::vector<ElementStackToken*> absorbers = ElementStackGrouping::MergeLikeCards(tabletop->GetTokens());
+    const std::vector<ElementStackToken*> absorbers =
+        ElementStackGrouping::MergeLikeCards(tabletop->GetTokens());
     for (ElementStackToken* card : absorbers)
         card->Run(card->PulseGlow());
     if (!absorbers.empty())

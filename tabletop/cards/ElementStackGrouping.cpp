@@ -35,7 +35,8 @@ ElementStackGrouping::GroupLikeCards(const std::vector<DraggableToken*>& tokens)
     return groups;
 }
 
-std::vector<ElementStackToken*> ElementStackGrouping::MergeLikeCards(const std::vector<DraggableToken*>& tokens) {
+std::vector<ElementStackToken*>
+ElementStackGrouping::MergeLikeCards(const std::vector<DraggableToken*>& tokens) {
     const auto larger = [](const ElementStackToken* a, const ElementStackToken* b) {
         return a->Quantity() > b->Quantity();
     };

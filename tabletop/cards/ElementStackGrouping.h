@@ -21,7 +21,8 @@ public:
     static std::vector<ElementStackToken*> MergeLikeCards(const std::vector<DraggableToken*>& tokens);
 
     // The live cards among the tokens, grouped as above but not yet sorted.
-    static std::vector<std::vector<ElementStackToken*>> GroupLikeCards(const std::vector<DraggableToken*>& tokens);
+    static std::vector<std::vector<ElementStackToken*>>
+    GroupLikeCards(const std::vector<DraggableToken*>& tokens);
 };
 
 } // namespace kestal
