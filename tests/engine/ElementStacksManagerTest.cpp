@@ -152,6 +152,21 @@ TEST_F(ElementStacksManagerTest, QueriesSeeDefunctStacksButGetStacksDoesNot) {
     EXPECT_EQ(Manager().GetCurrentElementTotals(), (OrderedMap<int>{{"carrier", 1}}));
 }
 
+TEST_F(ElementStacksManagerTest, StacksLeavingInARowKeepTheOthersInOrderAndOneTakenBackComesLast) {
+    std::vector<std::shared_ptr<IElementStack>> stacks;
+    for (int i = 0; i < 5; ++i)
+        stacks.push_back(Add("x", 1));
+    stacks[1]->Retire(CardVFX::None);
+    stacks[3]->Retire(CardVFX::None);
+    Manager().RemoveStack(stacks[3].get());
+    EXPECT_EQ(Manager().GetCurrentElementQuantity("x"), 3);
+    EXPECT_THAT(Manager().GetStacks(), ElementsAre(stacks[0], stacks[2], stacks[4]));
+
+    Manager().AcceptStack(stacks[2], Effect);
+    Manager().AcceptStack(stacks[2], Effect);
+    EXPECT_THAT(Manager().GetStacks(), ElementsAre(stacks[0], stacks[4], stacks[2]));
+}
+
 class CountingSubscriber : public IStacksChangeSubscriber {
 public:
     void NotifyStacksChanged() override { ++count; }
