@@ -166,21 +166,25 @@ bool PlayerBot::Stuck() const {
 std::optional<std::string> PlayerBot::Uncover(const TableSight& sight) {
     if (sight.OpenWindow())
         return std::nullopt;
-    for (const Verb& verb : sight.Verbs()) {
-        SituationToken* over = sight.TokenOver(_driver, verb);
-        if (!over)
-            continue;
-        const auto size = _driver.ScreenRect(over->Owner());
-        const auto cloth =
-            size ? TableSight::BareCloth(_driver, Manager(), std::max(size->width, size->height))
-                 : std::nullopt;
-        if (!cloth)
-            continue;
-        _driver.Drag(Spot(&over->Owner()), Spot(*cloth), Pointer::Finger());
-        Settle();
-        return "uncover " + verb.verbId;
-    }
+    for (const Verb& verb : sight.Verbs())
+        if (SituationToken* over = sight.TokenOver(_driver, verb))
+            if (MoveAside(over->Owner()))
+                return "uncover " + verb.verbId;
+    for (fw::GameObject* cover : sight.Covers())
+        if (MoveAside(*cover))
+            return "uncover a card";
     return std::nullopt;
+}
+
+bool PlayerBot::MoveAside(fw::GameObject& object) {
+    const auto size = _driver.ScreenRect(object);
+    const auto cloth =
+        size ? TableSight::BareCloth(_driver, Manager(), std::max(size->width, size->height)) : std::nullopt;
+    if (!cloth)
+        return false;
+    _driver.Drag(Spot(&object), Spot(*cloth), Pointer::Finger());
+    Settle();
+    return true;
 }
 
 std::optional<std::string> PlayerBot::PlayStrategy(const TableSight& sight) {

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace kestal::fw {
+class GameObject;
+} // namespace kestal::fw
+
 namespace kestal {
 class ElementStackToken;
 class TabletopManager;
@@ -79,9 +83,12 @@ public:
 private:
     using Verb = TableSight::Verb;
 
-    // A verb token lying on another is dragged to bare cloth, as a player
-    // tidies the table to reach the one beneath.
+    // A verb token lying on another, or a token or card lying over a card
+    // no finger can reach, is dragged to bare cloth, as a player tidies the
+    // table to reach the one beneath.
     std::optional<std::string> Uncover(const TableSight& sight);
+    // Drags the object to bare cloth; false when the screen has none.
+    bool MoveAside(fw::GameObject& object);
     std::optional<std::string> PlayTable();
     // The table's cloth is dragged to bring a liked card that lies out of
     // reach (past the edge of the screen, under the status bar) towards

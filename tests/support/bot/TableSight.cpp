@@ -34,6 +34,25 @@ constexpr std::array<fw::Vec2, 5> GrabShares = {fw::Vec2{0.5f, 0.5f}, fw::Vec2{0
                                                 fw::Vec2{0.5f, 0.2f}, fw::Vec2{0.2f, 0.5f},
                                                 fw::Vec2{0.8f, 0.5f}};
 
+// The verb token or draggable card that the topmost thing over the
+// object's middle, on screen, belongs to, when that is not the object.
+fw::GameObject* CoverOf(const SceneDriver& driver, fw::GameObject& object) {
+    const auto rect = driver.ScreenRect(object);
+    const auto screen = driver.Screen();
+    if (!rect || rect->Center().x < 0 || rect->Center().y < 0 || rect->Center().x >= screen.width ||
+        rect->Center().y >= screen.height)
+        return nullptr;
+    for (fw::GameObject* hit = driver.ObjectAt(rect->Center()); hit; hit = hit->Parent()) {
+        if (hit == &object)
+            return nullptr;
+        if (hit->Get<SituationToken>())
+            return hit;
+        if (auto* card = hit->Get<ElementStackToken>())
+            return card->AllowsDrag() ? hit : nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TableSight::TableSight(const SceneDriver& driver, const TabletopManager& manager) {
@@ -42,8 +61,13 @@ TableSight::TableSight(const SceneDriver& driver, const TabletopManager& manager
         if (!card || card->Defunct())
             continue;
         _onTable.push_back(card);
-        if (card->IsFront() && card->AllowsDrag() && !card->IsInAir && GrabPoint(driver, card->Owner()))
+        if (!card->IsFront() || !card->AllowsDrag() || card->IsInAir)
+            continue;
+        if (GrabPoint(driver, card->Owner()))
             _cards.push_back(card);
+        else if (fw::GameObject* cover = CoverOf(driver, card->Owner());
+                 cover && std::find(_covers.begin(), _covers.end(), cover) == _covers.end())
+            _covers.push_back(cover);
     }
     for (const auto& situation : manager.Services().situations->GetRegisteredSituations()) {
         if (situation->IsRetired())

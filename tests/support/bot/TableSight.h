@@ -54,6 +54,9 @@ public:
     // Face-up cards on the table that are not on their way somewhere and
     // show a part where a finger can take them.
     const std::vector<ElementStackToken*>& Cards() const { return _cards; }
+    // The verb tokens and cards lying over table cards that no finger can
+    // reach, each once: moved aside, the card comes into reach.
+    const std::vector<fw::GameObject*>& Covers() const { return _covers; }
     // Every card on the table, in reach or not, at rest or on its way.
     const std::vector<ElementStackToken*>& CardsOnTable() const { return _onTable; }
     const std::vector<Verb>& Verbs() const { return _verbs; }
@@ -88,6 +91,7 @@ public:
 
 private:
     std::vector<ElementStackToken*> _cards;
+    std::vector<fw::GameObject*> _covers;
     std::vector<ElementStackToken*> _onTable;
     std::vector<Verb> _verbs;
 };
