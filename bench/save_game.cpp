@@ -6,10 +6,10 @@
 // the file is written by a worker) at most 1 ms at 300 cards and 3 ms at
 // 1000, growing linearly; the whole load onto a table at most 1.5 times the
 // save; the text under 10% of 3 MB (the "file_kb" counter). The
-// side-by-side benchmark times a save and a load in every round, so the
-// ratio is measured under one load on the machine: on a busy machine run it
-// with --benchmark_repetitions=9 --benchmark_report_aggregates_only and read
-// the medians.
+// side-by-side benchmark times a save and a load in every round, in the main
+// thread's processor time, so the ratio is measured under one load on the
+// machine: on a busy machine run it with --benchmark_repetitions=9
+// --benchmark_report_aggregates_only and read the medians.
 //
 // The scene-level benchmark loads the same save into the whole game scene
 // (the game's own situations, tokens on the table and windows on their
@@ -44,7 +44,7 @@
 #include "tests/support/saves/LateRunTable.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -129,10 +129,18 @@ void BM_LoadOntoHeadlessTable(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadOntoHeadlessTable)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// The main thread's processor time for the work: on a machine shared with
+// other work the wall clock counts the time the thread waited for a core.
 template <typename Work> double Seconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ThreadCpuSeconds() - start;
 }
 
 // The seconds a save and a load took over all rounds, as each round's
