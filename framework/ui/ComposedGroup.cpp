@@ -8,6 +8,7 @@
 #include "framework/ui/UiTraversal.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -59,9 +60,25 @@ Quad PixelExact(const Quad& quad, int width, int height) {
 // look walks all the way up from the changed graphic; most objects on the
 // way hold no group, and asking each of their components what it is (a
 // card's token has a deep class tree) would cost more than the change.
+// Building a card alone asks a few hundred times, so a count of holders by
+// a few bits of their address answers most of the objects that hold none
+// before the map is searched.
+struct Holders {
+    static constexpr std::size_t Slots = 4096;
+
+    static std::size_t SlotOf(const GameObject* object) {
+        const auto address = reinterpret_cast<std::uintptr_t>(object);
+        return ((address >> 4) ^ (address >> 16)) % Slots;
+    }
+    bool MayHold(const GameObject* object) const { return holdersInSlot[SlotOf(object)] > 0; }
+
+    std::unordered_map<const GameObject*, std::vector<ComposedGroup*>> groups;
+    std::array<std::uint32_t, Slots> holdersInSlot{};
+};
+
 // Never freed: groups still alive as the program ends unlist themselves.
-std::unordered_map<const GameObject*, std::vector<ComposedGroup*>>& GroupsByHolder() {
-    static auto* holders = new std::unordered_map<const GameObject*, std::vector<ComposedGroup*>>();
+Holders& GroupsByHolder() {
+    static auto* holders = new Holders();
     return *holders;
 }
 
@@ -77,7 +94,12 @@ ComposedGroup::~ComposedGroup() {
 // before then.
 void ComposedGroup::OnCreate() {
     _listedUnder = &Owner();
-    GroupsByHolder()[_listedUnder].push_back(this);
+    Holders& holders = GroupsByHolder();
+    std::vector<ComposedGroup*>& held = holders.groups[_listedUnder];
+    if (held.empty()) {
+        ++holders.holdersInSlot[Holders::SlotOf(_listedUnder)];
+    }
+    held.push_back(this);
 }
 
 void ComposedGroup::OnDestroy() {
@@ -88,23 +110,31 @@ void ComposedGroup::Unlist() {
     if (_listedUnder == nullptr) {
         return;
     }
-    auto& holders = GroupsByHolder();
-    if (auto held = holders.find(_listedUnder); held != holders.end()) {
+    Holders& holders = GroupsByHolder();
+    if (auto held = holders.groups.find(_listedUnder); held != holders.groups.end()) {
         std::erase(held->second, this);
         if (held->second.empty()) {
-            holders.erase(held);
+            holders.groups.erase(held);
+            --holders.holdersInSlot[Holders::SlotOf(_listedUnder)];
         }
     }
     _listedUnder = nullptr;
 }
 
 void ComposedGroup::InvalidateFrom(const GameObject* object) {
-    const auto& holders = GroupsByHolder();
     for (; object; object = object->Parent()) {
-        if (auto held = holders.find(object); held != holders.end()) {
-            for (ComposedGroup* group : held->second) {
-                group->_stale = true;
-            }
+        InvalidateHeldBy(*object);
+    }
+}
+
+void ComposedGroup::InvalidateHeldBy(const GameObject& object) {
+    const Holders& holders = GroupsByHolder();
+    if (!holders.MayHold(&object)) {
+        return;
+    }
+    if (auto held = holders.groups.find(&object); held != holders.groups.end()) {
+        for (ComposedGroup* group : held->second) {
+            group->_stale = true;
         }
     }
 }

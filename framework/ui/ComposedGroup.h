@@ -62,6 +62,8 @@ public:
     // Marks the enabled groups on the object and on every object above it
     // stale. Whatever changes how something looks calls it.
     static void InvalidateFrom(const GameObject* object);
+    // The same for the groups on that object alone.
+    static void InvalidateHeldBy(const GameObject& object);
 
     // How the group is drawn this frame: its picture (the painter's layer
     // on a screen quad at an alpha), nothing at all (wholly outside the

@@ -101,10 +101,17 @@ UiRect* UiRect::ParentRect() const {
     return parent ? parent->Get<UiRect>() : nullptr;
 }
 
+std::optional<Vec2> UiRect::RootCanvasSize() const {
+    if (const Canvas* canvas = Get<Canvas>(); canvas && canvas->IsRoot()) {
+        return canvas->RootSize(_sizeDelta);
+    }
+    return std::nullopt;
+}
+
 Rect UiRect::GetRect() const {
     Vec2 size = _sizeDelta;
-    if (const Canvas* canvas = Get<Canvas>(); canvas && canvas->IsRoot()) {
-        size = canvas->RootSize(_sizeDelta);
+    if (const std::optional<Vec2> rootSize = RootCanvasSize()) {
+        size = *rootSize;
     } else if (const UiRect* parent = ParentRect()) {
         size = SizeIn(parent->Size());
     }
@@ -230,17 +237,31 @@ void UiRect::Changed(bool resized) {
 
 // Tells this rectangle and every one below it whose size really changed.
 void UiRect::NotifyResized() {
-    const Vec2 size = Size();
-    if (size != _lastSize) {
+    NotifyResized(Size(), false);
+}
+
+// Each child is measured from its parent's size as the walk comes down,
+// rather than each measuring its way up to the top of the tree again; and
+// where a parent's change has already marked every group from it upwards,
+// a changed child marks only its own.
+void UiRect::NotifyResized(Vec2 size, bool groupsAboveMarked) {
+    const bool resized = size != _lastSize;
+    if (resized) {
         _lastSize = size;
-        ComposedGroup::InvalidateFrom(&Owner());
+        if (groupsAboveMarked) {
+            ComposedGroup::InvalidateHeldBy(Owner());
+        } else {
+            ComposedGroup::InvalidateFrom(&Owner());
+        }
         for (const auto& component : Owner().Components()) {
             component->OnRectResized();
         }
     }
+    // A component told of the change may have changed this size again.
+    const Vec2 sizeNow = resized ? Size() : size;
     for (const auto& child : Owner().Children()) {
         if (UiRect* rect = child->Get<UiRect>()) {
-            rect->NotifyResized();
+            rect->NotifyResized(rect->RootCanvasSize().value_or(rect->SizeIn(sizeNow)), resized);
         }
     }
 }

@@ -92,6 +92,9 @@ private:
     Vec3 LocalPositionIn(const UiRect* parent) const;
     void Changed(bool resized);
     void NotifyResized();
+    void NotifyResized(Vec2 size, bool groupsAboveMarked);
+    // The size a root canvas gives this rectangle, when it has one.
+    std::optional<Vec2> RootCanvasSize() const;
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};

@@ -12,6 +12,18 @@ public:
     void OnRectResized() override { ++resized; }
 };
 
+// Keeps its rectangle 40 units narrower than its parent's, as a layout
+// that answers a resize by resizing again would.
+class NarrowerThanParent : public Component {
+public:
+    void OnRectResized() override {
+        auto* rect = Get<UiRect>();
+        const float wanted = rect->ParentRect()->Size().x - 40;
+        if (rect->Size().x != wanted)
+            rect->SetSizeWithCurrentAnchors(UiRect::Axis::Horizontal, wanted);
+    }
+};
+
 class UiRectSceneTest : public UiSceneFixture {
 protected:
     UiRect* Make(const std::string& name, GameObject* parent) {
@@ -46,6 +58,24 @@ TEST_F(UiRectSceneTest, ResizeIsReportedDownTheTreeOnlyWhenTheSizeChanges) {
     panel->SetAnchoredPosition({50, 50});
     panel->SetSizeDelta({300, 300});
     EXPECT_EQ(panelCounter->resized, 1);
+}
+
+TEST_F(UiRectSceneTest, AResizeReachesEveryLevelBelowAtTheSizeItsParentEndsWith) {
+    UiRect* panel = Make("Panel", _canvas);
+    panel->SetSizeDelta({300, 200});
+    UiRect* column = Make("Column", &panel->Owner());
+    column->SetAnchors({0, 0}, {0, 1});
+    column->SetSizeDelta({});
+    column->Owner().AddComponent<NarrowerThanParent>();
+    UiRect* half = Make("Half", &column->Owner());
+    half->SetAnchors({0, 0}, {0.5f, 1});
+    half->SetSizeDelta({});
+    auto* halfCounter = half->Owner().AddComponent<ResizeCounter>();
+
+    panel->SetSizeDelta({500, 300});
+    EXPECT_EQ(column->Size(), (Vec2{460, 300}));
+    EXPECT_EQ(half->Size(), (Vec2{230, 300}));
+    EXPECT_EQ(halfCounter->resized, 1);
 }
 
 TEST_F(UiRectSceneTest, AnchoredAndLocalPositionsAgreeForCentredAnchors) {
