@@ -67,16 +67,14 @@ ElementStackList ElementStacksManager::GetStacks() const {
     return live;
 }
 
-bool ElementStacksManager::Holds(const IElementStack* stack) const {
-    const ElementStackList& held = Held();
-    return std::any_of(held.begin(), held.end(), [&](const auto& each) { return each.get() == stack; });
-}
-
 void ElementStacksManager::AcceptStack(std::shared_ptr<IElementStack> stack, Context context, bool) {
     if (!stack)
         return;
-    fw::GameLog::Log("Reassignment: " + stack->EntityId() + " to " + _name, fw::MessageLevel::Info,
-                     fw::VerbosityLevel::Trivia);
+    // A load accepts every card of the board: the line is only made when
+    // it is logged.
+    if (fw::GameLog::CurrentVerbosity() >= static_cast<int>(fw::VerbosityLevel::Trivia))
+        fw::GameLog::Log("Reassignment: " + stack->EntityId() + " to " + _name, fw::MessageLevel::Info,
+                         fw::VerbosityLevel::Trivia);
 
     if (EnforceUniqueStacksInThisStackManager)
         RetireDuplicatesOf(*stack);
@@ -84,9 +82,10 @@ void ElementStacksManager::AcceptStack(std::shared_ptr<IElementStack> stack, Con
     while (stack->Decays() && stack->Quantity() > 1)
         AcceptStack(stack->SplitAllButNCardsToNewStack(stack->Quantity() - 1, context), context);
 
+    // Setting the manager takes the stack out of the one it was in, this one
+    // too, so it is never held twice.
     stack->SetStackManager(this);
-    if (!Holds(stack.get()))
-        _stacks.push_back(stack);
+    _stacks.push_back(stack);
     _tokenContainer.DisplayHere(stack, context, true);
     NotifyStacksChanged();
 }

@@ -62,7 +62,6 @@ public:
 
 private:
     void RetireDuplicatesOf(const IElementStack& incoming);
-    bool Holds(const IElementStack* stack) const;
     // The stacks held, in order of acceptance, with the places of removed
     // ones closed first.
     const ElementStackList& Held() const;
