@@ -125,8 +125,13 @@ std::shared_ptr<const AspectsDictionary> AspectsInPlay::OnTable() {
 
 std::shared_ptr<const AspectsDictionary> AspectsInPlay::Extant() {
     if (!_extant) {
-        SumSituations(CountSituations());
-        _extant = std::make_shared<const AspectsDictionary>(WithTable(_situationsTotal, *OnTable()));
+        const bool situationsChanged = SumSituations(CountSituations());
+        std::shared_ptr<const AspectsDictionary> table = OnTable();
+        if (situationsChanged || !_lastExtant || table != _lastExtantTable) {
+            _lastExtant = std::make_shared<const AspectsDictionary>(WithTable(_situationsTotal, *table));
+            _lastExtantTable = std::move(table);
+        }
+        _extant = _lastExtant;
     }
     return _extant;
 }
@@ -177,14 +182,19 @@ std::size_t AspectsInPlay::CountSituations() {
     return unchanged;
 }
 
-void AspectsInPlay::SumSituations(std::size_t unchangedCounts) {
+bool AspectsInPlay::SumSituations(std::size_t unchangedCounts) {
+    bool changed = false;
     if (unchangedCounts < _summedCounts) {
         _situationsTotal.Clear();
         unchangedCounts = 0;
+        changed = true;
     }
-    for (std::size_t at = unchangedCounts; at < _counts.size(); ++at)
+    for (std::size_t at = unchangedCounts; at < _counts.size(); ++at) {
+        changed = changed || !_counts[at].totals.empty();
         _situationsTotal.CombineAspects(_counts[at].totals);
+    }
     _summedCounts = _counts.size();
+    return changed;
 }
 
 AspectsDictionary AspectsInPlay::StackTotal(const IElementStack& stack) {

@@ -69,7 +69,8 @@ private:
     // summed.
     std::size_t CountSituations();
     bool MayHaveChanged(const SituationCount& count) const;
-    void SumSituations(std::size_t unchangedCounts);
+    // Whether the sum may differ from the one before.
+    bool SumSituations(std::size_t unchangedCounts);
 
     const IElementStacksManager& _table;
     StackManagersCatalogue& _stackManagers;
@@ -78,6 +79,11 @@ private:
     // Null while stale.
     std::shared_ptr<const AspectsDictionary> _onTable;
     std::shared_ptr<const AspectsDictionary> _extant;
+    // The extant totals last made and the table's they were made with: a
+    // situation that joins holding no cards (each running one of a load, as
+    // it is set up) leaves them as they were.
+    std::shared_ptr<const AspectsDictionary> _lastExtant;
+    std::shared_ptr<const AspectsDictionary> _lastExtantTable;
 
     std::vector<SituationCount> _counts;
     // The cards of the containers that reported a change since the last

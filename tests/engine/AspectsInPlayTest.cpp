@@ -115,6 +115,18 @@ TEST_F(AspectsInPlayTest, ASituationJoiningOrLeavingWithItsCardsCounts) {
     EXPECT_EQ(Extant("lore"), 2);
 }
 
+TEST_F(AspectsInPlayTest, ASituationJoiningWithNoCardsLeavesTheExtantTotalsAsTheyWere) {
+    PutOnTable("tome", 1);
+    auto study = MakeStarted("read");
+    study.controller->StoreStacks({headless->Card("tome")});
+    const auto extant = inPlay->Extant();
+    auto empty = MakeStarted("read");
+    EXPECT_EQ(inPlay->Extant(), extant);
+    EXPECT_EQ(Extant("lore"), 4);
+    empty.controller->StoreStacks({headless->Card("tome")});
+    EXPECT_EQ(Extant("lore"), 6);
+}
+
 TEST_F(AspectsInPlayTest, ACardChangingOrMovingInsideSituationsCountsWhileTheOtherSituationsAreKept) {
     auto first = MakeStarted("read");
     auto second = MakeStarted("read");
