@@ -12,41 +12,59 @@ namespace kestal::SaveValues {
 namespace {
 
 // The text a number or a flag is read from, without a copy of it.
-const std::string* TextOf(const JsonMap& map, std::string_view key) {
-    const JsonValue* value = map.Find(key);
+const std::string* TextIn(const JsonValue* value) {
     return value ? value->AsString() : nullptr;
 }
 
 } // namespace
 
-std::optional<std::string> StringOf(const JsonMap& map, std::string_view key) {
-    const std::string* text = TextOf(map, key);
+std::optional<std::string> StringIn(const JsonValue* value) {
+    const std::string* text = TextIn(value);
     return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
-int IntOf(const JsonMap& map, std::string_view key) {
-    const std::string* text = TextOf(map, key);
+int IntIn(const JsonValue* value) {
+    const std::string* text = TextIn(value);
     return text ? fw::ParseInt(*text).value_or(0) : 0;
 }
 
-std::optional<float> FloatOf(const JsonMap& map, std::string_view key) {
-    const std::string* text = TextOf(map, key);
+std::optional<float> FloatIn(const JsonValue* value) {
+    const std::string* text = TextIn(value);
     if (!text)
         return std::nullopt;
-    const std::optional<float> value = fw::ParseFloat(*text);
-    return value && std::isfinite(*value) ? value : std::nullopt;
+    const std::optional<float> number = fw::ParseFloat(*text);
+    return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
-bool BoolOf(const JsonMap& map, std::string_view key) {
-    const std::string* text = TextOf(map, key);
+bool BoolIn(const JsonValue* value) {
+    const std::string* text = TextIn(value);
     return text && std::ranges::equal(*text, std::string_view("true"), [](char read, char expected) {
                return std::tolower(static_cast<unsigned char>(read)) == expected;
            });
 }
 
-const JsonMap* MapOf(const JsonMap& map, std::string_view key) {
-    const JsonValue* value = map.Find(key);
+const JsonMap* MapIn(const JsonValue* value) {
     return value ? value->AsMap() : nullptr;
+}
+
+std::optional<std::string> StringOf(const JsonMap& map, std::string_view key) {
+    return StringIn(map.Find(key));
+}
+
+int IntOf(const JsonMap& map, std::string_view key) {
+    return IntIn(map.Find(key));
+}
+
+std::optional<float> FloatOf(const JsonMap& map, std::string_view key) {
+    return FloatIn(map.Find(key));
+}
+
+bool BoolOf(const JsonMap& map, std::string_view key) {
+    return BoolIn(map.Find(key));
+}
+
+const JsonMap* MapOf(const JsonMap& map, std::string_view key) {
+    return MapIn(map.Find(key));
 }
 
 std::optional<std::string> RecipeIdOf(const JsonMap& map, std::string_view key) {

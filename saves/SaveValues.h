@@ -26,6 +26,14 @@ bool BoolOf(const JsonMap& map, std::string_view key);
 // Null when absent or not a map.
 const JsonMap* MapOf(const JsonMap& map, std::string_view key);
 
+// The same readings of a value already found (null when absent), for a
+// reader that visits a map's members once instead of looking up each key.
+std::optional<std::string> StringIn(const JsonValue* value);
+int IntIn(const JsonValue* value);
+std::optional<float> FloatIn(const JsonValue* value);
+bool BoolIn(const JsonValue* value);
+const JsonMap* MapIn(const JsonValue* value);
+
 // A recipe id, or nothing for "", "null" and "NULL": saves written before
 // null values were left out spelled an absent recipe that way.
 std::optional<std::string> RecipeIdOf(const JsonMap& map, std::string_view key);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace kestal {
 
@@ -43,31 +45,67 @@ SavedCharacter ReadCharacter(const JsonMap* details) {
     return character;
 }
 
+// The members a saved card may have, found in one pass over its map: a
+// load reads every card of the board, and most of them leave out most of
+// these.
+struct StackMembers {
+    const JsonValue* elementId = nullptr;
+    const JsonValue* quantity = nullptr;
+    const JsonValue* mutations = nullptr;
+    const JsonValue* illuminations = nullptr;
+    const JsonValue* lastTablePosX = nullptr;
+    const JsonValue* lastTablePosY = nullptr;
+    const JsonValue* lifetimeRemaining = nullptr;
+    const JsonValue* markedForConsumption = nullptr;
+};
+
+StackMembers MembersOf(const JsonMap& stack) {
+    using Member = const JsonValue* StackMembers::*;
+    static constexpr std::pair<std::string_view, Member> Known[] = {
+        {SaveConstants::SAVE_ELEMENTID, &StackMembers::elementId},
+        {SaveConstants::SAVE_QUANTITY, &StackMembers::quantity},
+        {SaveConstants::SAVE_MUTATIONS, &StackMembers::mutations},
+        {SaveConstants::SAVE_ILLUMINATIONS, &StackMembers::illuminations},
+        {SaveConstants::SAVE_LASTTABLEPOS_X, &StackMembers::lastTablePosX},
+        {SaveConstants::SAVE_LASTTABLEPOS_Y, &StackMembers::lastTablePosY},
+        {SaveConstants::LIFETIME_REMAINING, &StackMembers::lifetimeRemaining},
+        {SaveConstants::MARKED_FOR_CONSUMPTION, &StackMembers::markedForConsumption},
+    };
+    StackMembers members;
+    for (const auto& [key, value] : stack)
+        for (const auto& [name, member] : Known)
+            if (std::string_view(key) == name) {
+                members.*member = &value;
+                break;
+            }
+    return members;
+}
+
 std::optional<ElementStackSpecification> ReadStack(const std::string& location, const JsonMap& stack) {
-    std::string elementId = StringOf(stack, SaveConstants::SAVE_ELEMENTID).value_or("");
-    const int quantity = IntOf(stack, SaveConstants::SAVE_QUANTITY);
+    const StackMembers members = MembersOf(stack);
+    std::string elementId = StringIn(members.elementId).value_or("");
+    const int quantity = IntIn(members.quantity);
     if (quantity <= 0) {
         fw::GameLog::Log("Skipped saved card '" + elementId + "' at " + location + ": it has no quantity",
                          fw::MessageLevel::Warning);
         return std::nullopt;
     }
     OrderedMap<int> mutations;
-    if (const JsonMap* saved = MapOf(stack, SaveConstants::SAVE_MUTATIONS))
-        for (const auto& [aspectId, _] : *saved)
-            mutations.Set(aspectId, std::clamp(IntOf(*saved, aspectId), -SavedGameReader::MaxMutationLevel,
+    if (const JsonMap* saved = MapIn(members.mutations))
+        for (const auto& [aspectId, level] : *saved)
+            mutations.Set(aspectId, std::clamp(IntIn(&level), -SavedGameReader::MaxMutationLevel,
                                                SavedGameReader::MaxMutationLevel));
     OrderedMap<std::string> illuminations;
-    if (const JsonMap* saved = MapOf(stack, SaveConstants::SAVE_ILLUMINATIONS))
+    if (const JsonMap* saved = MapIn(members.illuminations))
         for (const auto& [key, value] : *saved)
             if (const std::string* text = value.AsString())
                 illuminations.Set(key, *text);
-    const TablePosition2 lastTablePos{FloatOf(stack, SaveConstants::SAVE_LASTTABLEPOS_X).value_or(0),
-                                      FloatOf(stack, SaveConstants::SAVE_LASTTABLEPOS_Y).value_or(0)};
-    return ElementStackSpecification(std::move(elementId),
-                                     std::min(quantity, SavedGameReader::MaxStackQuantity), location,
-                                     std::move(mutations), std::move(illuminations),
-                                     static_cast<float>(IntOf(stack, SaveConstants::LIFETIME_REMAINING)),
-                                     BoolOf(stack, SaveConstants::MARKED_FOR_CONSUMPTION), lastTablePos);
+    const TablePosition2 lastTablePos{FloatIn(members.lastTablePosX).value_or(0),
+                                      FloatIn(members.lastTablePosY).value_or(0)};
+    return ElementStackSpecification(
+        std::move(elementId), std::min(quantity, SavedGameReader::MaxStackQuantity), location,
+        std::move(mutations), std::move(illuminations), static_cast<float>(IntIn(members.lifetimeRemaining)),
+        BoolIn(members.markedForConsumption), lastTablePos);
 }
 
 std::vector<ElementStackSpecification> ReadSlotStacks(const JsonMap* stacks) {
