@@ -42,6 +42,7 @@ void Compendium::UpdateRecipes(RecipeList allRecipes) {
     _recipeDict.clear();
     _recipesByVerb.clear();
     _originalRecipeTexts.clear();
+    _recipeDict.reserve(_recipes.size());
     for (const auto& recipe : _recipes) {
         _recipeDict.try_emplace(recipe->Id, recipe);
         if (recipe->ActionId)
