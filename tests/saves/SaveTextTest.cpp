@@ -4,9 +4,11 @@
 // entry a save holds, and more keys per map than a small map scans. The
 // fakes' location ids count up across a test program, so each is renumbered
 // by its first appearance before the texts are compared.
+#include "content/json/SimpleJsonImporter.h"
 #include "framework/Files.h"
 #include "framework/JsonWriter.h"
 #include "framework/Random.h"
+#include "saves/GameDataImporter.h"
 #include "tests/support/ArtefactFolder.h"
 #include "tests/support/RulesTest.h"
 #include "tests/support/saves/LateRunTable.h"
@@ -63,6 +65,21 @@ TEST_F(SaveTextTest, ALateRunTableIsWrittenAsTheSameBytes) {
 // A crowded table: hundreds of members in one map, as a long run has.
 TEST_F(SaveTextTest, ACrowdedTableIsWrittenAsTheSameBytes) {
     ExpectPinnedText(300, "late_run_300_cards.json");
+}
+
+// A load rebuilds the board the text was written from: loaded onto a fresh
+// table, the crowded late run is written as the same text again.
+TEST_F(SaveTextTest, ACrowdedTableLoadsBackToTheSameText) {
+    fw::Random::Seed(25);
+    const auto lateRun = LateRunTable::Content();
+    const std::string saved =
+        fw::JsonWriter::Write(LateRunTable::Export(*LateRunTable::Played(lateRun, 300)));
+    const auto loaded = LateRunTable::Empty(lateRun);
+    const std::optional<JsonMap> save = SimpleJsonImporter::Import(saved, false);
+    ASSERT_TRUE(save);
+    GameDataImporter(lateRun).ImportSavedGameToState(loaded->manager->Table(), *loaded->character, *save);
+    EXPECT_EQ(WithFakeIdsInOrder(fw::JsonWriter::Write(LateRunTable::Export(*loaded))),
+              WithFakeIdsInOrder(saved));
 }
 
 } // namespace
