@@ -145,6 +145,10 @@ void World::MarkStructureChanged() {
     ++State().structureVersion;
 }
 
+std::uint64_t World::StructureVersion() {
+    return State().structureVersion;
+}
+
 namespace {
 
 bool VisitObjectTree(GameObject& object, const std::function<bool(GameObject&)>& visit) {

@@ -55,6 +55,8 @@ public:
     // Anything that adds, removes, reorders, activates or destroys objects or
     // components calls this, so the phases know to walk the scenes again.
     static void MarkStructureChanged();
+    // Grows at each such change, for caches of the hierarchy to check.
+    static std::uint64_t StructureVersion();
     static void ReleaseBuried();
 
     // Objects built inside a scope get OnCreate and OnEnable when the

@@ -2,6 +2,7 @@
 
 #include "framework/Display.h"
 #include "framework/GameObject.h"
+#include "framework/World.h"
 #include "framework/gfx/Camera.h"
 #include "framework/ui/UiRect.h"
 
@@ -11,6 +12,21 @@
 namespace kestal::fw {
 
 namespace {
+
+// Every raycast and every frame drawn asks for the root canvases, and
+// finding them walks every object of the world; which they are changes only
+// with the hierarchy.
+const std::vector<Canvas*>& RootsInHierarchy() {
+    static std::uint64_t version = 0;
+    static std::vector<Canvas*> roots;
+    if (version != World::StructureVersion()) {
+        version = World::StructureVersion();
+        roots = GameObject::FindComponents<Canvas>();
+        std::erase_if(roots, [](const Canvas* canvas) { return !canvas->IsRoot(); });
+    }
+    return roots;
+}
+
 Vec2 ScreenSize() {
     return {static_cast<float>(std::max(Display::ScreenWidth(), 1)),
             static_cast<float>(std::max(Display::ScreenHeight(), 1))};
@@ -95,8 +111,8 @@ float Canvas::PixelsPerUnit() const {
 
 std::vector<Canvas*> Canvas::RootsInDrawOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : GameObject::FindComponents<Canvas>()) {
-        if (canvas->Enabled() && canvas->IsRoot()) {
+    for (Canvas* canvas : RootsInHierarchy()) {
+        if (canvas->Enabled()) {
             roots.push_back(canvas);
         }
     }

@@ -61,7 +61,8 @@ public:
     UiRect* Rectangle() const;
 
     virtual void Draw(const DrawContext& context) = 0;
-    // Whether a point of the object's own space hits the graphic.
+    // Whether a point of the object's own space hits the graphic; never
+    // outside its rectangle, the only place raycasts look (UiHitBounds).
     virtual bool HitTest(Vec2 local) const;
     // The area it may draw on, in the object's own space: its rectangle,
     // or more where it draws past it (text running over its box).

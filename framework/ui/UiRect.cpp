@@ -3,6 +3,7 @@
 #include "framework/GameObject.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/ComposedGroup.h"
+#include "framework/ui/UiHitBounds.h"
 
 #include <cmath>
 
@@ -224,9 +225,11 @@ void UiRect::OnSiblingIndexChanged() {
 
 // Where the rectangle sits among its parent's changed: a picture composed
 // above it is out of date, while one composed of this very object (which
-// is drawn wherever the object goes) is not.
+// is drawn wherever the object goes) is not; where raycasts look for it
+// and for everything below it is out of date too.
 void UiRect::Moved() {
     ComposedGroup::InvalidateFrom(Owner().Parent());
+    UiHitBounds::Moved(Owner());
 }
 
 void UiRect::Changed(bool resized) {

@@ -25,9 +25,8 @@ struct Walker {
         if (!Visible(object)) {
             return;
         }
-        const UiRect* rect = object.Get<UiRect>();
-        const Mat4 world = rect ? parentWorld * rect->LocalToParent() : parentWorld;
-        VisitPlaced(object, world, CanvasGroup::Combine(above, object), clipAbove);
+        VisitPlaced(object, UiTraversal::Place(object, parentWorld), CanvasGroup::Combine(above, object),
+                    clipAbove);
     }
 
     void VisitPlaced(GameObject& object, const Mat4& world, const CanvasGroup::Effect& groups,
@@ -36,20 +35,7 @@ struct Walker {
         if (!enter(node)) {
             return;
         }
-        std::optional<Rect> clip = clipAbove;
-        const RectMask* mask = object.Get<RectMask>();
-        const UiRect* rect = object.Get<UiRect>();
-        if (mask && mask->Enabled() && rect) {
-            const Rect bounds = UiTraversal::ScreenBounds(canvas, world, rect->GetRect());
-            clip = clipAbove
-                       ? Rect::MinMax({std::max(bounds.x, clipAbove->x), std::max(bounds.y, clipAbove->y)},
-                                      {std::min(bounds.Max().x, clipAbove->Max().x),
-                                       std::min(bounds.Max().y, clipAbove->Max().y)})
-                       : bounds;
-            if (clip->width < 0 || clip->height < 0) {
-                clip = Rect(bounds.x, bounds.y, 0, 0);
-            }
-        }
+        const std::optional<Rect> clip = UiTraversal::ClipBelow(canvas, object, world, clipAbove);
         const UiNode inner{object, world, groups, clip};
         // Children may be added while a visitor runs (a handler spawning a
         // token); walk by index so that is safe.
@@ -67,12 +53,18 @@ struct Walker {
 void UiTraversal::Walk(Canvas& canvas, const Enter& enter, const Leave& leave) {
     Walker walker{&canvas, enter, leave};
     GameObject& root = canvas.Owner();
-    const UiRect* rootRect = root.Get<UiRect>();
+    walker.Visit(root, RootParentWorld(canvas), GroupsAboveRoot(canvas), std::nullopt);
+}
+
+Mat4 UiTraversal::RootParentWorld(const Canvas& canvas) {
+    const UiRect* rootRect = canvas.Owner().Get<UiRect>();
     // A root canvas below plain (non-interface) objects starts from them.
-    const Mat4 start =
-        rootRect ? rootRect->LocalToWorld() * rootRect->LocalToParent().InverseAffine() : Mat4();
-    const CanvasGroup::Effect above = root.Parent() ? CanvasGroup::On(*root.Parent()) : CanvasGroup::Effect{};
-    walker.Visit(root, start, above, std::nullopt);
+    return rootRect ? rootRect->LocalToWorld() * rootRect->LocalToParent().InverseAffine() : Mat4();
+}
+
+CanvasGroup::Effect UiTraversal::GroupsAboveRoot(const Canvas& canvas) {
+    const GameObject* parent = canvas.Owner().Parent();
+    return parent ? CanvasGroup::On(*parent) : CanvasGroup::Effect{};
 }
 
 void UiTraversal::WalkSubtree(const Canvas* canvas, GameObject& root, const Mat4& rootWorld,
@@ -80,6 +72,30 @@ void UiTraversal::WalkSubtree(const Canvas* canvas, GameObject& root, const Mat4
     if (Visible(root)) {
         Walker{canvas, enter, leave}.VisitPlaced(root, rootWorld, rootGroups, std::nullopt);
     }
+}
+
+Mat4 UiTraversal::Place(const GameObject& object, const Mat4& parentWorld) {
+    const UiRect* rect = object.Get<UiRect>();
+    return rect ? parentWorld * rect->LocalToParent() : parentWorld;
+}
+
+std::optional<Rect> UiTraversal::ClipBelow(const Canvas* canvas, const GameObject& object, const Mat4& world,
+                                           const std::optional<Rect>& clipAbove) {
+    const RectMask* mask = object.Get<RectMask>();
+    const UiRect* rect = object.Get<UiRect>();
+    if (!mask || !mask->Enabled() || !rect) {
+        return clipAbove;
+    }
+    const Rect bounds = ScreenBounds(canvas, world, rect->GetRect());
+    std::optional<Rect> clip =
+        clipAbove ? Rect::MinMax({std::max(bounds.x, clipAbove->x), std::max(bounds.y, clipAbove->y)},
+                                 {std::min(bounds.Max().x, clipAbove->Max().x),
+                                  std::min(bounds.Max().y, clipAbove->Max().y)})
+                  : bounds;
+    if (clip->width < 0 || clip->height < 0) {
+        clip = Rect(bounds.x, bounds.y, 0, 0);
+    }
+    return clip;
 }
 
 Rect UiTraversal::ScreenBounds(const Canvas* canvas, const Mat4& world, const Rect& local) {

@@ -17,6 +17,14 @@ struct UiNode {
     GameObject& object;
     const Mat4& world;
     const CanvasGroup::Effect& groups;
+    // Where a canvas's root starts from: the world transform and the group
+    // effect of what lies above it.
+    static Mat4 RootParentWorld(const Canvas& canvas);
+    static CanvasGroup::Effect GroupsAboveRoot(const Canvas& canvas);
+    // The world transform of an object below a parent placed by
+    // `parentWorld` (an object without a rectangle sits where its parent
+    // does).
+    static Mat4 Place(const GameObject& object, const Mat4& parentWorld);
     // The screen area that clips this object (masks above it), if any.
     const std::optional<Rect>& clip;
 };
@@ -38,6 +46,18 @@ struct UiTraversal {
     static void WalkSubtree(const Canvas* canvas, GameObject& root, const Mat4& rootWorld,
                             const CanvasGroup::Effect& rootGroups, const Enter& enter,
                             const Leave& leave = nullptr);
+    // Where a canvas's root starts from: the world transform and the group
+    // effect of what lies above it.
+    static Mat4 RootParentWorld(const Canvas& canvas);
+    static CanvasGroup::Effect GroupsAboveRoot(const Canvas& canvas);
+    // The world transform of an object below a parent placed by
+    // `parentWorld` (an object without a rectangle sits where its parent
+    // does).
+    static Mat4 Place(const GameObject& object, const Mat4& parentWorld);
+    // The screen area that clips what lies below an object placed by
+    // `world`: its own mask's, within the clip above it.
+    static std::optional<Rect> ClipBelow(const Canvas* canvas, const GameObject& object, const Mat4& world,
+                                         const std::optional<Rect>& clipAbove);
     // The screen bounding box of an object's rectangle under a world
     // transform (through the canvas, or output pixels without one).
     static Rect ScreenBounds(const Canvas* canvas, const Mat4& world, const Rect& local);
