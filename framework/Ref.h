@@ -22,15 +22,17 @@ public:
         if (object == nullptr)
             return;
         _owner = object->weak_from_this();
+        _object = object;
         _target = target;
     }
     template <typename U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
-    T* Get() const {
-        auto owner = _owner.lock();
-        return owner && !owner->IsGone() ? _target : nullptr;
-    }
+    // Scene objects live on the main thread only, so an owner that has not
+    // expired stays alive while this looks at it: seeing that it has not
+    // costs a load, where locking it would cost two atomic updates on every
+    // look (a frame of a full table looks a great many times).
+    T* Get() const { return !_owner.expired() && !_object->IsGone() ? _target : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -47,6 +49,7 @@ private:
     }
 
     std::weak_ptr<const Object> _owner;
+    const Object* _object = nullptr;
     T* _target = nullptr;
 };
 
