@@ -35,6 +35,17 @@ std::string Faults(const BotRun::Report& report) {
     return text;
 }
 
+// The game's new run with a verb running its first short recipe, as the
+// run would bring it.
+TabletopManager& StartWithVerb(BotGame& game, const std::string& verbId, const std::string& recipeId) {
+    TabletopManager& manager = game.Start();
+    manager.BeginNewSituation(SituationCreationCommand(game.Content().GetVerbById(verbId),
+                                                       game.Content().GetRecipeById(recipeId),
+                                                       SituationState::Ongoing),
+                              {});
+    return manager;
+}
+
 PlayerBot BotOn(BotGame& game, PlayerBot::Options options) {
     return PlayerBot(
         game.Driver(), [&game]() -> TabletopManager& { return game.Manager(); }, std::move(options));
@@ -64,12 +75,7 @@ TEST(BotPlaySceneTest, TheStrategyWorksTheLegacysJobThroughTheViews) {
 // side by side, which deepens them.
 TEST(BotPlaySceneTest, TheBotTriesTheDeepestLoreFirstThenSetsTwinPagesSideBySide) {
     BotGame game("legacy_lofttenant");
-    TabletopManager& manager = game.Start();
-    // The study comes as a run brings it, with its first short recipe.
-    manager.BeginNewSituation(SituationCreationCommand(game.Content().GetVerbById("study"),
-                                                       game.Content().GetRecipeById("study_first"),
-                                                       SituationState::Ongoing),
-                              {});
+    TabletopManager& manager = StartWithVerb(game, "study", "study_first");
     TabletopTokenContainer& table = *manager.tabletop;
     for (const char* id : {"fragment_amber_1", "fragment_amber_2"})
         table.GetElementStacksManager().AcceptStack(table.ProvisionElementStack(id, 1, Source::Fresh(), ""),
@@ -98,11 +104,7 @@ TEST(BotPlaySceneTest, TheBotTriesTheDeepestLoreFirstThenSetsTwinPagesSideBySide
 // never to work.
 TEST(BotPlaySceneTest, AHintNamedForASlotHoldsThereAndAnAvoidedIdForAVerbOnlyThere) {
     BotGame game("legacy_lofttenant");
-    TabletopManager& manager = game.Start();
-    manager.BeginNewSituation(SituationCreationCommand(game.Content().GetVerbById("dream"),
-                                                       game.Content().GetRecipeById("dream_first"),
-                                                       SituationState::Ongoing),
-                              {});
+    StartWithVerb(game, "dream", "dream_first");
     game.Driver().Frames(2);
     PlayerBot bot = BotOn(game, {.seed = 1, .hints = {"passion@dreamer"}, .avoid = {"passion@labour"}});
     std::vector<std::string> passion;
